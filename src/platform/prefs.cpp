@@ -1,0 +1,99 @@
+#include "platform/prefs.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/files.h"
+#include "platform/log.h"
+
+namespace platform {
+
+using nlohmann::ordered_json;
+
+void PlayerPrefs::open(std::string path) {
+  path_ = std::move(path);
+  values_.clear();
+  dirty_ = false;
+  auto text = readFile(path_);
+  if (!text) return;
+  // Stored as {"key": {"int": 1}} so that a float 1.0 stays a float.
+  auto doc = ordered_json::parse(*text, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    Debug::LogWarning("preferences file " + path_ + " is unreadable; starting with defaults");
+    return;
+  }
+  for (auto& [key, entry] : doc.items()) {
+    if (!entry.is_object() || entry.size() != 1) continue;
+    auto it = entry.begin();
+    if (it.key() == "int" && it->is_number_integer()) values_[key] = it->get<int>();
+    if (it.key() == "float" && it->is_number()) values_[key] = it->get<float>();
+    if (it.key() == "string" && it->is_string()) values_[key] = it->get<std::string>();
+  }
+}
+
+int PlayerPrefs::GetInt(std::string_view key, int fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  if (auto* v = std::get_if<int>(&it->second)) return *v;
+  return fallback;
+}
+
+float PlayerPrefs::GetFloat(std::string_view key, float fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  if (auto* v = std::get_if<float>(&it->second)) return *v;
+  return fallback;
+}
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::string(fallback);
+  if (auto* v = std::get_if<std::string>(&it->second)) return *v;
+  return std::string(fallback);
+}
+
+void PlayerPrefs::set(std::string_view key, Value v) {
+  auto it = values_.find(key);
+  if (it != values_.end() && it->second == v) return;
+  values_.insert_or_assign(std::string(key), std::move(v));
+  dirty_ = true;
+}
+
+void PlayerPrefs::SetInt(std::string_view key, int value) { set(key, value); }
+void PlayerPrefs::SetFloat(std::string_view key, float value) { set(key, value); }
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+  set(key, std::string(value));
+}
+
+bool PlayerPrefs::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void PlayerPrefs::DeleteKey(std::string_view key) {
+  auto it = values_.find(key);
+  if (it == values_.end()) return;
+  values_.erase(it);
+  dirty_ = true;
+}
+
+void PlayerPrefs::DeleteAll() {
+  if (values_.empty()) return;
+  values_.clear();
+  dirty_ = true;
+}
+
+bool PlayerPrefs::Save() {
+  if (!dirty_ || path_.empty()) return true;
+  ordered_json doc = ordered_json::object();
+  for (const auto& [key, value] : values_) {
+    if (auto* i = std::get_if<int>(&value)) doc[key] = {{"int", *i}};
+    if (auto* f = std::get_if<float>(&value)) doc[key] = {{"float", *f}};
+    if (auto* s = std::get_if<std::string>(&value)) doc[key] = {{"string", *s}};
+  }
+  std::string error;
+  if (!writeFileAtomically(path_, doc.dump(2) + "\n", &error)) {
+    Debug::LogError("preferences not saved: " + error);
+    return false;
+  }
+  dirty_ = false;
+  return true;
+}
+
+}  // namespace platform

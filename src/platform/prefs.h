@@ -1,0 +1,40 @@
+#pragma once
+// The persistent preferences store: int, float and string values by key,
+// kept in "prefs.json" in the data directory. Changes are written at the end
+// of the frame they happen in (and by `Save`), atomically.
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace platform {
+
+class PlayerPrefs {
+ public:
+  PlayerPrefs() = default;
+  // Reads the store at `path` (an empty or unreadable file gives an empty store).
+  void open(std::string path);
+  const std::string& path() const { return path_; }
+
+  int GetInt(std::string_view key, int fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0) const;
+  std::string GetString(std::string_view key, std::string_view fallback = "") const;
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+  bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+  // Writes the store now when anything changed; false when the write failed.
+  bool Save();
+  bool dirty() const { return dirty_; }
+
+ private:
+  using Value = std::variant<int, float, std::string>;
+  void set(std::string_view key, Value v);
+  std::map<std::string, Value, std::less<>> values_;
+  std::string path_;
+  bool dirty_ = false;
+};
+
+}  // namespace platform
