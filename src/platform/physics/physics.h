@@ -1,0 +1,137 @@
+#pragma once
+// Rigid-body physics for scene objects, on Bullet. Components:
+//   Rigidbody    - makes its object a kinematic or dynamic body;
+//   BoxCollider  - a solid box or a trigger volume (isTrigger).
+// An object with colliders and no Rigidbody is static.
+//
+// The physics world of a World is made on first use and steps once per
+// fixed step (0.02 s) after the components' FixedUpdate; contact and trigger
+// reports of the step are then delivered to the components of both objects
+// (OnCollisionEnter/Stay/Exit, OnTriggerEnter/Stay/Exit), in a fixed order.
+//
+// Reports follow the engine's rules: solid contacts need a dynamic body on
+// at least one side; trigger overlaps need a rigid body (kinematic or
+// dynamic) on at least one side; layers set not to collide give neither.
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/render.h"
+
+namespace platform {
+
+class World;
+class Rigidbody;
+
+// Per-axis locks, as bit flags.
+namespace RigidbodyConstraints {
+inline constexpr unsigned None = 0;
+inline constexpr unsigned FreezePositionX = 1u << 1;
+inline constexpr unsigned FreezePositionY = 1u << 2;
+inline constexpr unsigned FreezePositionZ = 1u << 3;
+inline constexpr unsigned FreezeRotationX = 1u << 4;
+inline constexpr unsigned FreezeRotationY = 1u << 5;
+inline constexpr unsigned FreezeRotationZ = 1u << 6;
+inline constexpr unsigned FreezePosition = FreezePositionX | FreezePositionY | FreezePositionZ;
+inline constexpr unsigned FreezeRotation = FreezeRotationX | FreezeRotationY | FreezeRotationZ;
+inline constexpr unsigned FreezeAll = FreezePosition | FreezeRotation;
+}  // namespace RigidbodyConstraints
+
+enum class ForceMode { Force, Impulse, VelocityChange, Acceleration };
+
+class Collider : public Component {
+ public:
+  bool isTrigger = false;
+  // The rigid body on this object or the nearest ancestor, if any.
+  Rigidbody* attachedRigidbody() const;
+};
+
+class BoxCollider : public Collider {
+ public:
+  // Centre and full size in the object's local space, metres.
+  Vec3 center{0, 0, 0};
+  Vec3 size{1, 1, 1};
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+};
+
+class Rigidbody : public Component {
+ public:
+  float mass = 1;
+  bool useGravity = true;
+  float drag = 0;
+  float angularDrag = 0.05f;
+
+  bool isKinematic() const { return kinematic_; }
+  void setKinematic(bool kinematic);
+  // Metres per second, world space. No effect on a kinematic body.
+  Vec3 velocity() const;
+  void setVelocity(Vec3 v);
+  Vec3 angularVelocity() const;
+  void setAngularVelocity(Vec3 v);
+  unsigned constraints() const { return constraints_; }
+  void setConstraints(unsigned flags);
+  void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  bool kinematic_ = false;
+  unsigned constraints_ = RigidbodyConstraints::None;
+};
+
+struct ContactPoint {
+  Vec3 point{0, 0, 0};
+  Vec3 normal{0, 0, 0};
+};
+
+// What a component receives about a solid contact; "other" is the far side.
+struct Collision {
+  GameObject* gameObject = nullptr;
+  Collider* collider = nullptr;
+  Rigidbody* rigidbody = nullptr;
+  std::vector<ContactPoint> contacts;
+  Vec3 relativeVelocity{0, 0, 0};
+};
+
+struct RaycastHit {
+  Vec3 point{0, 0, 0};
+  Vec3 normal{0, 0, 0};
+  float distance = 0;
+  Collider* collider = nullptr;
+  GameObject* gameObject() const;
+};
+
+namespace Physics {
+inline constexpr float kInfinity = 1e30f;
+
+// Nearest solid collider along the ray (trigger volumes are not seen, so a
+// tap on a vehicle is never swallowed by the lot's trigger zones).
+bool Raycast(World& world, const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
+             int layerMask = ~0);
+// Sweeps a box of `halfExtents`, turned by `orientation`, from `center`
+// along `direction`; nearest solid hit.
+bool BoxCast(World& world, Vec3 center, Vec3 halfExtents, Vec3 direction, RaycastHit& hit,
+             Quat orientation, float maxDistance = kInfinity, int layerMask = ~0);
+
+// The switch for automatic stepping: while off, fixed steps do not move
+// bodies or report contacts.
+void SetAutoSimulation(World& world, bool on);
+bool AutoSimulation(World& world);
+
+// The layer collision matrix: pairs set to ignore have no contact and no
+// trigger report.
+void IgnoreLayerCollision(World& world, int layerA, int layerB, bool ignore = true);
+bool GetIgnoreLayerCollision(World& world, int layerA, int layerB);
+
+Vec3 Gravity(World& world);
+void SetGravity(World& world, Vec3 g);
+}  // namespace Physics
+
+}  // namespace platform
