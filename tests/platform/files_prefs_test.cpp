@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/files.h"
+#include "platform/headless_runner.h"
+#include "platform/prefs.h"
+#include "platform/world.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
+
+using namespace platform;
+using testing_support::TempDir;
+
+namespace {
+
+TEST(Files, AtomicWriteReplacesTheWholeFileAndLeavesNoTemporary) {
+  TempDir dir;
+  std::string path = dir.file("data.json");
+  ASSERT_TRUE(writeFileAtomically(path, "first, and longer"));
+  ASSERT_TRUE(writeFileAtomically(path, "second"));
+  EXPECT_EQ(readFile(path).value(), "second");
+  EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+}
+
+TEST(Files, AFailedWriteKeepsTheOldFile) {
+  TempDir dir;
+  std::string path = dir.file("data.json");
+  ASSERT_TRUE(writeFileAtomically(path, "precious"));
+  // The temporary's place is taken by a directory: the write cannot happen,
+  // even for root.
+  std::filesystem::create_directory(path + ".tmp");
+  std::string error;
+  EXPECT_FALSE(writeFileAtomically(path, "new", &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(readFile(path).value(), "precious");
+  EXPECT_FALSE(readFile(dir.file("missing")).has_value());
+}
+
+TEST(Prefs, ValuesByKeyWithTypesAndFallbacks) {
+  PlayerPrefs prefs;
+  EXPECT_EQ(prefs.GetInt("IsFirsttime"), 0);
+  EXPECT_EQ(prefs.GetInt("BannerShow", 1), 1);
+  EXPECT_FALSE(prefs.HasKey("MASTER_VOLUME"));
+  prefs.SetFloat("MASTER_VOLUME", 0.25f);
+  prefs.SetInt("ChallangeCleared3", 1);
+  prefs.SetString("name", "x");
+  EXPECT_TRUE(prefs.HasKey("MASTER_VOLUME"));
+  EXPECT_FLOAT_EQ(prefs.GetFloat("MASTER_VOLUME"), 0.25f);
+  // A value of another type reads as the fallback, as on the device.
+  EXPECT_EQ(prefs.GetInt("MASTER_VOLUME", 9), 9);
+  prefs.DeleteKey("ChallangeCleared3");
+  EXPECT_FALSE(prefs.HasKey("ChallangeCleared3"));
+  prefs.DeleteAll();
+  EXPECT_FALSE(prefs.HasKey("name"));
+}
+
+TEST(Prefs, PersistAcrossRunsWrittenAtTheEndOfTheFrame) {
+  TempDir dir;
+  {
+    World world({dir.path()});
+    HeadlessRunner run(world);
+    world.prefs().SetInt("HideAllAds", 1);
+    world.prefs().SetFloat("MASTER_VOLUME", 0.5f);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("prefs.json")));
+    run.step();
+    EXPECT_TRUE(std::filesystem::exists(dir.file("prefs.json")));
+  }
+  World again({dir.path()});
+  EXPECT_EQ(again.prefs().GetInt("HideAllAds"), 1);
+  EXPECT_FLOAT_EQ(again.prefs().GetFloat("MASTER_VOLUME"), 0.5f);
+}
+
+TEST(Prefs, AnUnreadableFileGivesDefaultsWithAWarning) {
+  TempDir dir;
+  ASSERT_TRUE(writeFileAtomically(dir.file("prefs.json"), "{not json"));
+  testing_support::LogCapture log;
+  World world({dir.path()});
+  EXPECT_EQ(world.prefs().GetInt("BannerShow", 1), 1);
+  EXPECT_TRUE(log.contains(LogLevel::Warning, "prefs.json"));
+}
+
+}  // namespace
