@@ -56,6 +56,7 @@ void PlayerPrefs::set(std::string_view key, Value v) {
   if (it != values_.end() && it->second == v) return;
   values_.insert_or_assign(std::string(key), std::move(v));
   dirty_ = true;
+  writeFailed_ = false;
 }
 
 void PlayerPrefs::SetInt(std::string_view key, int value) { set(key, value); }
@@ -71,16 +72,19 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
   if (it == values_.end()) return;
   values_.erase(it);
   dirty_ = true;
+  writeFailed_ = false;
 }
 
 void PlayerPrefs::DeleteAll() {
   if (values_.empty()) return;
   values_.clear();
   dirty_ = true;
+  writeFailed_ = false;
 }
 
 bool PlayerPrefs::Save() {
   if (!dirty_ || path_.empty()) return true;
+  if (writeFailed_) return false;
   ordered_json doc = ordered_json::object();
   for (const auto& [key, value] : values_) {
     if (auto* i = std::get_if<int>(&value)) doc[key] = {{"int", *i}};
@@ -90,6 +94,7 @@ bool PlayerPrefs::Save() {
   std::string error;
   if (!writeFileAtomically(path_, doc.dump(2) + "\n", &error)) {
     Debug::LogError("preferences not saved: " + error);
+    writeFailed_ = true;
     return false;
   }
   dirty_ = false;

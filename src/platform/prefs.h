@@ -35,6 +35,8 @@ class PlayerPrefs {
   std::map<std::string, Value, std::less<>> values_;
   std::string path_;
   bool dirty_ = false;
+  // A failed write is retried only after the next change, not every frame.
+  bool writeFailed_ = false;
 };
 
 }  // namespace platform
