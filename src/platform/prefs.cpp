@@ -84,7 +84,6 @@ void PlayerPrefs::DeleteAll() {
 
 bool PlayerPrefs::Save() {
   if (!dirty_ || path_.empty()) return true;
-  if (writeFailed_) return false;
   ordered_json doc = ordered_json::object();
   for (const auto& [key, value] : values_) {
     if (auto* i = std::get_if<int>(&value)) doc[key] = {{"int", *i}};
@@ -98,6 +97,7 @@ bool PlayerPrefs::Save() {
     return false;
   }
   dirty_ = false;
+  writeFailed_ = false;
   return true;
 }
 

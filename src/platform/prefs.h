@@ -27,6 +27,11 @@ class PlayerPrefs {
   void DeleteAll();
   // Writes the store now when anything changed; false when the write failed.
   bool Save();
+  // The world's end-of-frame write: like Save, but a write that failed is
+  // not retried until something changes again.
+  void AutoSave() {
+    if (!writeFailed_) Save();
+  }
   bool dirty() const { return dirty_; }
 
  private:

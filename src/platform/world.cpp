@@ -176,7 +176,7 @@ void World::RunFrame(double realSeconds) {
   sequences_.resumeEndOfFrame();
   removeDestroyed();
   scenes_.applyPending(*this);
-  prefs_.Save();
+  prefs_.AutoSave();
 }
 
 void World::runFixedSteps() {
