@@ -1,0 +1,96 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+template <class T>
+std::optional<T> parseNumber(const std::string& text, T min, T max) {
+  T value{};
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max)
+    return std::nullopt;
+  return value;
+}
+
+CommandLineResult failure(const std::string& line) {
+  return {std::nullopt, "zazurir: " + line + " (see --help)", false, 2};
+}
+
+}  // namespace
+
+std::string UsageText() {
+  return "usage: zazurir [options]\n"
+         "  --headless          run without a window, on the virtual clock\n"
+         "  --frames N          run N frames, then exit 0\n"
+         "  --data-dir DIR      keep the save file, preferences and logs in DIR\n"
+         "  --scene NAME        start on scene NAME\n"
+         "  --seed N            seed of the random source (default 1)\n"
+         "  --level N           start the puzzle on regular level N (1-66)\n"
+         "  --challenge N       start the puzzle on challenge level N (1-10)\n"
+         "  --ads-config FILE   behaviour of the simulated ad networks\n"
+         "  --autoplay          play the level's known solution\n"
+         "  --help              show this text\n";
+}
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
+  CommandLine cl;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) return false;
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") return {std::nullopt, UsageText(), true, 0};
+    if (a == "--headless") {
+      cl.headless = true;
+    } else if (a == "--autoplay") {
+      cl.autoplay = true;
+    } else if (a == "--frames") {
+      if (!value(v)) return failure("--frames needs a number");
+      auto n = parseNumber<long>(v, 0, std::numeric_limits<long>::max());
+      if (!n) return failure("--frames needs a whole number of frames, not \"" + v + "\"");
+      cl.frames = *n;
+    } else if (a == "--data-dir") {
+      if (!value(v) || v.empty()) return failure("--data-dir needs a directory");
+      cl.dataDir = v;
+    } else if (a == "--scene") {
+      if (!value(v) || v.empty()) return failure("--scene needs a scene name");
+      cl.scene = v;
+    } else if (a == "--seed") {
+      if (!value(v)) return failure("--seed needs a number");
+      auto n = parseNumber<uint64_t>(v, 0, std::numeric_limits<uint64_t>::max());
+      if (!n) return failure("--seed needs a whole number, not \"" + v + "\"");
+      cl.seed = *n;
+    } else if (a == "--level") {
+      if (!value(v)) return failure("--level needs a level number");
+      auto n = parseNumber<int>(v, 1, 66);
+      if (!n) return failure("--level needs a level from 1 to 66, not \"" + v + "\"");
+      cl.level = *n;
+    } else if (a == "--challenge") {
+      if (!value(v)) return failure("--challenge needs a challenge number");
+      auto n = parseNumber<int>(v, 1, 10);
+      if (!n) return failure("--challenge needs a challenge from 1 to 10, not \"" + v + "\"");
+      cl.challenge = *n;
+    } else if (a == "--ads-config") {
+      if (!value(v) || v.empty()) return failure("--ads-config needs a file");
+      cl.adsConfig = v;
+    } else {
+      return failure("unknown option \"" + a + "\"");
+    }
+  }
+  if (cl.level && cl.challenge) return failure("--level and --challenge cannot be used together");
+  if (cl.dataDir.empty()) cl.dataDir = DefaultDataDirectory();
+  return {cl, "", false, 0};
+}
+
+std::string DefaultDataDirectory() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/zazurir";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::string(home) + "/.local/share/zazurir";
+  return "./zazurir-data";
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The executable's options. Parsing never exits by itself: it returns the
+// options or the one line to print and the exit code to leave with.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+  bool headless = false;
+  std::optional<long> frames;      // run this many frames, then exit 0
+  std::string dataDir;             // empty: the platform default
+  std::string scene;               // start scene; empty: the default one
+  uint64_t seed = 1;
+  std::optional<int> level;        // regular puzzle level 1..66
+  std::optional<int> challenge;    // challenge level 1..10
+  std::string adsConfig;           // simulated ad networks' behaviour file
+  bool autoplay = false;
+};
+
+struct CommandLineResult {
+  std::optional<CommandLine> options;
+  // When there are no options: what to print, where, and the exit code.
+  std::string message;
+  bool toStdout = false;
+  int exitCode = 0;
+};
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();
+// $XDG_DATA_HOME/zazurir, else ~/.local/share/zazurir.
+std::string DefaultDataDirectory();

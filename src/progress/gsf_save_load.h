@@ -1,0 +1,38 @@
+#pragma once
+// The save file: the whole progress record (SaveData::Instance()) as one
+// pretty-printed JSON file in the app's data directory, guarded by a SHA-256
+// hash stored inside the record, so an edit made outside the app is noticed.
+#include <string>
+
+#include "progress/save_data.h"
+
+class GSF_SaveLoad {
+ public:
+  static constexpr const char* kSaveFileName = "SavedGame.json";
+  // A save file that was rejected on load is kept under the save's name with
+  // this suffix, so the player's data is never silently destroyed.
+  static constexpr const char* kRejectedSuffix = ".rejected";
+  static constexpr const char* kModificationWarning =
+      "Save file modification detected, Resetting your progress !";
+
+  // Full path of the save file; empty when the world has no data directory
+  // (the record then lives in memory only).
+  static std::string GetSavePath();
+  static std::string GetRejectedPath();
+
+  // The hash-input copy of the live record: `usevibration` true, no hash.
+  static SaveData SaveObjectCreator();
+  // The JSON text of SaveObjectCreator(), the text that is hashed.
+  static std::string SaveObjectJSON();
+  // SHA-256 of the UTF-8 bytes of `saveContent`, 64 lowercase hex digits.
+  static std::string HashGenerator(const std::string& saveContent);
+
+  // Stores a fresh hash in the live record and writes the record, replacing
+  // the whole file atomically; a failed write is logged and the old file kept.
+  static void SaveProgress();
+  // Fills the live record from the file (writing the first file when there
+  // is none). A file that does not parse, or whose hash does not match, is
+  // kept aside and the record starts again from its construction values.
+  static void LoadProgress();
+  static void DeleteProgress();
+};

@@ -1,0 +1,30 @@
+#include "scenes/start_scene.h"
+
+#include "ads/analytics/firebase_analytics.h"
+#include "frontend/screen_fader.h"
+#include "platform/component.h"
+#include "platform/log.h"
+#include "platform/world.h"
+#include "progress/load_progress.h"
+#include "progress/save_data.h"
+
+namespace {
+
+// Loads the progress once the scene runs, as the splash screen will.
+class StartSceneController : public platform::Component {
+ public:
+  void Start() override {
+    LoadProgressRecord(true);
+    if (SaveData* save = SaveData::Instance())
+      platform::Debug::Log("progress loaded: puzzle level " + std::to_string(save->ParkingLevel));
+  }
+};
+
+}  // namespace
+
+void BuildStartScene(platform::World& world) {
+  // The process-wide objects: created here once, they survive every later load.
+  CreateScreenFader(world);
+  CreateAnalyticsGateway(world);
+  world.CreateObject("StartScene")->AddComponent<StartSceneController>();
+}

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/command_line.h"
+
+namespace {
+
+TEST(CommandLine, ReadsEveryOption) {
+  auto r = ParseCommandLine({"--headless", "--frames", "120", "--data-dir", "/tmp/x", "--scene",
+                             "ZazurirEvu", "--seed", "42", "--level", "7", "--ads-config", "a.json",
+                             "--autoplay"});
+  ASSERT_TRUE(r.options);
+  EXPECT_TRUE(r.options->headless);
+  EXPECT_EQ(r.options->frames, 120);
+  EXPECT_EQ(r.options->dataDir, "/tmp/x");
+  EXPECT_EQ(r.options->scene, "ZazurirEvu");
+  EXPECT_EQ(r.options->seed, 42u);
+  EXPECT_EQ(r.options->level, 7);
+  EXPECT_EQ(r.options->adsConfig, "a.json");
+  EXPECT_TRUE(r.options->autoplay);
+}
+
+TEST(CommandLine, BadInputGivesOneLineAndExitCodeTwo) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--frobnicate"},      {"--frames"},          {"--frames", "ten"}, {"--frames", "-1"},
+      {"--frames", "5x"},    {"--seed", "abc"},     {"--level", "0"},    {"--level", "67"},
+      {"--challenge", "11"}, {"--data-dir"},        {"--scene", ""},     {"--level", "3", "--challenge", "2"},
+  };
+  for (const auto& args : cases) {
+    SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
+    auto r = ParseCommandLine(args);
+    EXPECT_FALSE(r.options);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_FALSE(r.toStdout);
+    EXPECT_EQ(r.message.find('\n'), std::string::npos);
+    EXPECT_EQ(r.message.rfind("zazurir: ", 0), 0u);
+  }
+}
+
+TEST(CommandLine, HelpGoesToStdoutAndSucceeds) {
+  auto r = ParseCommandLine({"--frames", "3", "--help"});
+  EXPECT_FALSE(r.options);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_TRUE(r.toStdout);
+  EXPECT_NE(r.message.find("--headless"), std::string::npos);
+}
+
+TEST(CommandLine, DataDirectoryDefaultsToTheXdgPlace) {
+  setenv("XDG_DATA_HOME", "/srv/data", 1);
+  EXPECT_EQ(DefaultDataDirectory(), "/srv/data/zazurir");
+  unsetenv("XDG_DATA_HOME");
+  setenv("HOME", "/home/p", 1);
+  EXPECT_EQ(DefaultDataDirectory(), "/home/p/.local/share/zazurir");
+  EXPECT_EQ(ParseCommandLine({}).options->dataDir, "/home/p/.local/share/zazurir");
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+// Runs the real executable headless, as a player's machine would.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "support/temp_dir.h"
+
+namespace {
+
+struct GameRun {
+  int exitCode;
+  std::string output;  // stdout and stderr together
+};
+
+GameRun runGame(const std::string& args) {
+  std::string cmd = std::string(ZAZURIR_BINARY) + " " + args + " 2>&1";
+  FILE* pipe = popen(cmd.c_str(), "r");
+  std::string out;
+  std::array<char, 512> buf{};
+  while (pipe && fgets(buf.data(), buf.size(), pipe)) out += buf.data();
+  int status = pipe ? pclose(pipe) : -1;
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+TEST(Executable, AFirstHeadlessRunWritesTheSaveFile) {
+  testing_support::TempDir dir;
+  GameRun r = runGame("--headless --frames 10 --data-dir " + dir.path());
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_TRUE(std::filesystem::exists(dir.file("SavedGame.json"))) << r.output;
+  EXPECT_NE(r.output.find("10 frames"), std::string::npos) << r.output;
+}
+
+TEST(Executable, UnknownOptionsExitWithTwoAndOneLine) {
+  GameRun r = runGame("--no-such-option");
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.output, "zazurir: unknown option \"--no-such-option\" (see --help)\n");
+  EXPECT_EQ(runGame("--headless --frames 1 --scene Nowhere --data-dir /tmp").exitCode, 2);
+}
+
+}  // namespace
