@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/ads_sim/ad_networks.h"
 #include "platform/headless_runner.h"
 #include "platform/log.h"
 #include "platform/world.h"
@@ -27,6 +28,11 @@ int RunApp(const CommandLine& options) {
   wo.seed = options.seed;
   platform::World world(wo);
   RegisterScenes(world);
+  if (!platform::ConfigureAdNetworks(world, options.adsConfig) && !options.adsConfig.empty()) {
+    std::fprintf(stderr, "zazurir: cannot use the ad configuration \"%s\"\n",
+                 options.adsConfig.c_str());
+    return 2;
+  }
 
   std::string first = options.scene.empty() ? scene_names::kStart : options.scene;
   if (!world.scenes().has(first)) {

@@ -70,8 +70,13 @@ void SceneManager::activate(World& world, const std::string& name) {
   world.unloadScene();
   active_ = name;
   ++loads_;
-  World::ConstructionScope scope(world);
-  builders_.at(name)(world);
+  {
+    World::ConstructionScope scope(world);
+    builders_.at(name)(world);
+  }
+  // Objects that removed themselves while starting (a duplicate of a
+  // process-wide object) are gone before the scene's first frame.
+  world.removeDestroyed();
 }
 
 }  // namespace platform

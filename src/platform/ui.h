@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/application.h"
 #include "platform/component.h"
 #include "platform/math.h"
 
@@ -58,6 +59,26 @@ class SafeAreaLayout : public Component {
   Mode mode = Mode::None;
   // Height of the ad strip, reference pixels.
   float adSpace = 0;
+
+  // The free area of each ad-space mode, fractions of the screen (x, y,
+  // width, height; a width of 0 keeps the full width): a strip of 100 pixels
+  // of a 1280 x 720 reference screen, across its short side (wide screens)
+  // or its long side (tall screens).
+  static constexpr Vec4 kAdSpaceBottomWide{0, 0.1389f, 0, 0.8611f};
+  static constexpr Vec4 kAdSpaceBottomTall{0, 0.078125f, 0, 0.921875f};
+  static constexpr Vec4 kAdSpaceTopWide{0, 0, 0, 0.8611f};
+  static constexpr Vec4 kAdSpaceTopTall{0, 0, 0, 0.921875f};
+
+  // The mode shared by every safe-area layout of the running world (None
+  // until the game picks one); it takes precedence over a layout's own `mode`.
+  static Mode Sim();
+  static void SetSim(Mode mode);
+
+  // The mode this layout follows: the shared one when set, else its own.
+  Mode effectiveMode() const;
+  // The area panels are fitted into, fractions of the screen (x, y, width,
+  // height): the device's safe area, less the ad strip of the mode.
+  Vec4 fittedArea(const Screen& screen) const;
 };
 
 class Text : public Component {

@@ -206,7 +206,8 @@ void World::runFixedSteps() {
 void World::runComponents() {
   const size_t count = components_.size();
   auto runnable = [](const Component* c) {
-    return c->awoken_ && c->enabled_ && c->object_->activeInHierarchy_;
+    // A component already destroyed this frame takes no more steps.
+    return c->awoken_ && c->enabled_ && c->object_->activeInHierarchy_ && !c->destroying_;
   };
   for (size_t i = 0; i < count; ++i) {
     Component* c = components_[i];

@@ -1,5 +1,6 @@
 #include "scenes/start_scene.h"
 
+#include "ads/ad_objects.h"
 #include "ads/analytics/firebase_analytics.h"
 #include "frontend/screen_fader.h"
 #include "platform/component.h"
@@ -26,5 +27,7 @@ void BuildStartScene(platform::World& world) {
   // The process-wide objects: created here once, they survive every later load.
   CreateScreenFader(world);
   CreateAnalyticsGateway(world);
+  CreateAdObjects(world);
+  CreateAdmobManager(world);
   world.CreateObject("StartScene")->AddComponent<StartSceneController>();
 }

@@ -38,6 +38,10 @@ TEST(Executable, UnknownOptionsExitWithTwoAndOneLine) {
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_EQ(r.output, "zazurir: unknown option \"--no-such-option\" (see --help)\n");
   EXPECT_EQ(runGame("--headless --frames 1 --scene Nowhere --data-dir /tmp").exitCode, 2);
+  testing_support::TempDir dir;
+  EXPECT_EQ(runGame("--headless --frames 1 --ads-config /nonexistent.json --data-dir " + dir.path())
+                .exitCode,
+            2);
 }
 
 }  // namespace

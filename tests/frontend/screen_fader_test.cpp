@@ -54,8 +54,7 @@ TEST_F(ScreenFaderTest, ASecondFaderInANewSceneDestroysItsOwnParentAndTheFirstSt
   });
   world.scenes().LoadScene(kSecondScene);
   run.step();
-  ASSERT_TRUE(secondParent);  // built at the end of that frame, removed at the end of the next
-  run.step();
+  // The duplicate is gone before the new scene's first frame.
   EXPECT_FALSE(secondParent);
   EXPECT_FALSE(secondSibling);
   EXPECT_EQ(ScreenFader::Instance(), fader);

@@ -30,7 +30,29 @@ TEST(Lifecycle, RunsInOrderFromCreationToRemoval) {
   world.Destroy(o);
   EXPECT_EQ(j, (Journal{"p:OnDisable", "p:OnEnable"}));
   run.step();
-  EXPECT_EQ(j, (Journal{"p:OnDisable", "p:OnEnable", "p:Update", "p:OnDisable", "p:OnDestroy"}));
+  // Once destroyed it takes no more steps, but is removed only at the end of the frame.
+  EXPECT_EQ(j, (Journal{"p:OnDisable", "p:OnEnable", "p:OnDisable", "p:OnDestroy"}));
+}
+
+struct SelfRemover : platform::Component {
+  bool started = false;
+  void Awake() override { world().Destroy(&gameObject()); }
+  void Start() override { started = true; }
+};
+
+TEST(Lifecycle, AnObjectThatRemovesItselfWhileASceneStartsIsGoneBeforeItsFirstFrame) {
+  World world;
+  HeadlessRunner run(world);
+  platform::Ref<GameObject> duplicate;
+  world.scenes().registerScene("S", [&](World& w) {
+    GameObject* o = w.CreateObject("duplicate");
+    o->AddComponent<SelfRemover>();
+    duplicate = o;
+  });
+  world.scenes().buildNow(world, "S");
+  EXPECT_FALSE(duplicate);
+  run.step();
+  EXPECT_EQ(world.objectCount(), 0u);
 }
 
 TEST(Lifecycle, InactiveObjectsRunNothingUntilFirstActivation) {

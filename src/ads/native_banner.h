@@ -1,0 +1,44 @@
+#pragma once
+// A panel's own banner: requested whenever the panel is shown (the component
+// is enabled) and destroyed whenever it is hidden, so every showing loads a
+// fresh one. Result and failure panels carry large ones.
+#include <memory>
+#include <string>
+
+#include "ads/ad_unit_config.h"
+#include "platform/ads_sim/ad_types.h"
+#include "platform/ads_sim/banner_view.h"
+#include "platform/component.h"
+#include "platform/object.h"
+#include "platform/ui.h"
+
+enum class BannerTypeNative { Adaptive = 0, Banner = 1 };
+
+class NativeBanner : public platform::Component {
+ public:
+  // Sizes of the two types, dp: `Adaptive` is a fixed custom size.
+  static constexpr platform::AdSize kAdaptiveSize{288, 220, false};
+  static constexpr platform::AdSize kBannerSize{320, 50, false};
+
+  std::string AndroidID = AdUnits().live.nativeBannerAndroid;
+  // For another platform; kept, not used.
+  std::string IosID = AdUnits().live.nativeBannerIos;
+  platform::AdPosition bannerPosition = platform::AdPosition::Center;
+  BannerTypeNative _BannerType = BannerTypeNative::Adaptive;
+  std::shared_ptr<platform::BannerView> bannerView;
+  platform::Ref<platform::RectTransform> _rect;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void RequestBanner();
+  // Network events: nothing to do but note them.
+  void HandleAdLoaded();
+  void HandleAdFailedToLoad(const platform::AdError& error);
+  void HandleAdOpened();
+  void HandleAdClosed();
+
+ private:
+  std::string unitId() const;
+  void destroyBanner();
+};

@@ -1,0 +1,100 @@
+#include "platform/ads_sim/ad_networks.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/assets.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/world.h"
+
+namespace platform {
+
+namespace {
+
+// The game's unit configuration, relative to the assets folder.
+constexpr const char* kUnitConfigFile = "/config/ad_units.json";
+
+void addStrings(const nlohmann::json& object, std::set<std::string>& into) {
+  if (!object.is_object()) return;
+  for (const auto& [key, value] : object.items())
+    if (value.is_string()) into.insert(value.get<std::string>());
+}
+
+void readDashboard(const nlohmann::json& units, AdNetworksConfig& config) {
+  if (units.contains("primary") && units["primary"].contains("test"))
+    addStrings(units["primary"]["test"], config.testUnits);
+  if (units.contains("secondary")) {
+    const auto& secondary = units["secondary"];
+    if (secondary.contains("rewardedPlacement") && secondary["rewardedPlacement"].is_string())
+      config.rewardedPlacements.insert(secondary["rewardedPlacement"].get<std::string>());
+  }
+}
+
+}  // namespace
+
+AdNetworks::AdNetworks(World& world, AdNetworksConfig config)
+    : simulation(std::make_shared<AdSimulation>(world, std::move(config))),
+      primary(simulation),
+      secondary(simulation),
+      remoteConfig(simulation) {}
+
+AdNetworks::~AdNetworks() {
+  simulation->shutdown();
+}
+
+AdNetworksConfig DefaultAdNetworksConfig() {
+  AdNetworksConfig config;
+  const std::string path = AssetsDirectory() + kUnitConfigFile;
+  const auto text = readFile(path);
+  if (!text) {
+    Debug::LogWarning("ad networks: no unit configuration at " + path);
+    return config;
+  }
+  const auto units = nlohmann::json::parse(*text, nullptr, false);
+  if (units.is_discarded()) {
+    Debug::LogError("ad networks: unit configuration is not valid JSON: " + path);
+    return config;
+  }
+  readDashboard(units, config);
+  return config;
+}
+
+AdNetworks& ConfigureAdNetworks(World& world, AdNetworksConfig config) {
+  // Only one set of networks answers: the old queue goes with the old set.
+  world.setShared(std::make_shared<AdNetworks>(world, std::move(config)));
+  AdNetworks& networks = *world.shared<AdNetworks>();
+  networks.simulation->ensurePump();
+  return networks;
+}
+
+bool ConfigureAdNetworks(World& world, const std::string& configPath) {
+  AdNetworksConfig config = DefaultAdNetworksConfig();
+  std::string path = configPath;
+  if (path.empty() && !world.app().persistentDataPath.empty()) {
+    const std::string inData = world.app().persistentDataPath + "/" + kAdSimConfigFile;
+    if (fileExists(inData)) path = inData;
+  }
+  bool ok = true;
+  if (!path.empty()) {
+    std::string error;
+    const auto text = readFile(path);
+    auto parsed = text ? ParseAdNetworksConfig(*text, config, &error) : std::nullopt;
+    if (!text) error = "cannot be read";
+    if (parsed) {
+      config = std::move(*parsed);
+    } else {
+      Debug::LogError("ad networks: configuration " + path + " " + error + "; using defaults");
+      ok = false;
+    }
+  }
+  ConfigureAdNetworks(world, std::move(config));
+  return ok;
+}
+
+AdNetworks& AdNetworksOf(World& world) {
+  if (auto networks = world.shared<AdNetworks>()) return *networks;
+  ConfigureAdNetworks(world, std::string{});
+  return *world.shared<AdNetworks>();
+}
+
+}  // namespace platform
