@@ -2,7 +2,9 @@
 // Rigid-body physics for scene objects, on Bullet. Components:
 //   Rigidbody    - makes its object a kinematic or dynamic body;
 //   BoxCollider  - a solid box or a trigger volume (isTrigger).
-// An object with colliders and no Rigidbody is static.
+// An object with colliders and no Rigidbody is static. A collider belongs to
+// the nearest enabled Rigidbody on its object or an ancestor (one body, many
+// boxes); otherwise it is static.
 //
 // The physics world of a World is made on first use and steps once per
 // fixed step (0.02 s) after the components' FixedUpdate; contact and trigger
@@ -12,6 +14,26 @@
 // Reports follow the engine's rules: solid contacts need a dynamic body on
 // at least one side; trigger overlaps need a rigid body (kinematic or
 // dynamic) on at least one side; layers set not to collide give neither.
+//
+// How reports are delivered:
+//   - pair by pair, in the order the two colliders were created (the pair
+//     with the earliest-made collider first), and within a pair first to the
+//     side of the earlier-made collider;
+//   - a side is every component of the collider's object (enabled or not)
+//     and, when the collider belongs to a body on another object, every
+//     component of that object too; objects inactive in the hierarchy hear
+//     nothing;
+//   - touching means exact box contact (within 1 cm), not bounding boxes;
+//   - a collider switched off, deactivated or moved to an ignored layer ends
+//     its pairs with the next step's reports (exit); a pair whose collider
+//     was destroyed ends silently, as there is nothing left to name;
+//   - reports are gathered first and handed out after the step, so a
+//     component may destroy objects, switch colliders or change bodies from
+//     inside one.
+// The scene is read afresh before every step and every cast: objects moved,
+// scaled, re-parented, re-layered or switched by code count at once. A
+// dynamic body the code moved by hand is teleported there, keeping its speed.
+#include <cstdint>
 #include <vector>
 
 #include "platform/component.h"
@@ -22,6 +44,7 @@ namespace platform {
 
 class World;
 class Rigidbody;
+class PhysicsWorld;
 
 // Per-axis locks, as bit flags.
 namespace RigidbodyConstraints {
@@ -42,8 +65,14 @@ enum class ForceMode { Force, Impulse, VelocityChange, Acceleration };
 class Collider : public Component {
  public:
   bool isTrigger = false;
-  // The rigid body on this object or the nearest ancestor, if any.
+  // The rigid body on this object or the nearest ancestor, if any (a
+  // disabled Rigidbody does not count).
   Rigidbody* attachedRigidbody() const;
+
+ private:
+  friend class PhysicsWorld;
+  // Place in the report order: colliders count in the order they were created.
+  uint64_t physicsOrder_ = 0;
 };
 
 class BoxCollider : public Collider {
@@ -66,12 +95,16 @@ class Rigidbody : public Component {
   float angularDrag = 0.05f;
 
   bool isKinematic() const { return kinematic_; }
+  // Switching keeps the body where the scene has it and starts it at rest.
   void setKinematic(bool kinematic);
-  // Metres per second, world space. No effect on a kinematic body.
+  // Metres per second, world space. No effect on a kinematic body, whose
+  // velocity reads zero: it goes where code puts it. Locked axes read zero.
   Vec3 velocity() const;
   void setVelocity(Vec3 v);
+  // Radians per second, world space.
   Vec3 angularVelocity() const;
   void setAngularVelocity(Vec3 v);
+  // RigidbodyConstraints flags; locks are in world axes.
   unsigned constraints() const { return constraints_; }
   void setConstraints(unsigned flags);
   void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
@@ -82,16 +115,23 @@ class Rigidbody : public Component {
   void OnDestroy() override;
 
  private:
+  friend class PhysicsWorld;
   bool kinematic_ = false;
   unsigned constraints_ = RigidbodyConstraints::None;
+  uint64_t physicsOrder_ = 0;
 };
 
 struct ContactPoint {
+  // World space, metres; the normal points from the other collider towards
+  // the receiving one.
   Vec3 point{0, 0, 0};
   Vec3 normal{0, 0, 0};
 };
 
-// What a component receives about a solid contact; "other" is the far side.
+// What a component receives about a solid contact; "other" is the far side:
+// its collider's object, the collider, its rigid body (null when static).
+// relativeVelocity is the other side's velocity minus the receiver's, m/s.
+// On exit, contacts is empty.
 struct Collision {
   GameObject* gameObject = nullptr;
   Collider* collider = nullptr;
@@ -112,11 +152,14 @@ namespace Physics {
 inline constexpr float kInfinity = 1e30f;
 
 // Nearest solid collider along the ray (trigger volumes are not seen, so a
-// tap on a vehicle is never swallowed by the lot's trigger zones).
+// tap on a vehicle is never swallowed by the lot's trigger zones). A box the
+// ray starts inside is not seen either. Distances in metres; "unlimited"
+// reaches 10 km.
 bool Raycast(World& world, const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
              int layerMask = ~0);
 // Sweeps a box of `halfExtents`, turned by `orientation`, from `center`
-// along `direction`; nearest solid hit.
+// along `direction`; nearest solid hit. A box that already overlaps a
+// collider where it starts hits it at distance 0.
 bool BoxCast(World& world, Vec3 center, Vec3 halfExtents, Vec3 direction, RaycastHit& hit,
              Quat orientation, float maxDistance = kInfinity, int layerMask = ~0);
 
@@ -126,7 +169,8 @@ void SetAutoSimulation(World& world, bool on);
 bool AutoSimulation(World& world);
 
 // The layer collision matrix: pairs set to ignore have no contact and no
-// trigger report.
+// trigger report. Every pair collides until told otherwise; the game sets
+// its own matrix.
 void IgnoreLayerCollision(World& world, int layerA, int layerB, bool ignore = true);
 bool GetIgnoreLayerCollision(World& world, int layerA, int layerB);
 

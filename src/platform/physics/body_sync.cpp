@@ -1,0 +1,177 @@
+// Bringing rigid bodies' settings and poses over into Bullet, and writing
+// dynamic bodies back to the scene after a step.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/game_object.h"
+#include "platform/physics/bullet_math.h"
+#include "platform/physics/physics_world.h"
+
+namespace platform {
+namespace {
+using physics_detail::BodyRecord;
+using physics_detail::ColliderRecord;
+using physics_detail::fromBt;
+using physics_detail::LocalPose;
+using physics_detail::toBt;
+
+// Lightest body Bullet is given, kg: a massless dynamic body would be static.
+constexpr float kMinMass = 1e-4f;
+
+btVector3 lockFactors(unsigned flags, unsigned x, unsigned y, unsigned z) {
+  return btVector3((flags & x) ? 0.0f : 1.0f, (flags & y) ? 0.0f : 1.0f, (flags & z) ? 0.0f : 1.0f);
+}
+
+// Bullet's damping is a fraction lost per second; the engine's drag slows
+// a body by 1 / (1 + drag * step) each step of `step` seconds.
+float dampingFor(float drag, float step) {
+  if (drag <= 0 || step <= 0) return 0;
+  return 1.0f - std::pow(1.0f + drag * step, -1.0f / step);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- body settings
+
+bool PhysicsWorld::settingsDiffer(const BodyRecord& b) const {
+  const Rigidbody& rb = *b.rigidbody;
+  return b.mass != rb.mass || b.useGravity != rb.useGravity || b.drag != rb.drag ||
+         b.angularDrag != rb.angularDrag || b.constraints != rb.constraints();
+}
+
+void PhysicsWorld::applyBodySettings(BodyRecord& b, bool modeChanged) {
+  const Rigidbody& rb = *b.rigidbody;
+  const bool kinematic = rb.isKinematic();
+  const float mass = kinematic ? 0.0f : std::max(rb.mass, kMinMass);
+  btVector3 inertia(0, 0, 0);
+  if (!kinematic) {
+    if (b.solids.empty())
+      inertia = btVector3(1, 1, 1) * (mass / 6.0f);
+    else
+      b.body->getCollisionShape()->calculateLocalInertia(mass, inertia);
+  }
+  // Bullet marks a massless body static: set the kind after the mass.
+  b.body->setMassProps(mass, inertia);
+  int flags = b.body->getCollisionFlags() &
+              ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+  if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+  b.body->setCollisionFlags(flags);
+  int bodyFlags = b.body->getFlags() & ~BT_DISABLE_WORLD_GRAVITY;
+  if (!rb.useGravity) bodyFlags |= BT_DISABLE_WORLD_GRAVITY;
+  b.body->setFlags(bodyFlags);
+  b.body->setGravity(rb.useGravity && !kinematic ? dynamics_->getGravity() : btVector3(0, 0, 0));
+  const float step = world_.time().fixedDeltaTime;
+  b.body->setDamping(dampingFor(rb.drag, step), dampingFor(rb.angularDrag, step));
+  b.body->updateInertiaTensor();
+  if (modeChanged) {
+    // A body switched either way starts at rest.
+    b.body->setLinearVelocity(btVector3(0, 0, 0));
+    b.body->setAngularVelocity(btVector3(0, 0, 0));
+    b.body->clearForces();
+  }
+  b.kinematic = kinematic;
+  b.mass = rb.mass;
+  b.useGravity = rb.useGravity;
+  b.drag = rb.drag;
+  b.angularDrag = rb.angularDrag;
+  applyConstraints(b);
+}
+
+void PhysicsWorld::applyConstraints(BodyRecord& b) {
+  namespace C = RigidbodyConstraints;
+  const unsigned flags = b.rigidbody->constraints();
+  const btVector3 linear =
+      lockFactors(flags, C::FreezePositionX, C::FreezePositionY, C::FreezePositionZ);
+  const btVector3 angular =
+      lockFactors(flags, C::FreezeRotationX, C::FreezeRotationY, C::FreezeRotationZ);
+  b.body->setLinearFactor(linear);
+  b.body->setAngularFactor(angular);
+  b.body->setLinearVelocity(b.body->getLinearVelocity() * linear);
+  b.body->setAngularVelocity(b.body->getAngularVelocity() * angular);
+  b.constraints = flags;
+}
+
+// ---------------------------------------------------------------- poses
+
+void PhysicsWorld::syncBodyPose(BodyRecord& b) {
+  const Transform& t = b.rigidbody->gameObject().transform();
+  const Vec3 position = t.position();
+  const Quat rotation = t.rotation();
+  if (position == b.scenePosition && rotation == b.sceneRotation) return;
+  // Moved by code: a kinematic body goes there; a dynamic one is teleported
+  // and keeps its velocity.
+  const btTransform pose = toBt(position, rotation);
+  b.body->setWorldTransform(pose);
+  b.body->setInterpolationWorldTransform(pose);
+  b.scenePosition = position;
+  b.sceneRotation = rotation;
+  if (b.inWorld) dynamics_->updateSingleAabb(b.body.get());
+}
+
+void PhysicsWorld::syncCompoundChildren(BodyRecord& b) {
+  bool moved = false;
+  for (size_t i = 0; i < b.solids.size(); ++i) {
+    ColliderRecord& r = *b.solids[i];
+    const LocalPose local = physics_detail::poseInBody(*b.rigidbody, *r.collider);
+    if (local.halfExtents != r.halfExtents) {
+      rebuildBody(b);
+      return;
+    }
+    if (!physics_detail::childMoved(r, local)) continue;
+    if (b.loneBox) {
+      // Off its body's origin now: it needs the compound after all.
+      rebuildBody(b);
+      return;
+    }
+    b.compound->updateChildTransform(static_cast<int>(i), toBt(local.position, local.rotation),
+                                     false);
+    r.position = local.position;
+    r.rotation = local.rotation;
+    moved = true;
+  }
+  if (!moved) return;
+  b.compound->recalculateLocalAabb();
+  if (b.inWorld) dynamics_->updateSingleAabb(b.body.get());
+}
+
+void PhysicsWorld::rememberPosesBeforeStep() {
+  for (auto& [order, b] : bodies_) {
+    if (!b->inWorld || b->kinematic) continue;
+    b->beforeStep = b->body->getWorldTransform();
+    b->velocityBeforeStep = fromBt(b->body->getLinearVelocity());
+  }
+}
+
+void PhysicsWorld::clampLocks(BodyRecord& b) {
+  namespace C = RigidbodyConstraints;
+  const unsigned flags = b.constraints;
+  if ((flags & C::FreezeAll) == 0) return;
+  btTransform t = b.body->getWorldTransform();
+  btVector3 origin = t.getOrigin();
+  const btVector3& before = b.beforeStep.getOrigin();
+  if (flags & C::FreezePositionX) origin.setX(before.x());
+  if (flags & C::FreezePositionY) origin.setY(before.y());
+  if (flags & C::FreezePositionZ) origin.setZ(before.z());
+  t.setOrigin(origin);
+  if ((flags & C::FreezeRotation) == C::FreezeRotation) t.setBasis(b.beforeStep.getBasis());
+  b.body->setWorldTransform(t);
+  b.body->setInterpolationWorldTransform(t);
+  b.body->setLinearVelocity(b.body->getLinearVelocity() * b.body->getLinearFactor());
+  b.body->setAngularVelocity(b.body->getAngularVelocity() * b.body->getAngularFactor());
+}
+
+void PhysicsWorld::writeBackDynamicBodies() {
+  for (auto& [order, b] : bodies_) {
+    if (!b->inWorld || b->kinematic) continue;
+    clampLocks(*b);
+    const btTransform& t = b->body->getWorldTransform();
+    Transform& scene = b->rigidbody->gameObject().transform();
+    scene.setPosition(fromBt(t.getOrigin()));
+    scene.setRotation(fromBt(t.getRotation()));
+    // What the scene reads back, so a later hand move shows as a change.
+    b->scenePosition = scene.position();
+    b->sceneRotation = scene.rotation();
+  }
+}
+
+}  // namespace platform

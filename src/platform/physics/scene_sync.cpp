@@ -1,0 +1,196 @@
+// Bringing the scene over into Bullet before a step (and before casts): which
+// colliders exist and where they belong, their own collision objects, and
+// the rebuilding of bodies.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/game_object.h"
+#include "platform/physics/bullet_math.h"
+#include "platform/physics/physics_world.h"
+
+namespace platform {
+namespace {
+using physics_detail::BodyRecord;
+using physics_detail::BoxPose;
+using physics_detail::ColliderRecord;
+using physics_detail::LocalPose;
+using physics_detail::Placement;
+using physics_detail::toBt;
+
+// Bullet's filter groups are not used (the pair filter and the casts' own
+// callbacks decide): every object is in every group.
+constexpr int kGroup = btBroadphaseProxy::DefaultFilter;
+constexpr int kMask = btBroadphaseProxy::AllFilter;
+
+}  // namespace
+
+void PhysicsWorld::prepare(bool full) {
+  if (full || structureDirty_ || refilterAll_) syncStructure();
+  for (auto& [order, b] : bodies_) {
+    if (b->needsRebuild || b->kinematic != b->rigidbody->isKinematic()) {
+      rebuildBody(*b);
+      continue;
+    }
+    if (settingsDiffer(*b)) applyBodySettings(*b, false);
+    syncBodyPose(*b);
+    syncCompoundChildren(*b);
+  }
+  for (auto& [order, r] : colliders_)
+    if (r->object) syncOwnObjectPose(*r);
+}
+
+// ---------------------------------------------------------------- structure
+
+void PhysicsWorld::syncStructure() {
+  if (refilterAll_) {
+    // New proxies: Bullet filters every pair afresh.
+    for (auto& [order, r] : colliders_)
+      if (r->placed) detach(*r);
+    for (auto& [order, b] : bodies_) b->needsRebuild = true;
+    refilterAll_ = false;
+  }
+  for (auto& [order, r] : colliders_) {
+    const Placement want = desiredPlacement(*r);
+    if (r->placed && want == r->placement) continue;
+    if (r->placed) detach(*r);
+    r->placement = want;
+    attach(*r);
+  }
+  structureDirty_ = false;
+}
+
+Placement PhysicsWorld::desiredPlacement(const ColliderRecord& r) const {
+  const BoxCollider& c = *r.collider;
+  Placement p;
+  p.trigger = c.isTrigger;
+  p.layer = physics_detail::clampLayer(c.gameObject().layer);
+  if (Rigidbody* rb = c.attachedRigidbody()) {
+    auto it = bodyIndex_.find(rb);
+    if (it != bodyIndex_.end()) p.body = it->second;
+  }
+  return p;
+}
+
+void PhysicsWorld::detach(ColliderRecord& r) {
+  removeOwnObject(r);
+  if (BodyRecord* b = r.placement.body; b && !r.placement.trigger) {
+    // Out of the world until rebuilt, so Bullet holds no stale child.
+    removeBody(*b);
+    std::erase(b->solids, &r);
+    b->needsRebuild = true;
+  }
+  r.childIndex = -1;
+  r.placed = false;
+}
+
+void PhysicsWorld::attach(ColliderRecord& r) {
+  r.placed = true;
+  BodyRecord* b = r.placement.body;
+  if (!b || r.placement.trigger) {
+    addOwnObject(r);
+    return;
+  }
+  removeBody(*b);
+  auto at = std::lower_bound(
+      b->solids.begin(), b->solids.end(), &r,
+      [](const ColliderRecord* x, const ColliderRecord* y) { return x->order() < y->order(); });
+  b->solids.insert(at, &r);
+  b->needsRebuild = true;
+}
+
+void PhysicsWorld::addOwnObject(ColliderRecord& r) {
+  const BoxPose pose = physics_detail::boxPoseOf(*r.collider);
+  r.shape = physics_detail::makeBoxShape(pose.halfExtents, &r);
+  r.halfExtents = pose.halfExtents;
+  r.object = std::make_unique<btCollisionObject>();
+  r.object->setCollisionShape(r.shape.get());
+  r.object->setUserPointer(&r.owner);
+  int flags = r.placement.body ? btCollisionObject::CF_KINEMATIC_OBJECT
+                               : btCollisionObject::CF_STATIC_OBJECT;
+  if (r.placement.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  r.object->setCollisionFlags(flags);
+  const btTransform t = toBt(pose.position, pose.rotation);
+  r.object->setWorldTransform(t);
+  r.object->setInterpolationWorldTransform(t);
+  r.position = pose.position;
+  r.rotation = pose.rotation;
+  // Nothing sleeps: a resting body keeps its contacts and trigger overlaps.
+  r.object->forceActivationState(DISABLE_DEACTIVATION);
+  dynamics_->addCollisionObject(r.object.get(), kGroup, kMask);
+}
+
+void PhysicsWorld::removeOwnObject(ColliderRecord& r) {
+  if (!r.object) return;
+  dynamics_->removeCollisionObject(r.object.get());
+  r.object.reset();
+  r.shape.reset();
+  r.halfExtents = Vec3(-1);
+}
+
+void PhysicsWorld::removeBody(BodyRecord& b) {
+  if (!b.inWorld) return;
+  dynamics_->removeRigidBody(b.body.get());
+  b.inWorld = false;
+}
+
+void PhysicsWorld::rebuildBody(BodyRecord& b) {
+  removeBody(b);
+  const Rigidbody& rb = *b.rigidbody;
+  auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(b.solids.size()));
+  b.layers = 0;
+  for (size_t i = 0; i < b.solids.size(); ++i) {
+    ColliderRecord& r = *b.solids[i];
+    const LocalPose local = physics_detail::poseInBody(rb, *r.collider);
+    if (!r.shape || r.halfExtents != local.halfExtents) {
+      r.shape = physics_detail::makeBoxShape(local.halfExtents, &r);
+      r.halfExtents = local.halfExtents;
+    }
+    compound->addChildShape(toBt(local.position, local.rotation), r.shape.get());
+    r.childIndex = static_cast<int>(i);
+    r.position = local.position;
+    r.rotation = local.rotation;
+    b.layers |= physics_detail::layerBit(r.placement.layer);
+  }
+  // A body of one box centred on its own origin (the usual vehicle) is that
+  // box: Bullet then meets it with its direct box-box test.
+  b.loneBox = b.solids.size() == 1 && b.solids[0]->position == Vec3(0) &&
+              b.solids[0]->rotation == identityQuat();
+  btCollisionShape* shape = compound.get();
+  if (b.solids.empty()) shape = &b.emptyShape;
+  if (b.loneBox) shape = b.solids[0]->shape.get();
+  b.body->setCollisionShape(shape);
+  b.compound = std::move(compound);
+
+  const Transform& t = rb.gameObject().transform();
+  b.scenePosition = t.position();
+  b.sceneRotation = t.rotation();
+  const btTransform pose = toBt(b.scenePosition, b.sceneRotation);
+  b.body->setWorldTransform(pose);
+  b.body->setInterpolationWorldTransform(pose);
+  const bool modeChanged = !b.built || b.kinematic != rb.isKinematic();
+  applyBodySettings(b, modeChanged);
+  dynamics_->addRigidBody(b.body.get(), kGroup, kMask);
+  b.body->forceActivationState(DISABLE_DEACTIVATION);
+  b.inWorld = true;
+  b.needsRebuild = false;
+  b.built = true;
+}
+
+void PhysicsWorld::syncOwnObjectPose(ColliderRecord& r) {
+  const BoxPose box = physics_detail::boxPoseOf(*r.collider);
+  if (box.halfExtents != r.halfExtents) {
+    // A new shape: a new proxy, so Bullet forgets the old box.
+    removeOwnObject(r);
+    addOwnObject(r);
+    return;
+  }
+  if (box.position == r.position && box.rotation == r.rotation) return;
+  const btTransform t = toBt(box.position, box.rotation);
+  r.object->setWorldTransform(t);
+  r.object->setInterpolationWorldTransform(t);
+  r.position = box.position;
+  r.rotation = box.rotation;
+  dynamics_->updateSingleAabb(r.object.get());
+}
+
+}  // namespace platform
