@@ -7,6 +7,7 @@
 #include "platform/log.h"
 #include "platform/world.h"
 #include "progress/save_data.h"
+#include "scenes/puzzle/puzzle_start.h"
 #include "scenes/register_scenes.h"
 #include "scenes/scene_names.h"
 
@@ -44,6 +45,12 @@ int RunApp(const CommandLine& options) {
     std::printf("zazurir: no windowed front end in this build; running headless\n");
   }
   world.scenes().buildNow(world, first);
+  // A level asked for on the command line follows the start scene at once.
+  if (options.level || options.challenge) {
+    if (options.level) PreparePuzzleLevel(world, *options.level);
+    if (options.challenge) PreparePuzzleChallenge(world, *options.challenge);
+    world.scenes().LoadScene(scene_names::kPuzzle);
+  }
 
   platform::HeadlessRunner runner(world);
   long frames = 0;

@@ -3,7 +3,6 @@
 #include "ads/ad_objects.h"
 #include "ads/analytics/firebase_analytics.h"
 #include "frontend/screen_fader.h"
-#include "platform/component.h"
 #include "platform/log.h"
 #include "platform/world.h"
 #include "progress/load_progress.h"
@@ -11,15 +10,13 @@
 
 namespace {
 
-// Loads the progress once the scene runs, as the splash screen will.
-class StartSceneController : public platform::Component {
- public:
-  void Start() override {
-    LoadProgressRecord(true);
-    if (SaveData* save = SaveData::Instance())
-      platform::Debug::Log("progress loaded: puzzle level " + std::to_string(save->ParkingLevel));
-  }
-};
+// Loads the progress as the scene is built, as the splash screen will, so
+// that whatever the app starts next finds the record in place.
+void loadProgress() {
+  LoadProgressRecord(true);
+  if (SaveData* save = SaveData::Instance())
+    platform::Debug::Log("progress loaded: puzzle level " + std::to_string(save->ParkingLevel));
+}
 
 }  // namespace
 
@@ -29,5 +26,6 @@ void BuildStartScene(platform::World& world) {
   CreateAnalyticsGateway(world);
   CreateAdObjects(world);
   CreateAdmobManager(world);
-  world.CreateObject("StartScene")->AddComponent<StartSceneController>();
+  world.CreateObject("StartScene");
+  loadProgress();
 }

@@ -1,0 +1,209 @@
+#include "puzzle/gameplay_handler.h"
+
+#include "ads/analytics/analytics_events.h"
+#include "ads/analytics/firebase_analytics.h"
+#include "ads/my_ads_manager.h"
+#include "ads/puzzle_session_link.h"
+#include "frontend/screen_fader.h"
+#include "platform/log.h"
+#include "platform/registration.h"
+#include "platform/world.h"
+#include "progress/game_manager.h"
+#include "progress/load_progress.h"
+#include "progress/save_data.h"
+#include "puzzle/level_functionality.h"
+#include "puzzle/puzzle_texts.h"
+
+namespace {
+
+using platform::GameObject;
+
+// The screen fader clears the screen over this long at start, seconds.
+constexpr float kFadeOutSeconds = 2;
+// ShowBanner follows the start wait by this long, seconds.
+constexpr float kBannerDelay = 0.1f;
+// The in-level skip offer is checked every 0.5 s, the first time after 1 s.
+constexpr float kSkipCheckFirst = 1;
+constexpr float kSkipCheckEvery = 0.5f;
+// The level whose completion panel shows the lot-management invitation.
+constexpr int kLotInvitationLevel = 30;
+
+void show(const platform::Ref<GameObject>& o, bool visible) {
+  if (o) o->SetActive(visible);
+}
+
+void setText(const platform::Ref<platform::Text>& label, const std::string& text) {
+  if (label) label->text = text;
+}
+
+bool inChallenge() {
+  GameManager* session = GameManager::Instance();
+  return session && session->isChallangeLevel;
+}
+
+}  // namespace
+
+GameplayHandler* GameplayHandler::instance() {
+  return platform::Registration<GameplayHandler>::get();
+}
+
+const platform::NamedOperations* GameplayHandler::operations() const {
+  static const auto table = platform::NamedOperations::of<GameplayHandler>({
+      {"ShowBanner", &GameplayHandler::ShowBanner},
+      {"checkRewaredVideoAvailable", &GameplayHandler::checkRewaredVideoAvailable},
+      {"TutorialCheckForPowerUp", &GameplayHandler::TutorialCheckForPowerUp},
+  });
+  return &table;
+}
+
+// ---------------------------------------------------------------- start-up
+
+void GameplayHandler::Awake() {
+  StartCoroutine(AwakeFunction());
+}
+
+void GameplayHandler::OnEnable() {
+  isRevive = false;
+}
+
+void GameplayHandler::Start() {
+  // The ad facade reaches the controller through this link after an interstitial.
+  LinkPuzzleSession(world(), *this, [this] { ShowAdaptiveBanner(); });
+  StartCoroutine(StartFunction());
+}
+
+platform::Sequence GameplayHandler::AwakeFunction() {
+  co_await delay;
+  _gameManager = GameManager::Instance();
+  InitializeGame();
+  world().time().timeScale = 1;
+  world().audioListener().pause = false;
+  _saveData = SaveData::Instance();
+  _adsManager = MyAdsManager::instance();
+  if (!instance()) platform::Registration<GameplayHandler>::set(this);
+  if (ScreenFader* fader = ScreenFader::Instance()) fader->FadeOut(kFadeOutSeconds, {}, true);
+  if (world().prefs().HasKey(puzzle_texts::kMasterVolumeKey))
+    world().audioListener().volume = world().prefs().GetFloat(puzzle_texts::kMasterVolumeKey);
+  ChallangeModeUnlockingMethod();
+  totalLevels = puzzle_texts::kTotalLevels;
+  if (_saveData) {
+    if (_saveData->ParkingLevel <= totalLevels) {
+      levelNum = _saveData->ParkingLevel;
+    } else {
+      // Past the last level the player starts again at level 1; the record
+      // is written by the next save.
+      levelNum = _saveData->ParkingLevel = 1;
+    }
+  }
+  if (_gameManager && _gameManager->isChallangeLevel)
+    labelChallengeLevel();
+  else
+    labelRegularLevel();
+}
+
+void GameplayHandler::InitializeGame() {
+  if (_gameManager && !_gameManager->Initialized) LoadProgressRecord(true);
+}
+
+void GameplayHandler::labelChallengeLevel() {
+  show(inGameSkipLevelButton, false);
+  const int challenge = _gameManager->CurrentChallangeLevel;
+  setText(levelText, puzzle_texts::kChallengeLabel + std::to_string(challenge));
+  if (GameObject* intro = challangeModeTutorial.get(); intro && intro->childCount() >= 2) {
+    const int remainder = ((challenge % 3) + 3) % 3;
+    const std::string* sprites[3] = {&ambulance2Sprite, &ambulance1Sprite, &policeSprite};
+    if (auto* text = intro->child(0)->GetComponent<platform::Text>())
+      text->text = puzzle_texts::kChallengeIntro[remainder];
+    if (auto* image = intro->child(1)->GetComponent<platform::Image>())
+      image->sprite = *sprites[remainder];
+    intro->SetActive(true);
+  }
+  LoadScene(0);
+  const std::string event = analytics_events::ChallangeLevelStartedEvent(challenge);
+  FirebaseAnalytics::Event(event, event, analytics_events::kStarted);
+}
+
+void GameplayHandler::labelRegularLevel() {
+  const bool boss = levelNum % puzzle_texts::kBossLevelEvery == 0;
+  if (boss) show(bossLevelPopup, true);
+  if (levelNum == totalLevels) show(inGameSkipLevelButton, false);
+  setText(levelText, boss ? puzzle_texts::kBossLevelLabel +
+                                std::to_string(levelNum / puzzle_texts::kBossLevelEvery)
+                          : puzzle_texts::kLevelLabel + std::to_string(levelNum));
+  LoadScene(0);
+  if (_saveData) {
+    setText(disableBarriersCount, std::to_string(_saveData->BarrierPowerUps));
+    setText(disableGranniesCount, std::to_string(_saveData->CharacterPowerUps));
+    setText(hammerCount, std::to_string(_saveData->HammerPowerUps));
+  }
+  const std::string event = analytics_events::LevelStartedEvent(levelNum);
+  FirebaseAnalytics::Event(event, event, analytics_events::kStarted);
+}
+
+platform::Sequence GameplayHandler::StartFunction() {
+  co_await delay;
+  Invoke("ShowBanner", kBannerDelay);
+  lastLevelFlag = false;
+  timeLeftForDisablingBarriers = totalTimeForDisablingBarriers;
+  timeLeftForDisablingGrannies = totalTimeForDisablingGrannies;
+  if (!inChallenge())
+    InvokeRepeating("checkRewaredVideoAvailable", kSkipCheckFirst, kSkipCheckEvery);
+}
+
+void GameplayHandler::LoadScene(int /*index*/) {
+  show(gameplayScene, true);
+  _levelFunctionality = LevelFunctionality::instance();
+}
+
+void GameplayHandler::popupCheckerAfterLevelGenerated() {
+  int entry = -1;
+  for (int i = 0; i < 3; ++i)
+    if (levelNum == puzzle_texts::kPedestrianNoticeLevels[i]) entry = i;
+  if (grannyPanel && entry >= 0) {
+    // The introduction check waits for the notice to be closed.
+    showPedestrianNotice(entry);
+    return;
+  }
+  if (levelNum % puzzle_texts::kBossLevelEvery != 0) TutorialCheckForPowerUp();
+}
+
+void GameplayHandler::showPedestrianNotice(int entry) {
+  if (grannyText && entry < static_cast<int>(grannyTextArr.size()))
+    grannyText->text = grannyTextArr[entry];
+  for (int i = 0; i < static_cast<int>(grannySpritesArr.size()); ++i)
+    show(grannySpritesArr[i], i == entry);
+  grannyPanel->SetActive(true);
+}
+
+void GameplayHandler::CheckOnPopUpClosed(GameObject* popUp) {
+  if (popUp) popUp->SetActive(false);
+  TutorialCheckForPowerUp();
+}
+
+// ---------------------------------------------------------------- not yet written
+
+void GameplayHandler::LevelComplete() {
+  // Input is off for good once the level is won.
+  swipingEnabled = false;
+  platform::Debug::Log("level complete");
+}
+
+void GameplayHandler::LevelFail(bool isFail) {
+  platform::Debug::Log(isFail ? "level failed for good" : "level failed");
+}
+
+void GameplayHandler::ShowAdaptiveBanner() {
+  if (levelNum != kLotInvitationLevel && completePanel && completePanel->activeSelf())
+    platform::Debug::Log("Adaptive Banner is called after interstitial is closed");
+}
+
+// The out-of-moves checks open the revive offer; the offer is not written yet.
+void GameplayHandler::MovesCheckOnClearance() {}
+void GameplayHandler::MovesCheckOnHitting() {}
+// Banners and the skip-level offer need the ad facade, not in the build yet.
+void GameplayHandler::ShowBanner() {}
+void GameplayHandler::checkRewaredVideoAvailable() {}
+// The challenge panel's buttons come with the outcome panels.
+void GameplayHandler::ChallangeModeUnlockingMethod() {}
+// The power-up introductions come with the power-ups.
+void GameplayHandler::TutorialCheckForPowerUp() {}

@@ -1,0 +1,199 @@
+#pragma once
+// The puzzle scene's controller: starts the scene (progress, level kind,
+// HUD labels, the level root with the builder) and turns a press and swipe
+// on a vehicle into a forward or backward command for it. The outcome,
+// power-up, revive and tutorial operations hang off this class too; those
+// not yet written are marked below.
+#include <string>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/component.h"
+#include "platform/game_object.h"
+#include "platform/math.h"
+#include "platform/object.h"
+#include "platform/object_template.h"
+#include "platform/sequence.h"
+#include "platform/ui.h"
+#include "puzzle_world/vehicle_material.h"
+
+class GameManager;
+class LevelFunctionality;
+class MovementScript;
+class MyAdsManager;
+class SaveData;
+
+class GameplayHandler : public platform::Component {
+ public:
+  template <class T>
+  using Ref = platform::Ref<T>;
+  using ObjectRef = platform::Ref<platform::GameObject>;
+
+  // The live controller; null until start-up registered it and after its scene is gone.
+  static GameplayHandler* instance();
+
+  // --- state ---
+  bool isDraging = false;
+  // Where the press began and how far the pointer is from there, screen pixels.
+  platform::Vec2 startTouch{0, 0};
+  platform::Vec2 swipeDelta{0, 0};
+  Ref<MovementScript> ms;
+  ObjectRef lastVehicle;
+  bool swipingEnabled = false;
+  bool isRevive = false;
+  bool isTutorialActiveFlag = false;
+  int levelNum = 0;
+  int totalLevels = 0;
+  int vehiclesOnRoad = 0;
+  bool reviveUsed = false;
+  bool lastLevelFlag = false;
+  bool disableBarriersPowerUpUsed = false;
+  bool disableGranniesPowerUpUsed = false;
+  bool hammerPowerUpUsed = false;
+  bool hammerPowerUpInUse = false;
+  bool disableBarriersFlag = false;
+  // Durations and time left of the two timed power-ups, seconds.
+  float totalTimeForDisablingBarriers = 6;
+  float totalTimeForDisablingGrannies = 6;
+  float timeLeftForDisablingBarriers = 0;
+  float timeLeftForDisablingGrannies = 0;
+  int powerUpID = 0;
+  // Prices of one power-up, coins.
+  int coinsForPurchasingBarrierPowerUps = 600;
+  int coinsForPurchasingCharacterPowerUps = 500;
+  int coinsForPurchasingHammerPowerUps = 300;
+  ObjectRef hammer;
+  Ref<MovementScript> VehicleToDisableOnHammerHit;
+  SaveData* _saveData = nullptr;
+  GameManager* _gameManager = nullptr;
+  Ref<MyAdsManager> _adsManager;
+  Ref<LevelFunctionality> _levelFunctionality;
+  // The shared start-up wait, 0.1 s of real time.
+  platform::WaitForSecondsRealtime delay{0.1f};
+
+  // --- scene references ---
+  // Level
+  ObjectRef gameplayScene;
+  ObjectRef levelCam;
+  // HUD
+  ObjectRef HUD;
+  Ref<platform::Text> levelText;
+  Ref<platform::Text> movesText;
+  Ref<platform::Text> availableCoins;
+  // Loading
+  ObjectRef LoadingScreen;
+  // Popups at start
+  ObjectRef bossLevelPopup;
+  ObjectRef challangeModeTutorial;
+  ObjectRef grannyPanel;
+  Ref<platform::Text> grannyText;
+  std::vector<std::string> grannyTextArr;
+  std::vector<ObjectRef> grannySpritesArr;
+  // Sprites (picture names)
+  std::string ambulance1Sprite;
+  std::string policeSprite;
+  std::string ambulance2Sprite;
+  // Outcome panels
+  ObjectRef completePanel;
+  ObjectRef failPanel;
+  ObjectRef pausePanel;
+  ObjectRef levelCompleteBtns;
+  ObjectRef gameCompleteBtns;
+  ObjectRef challangeCompleteBtns;
+  ObjectRef levelFailButtons;
+  ObjectRef challangeFailBtns;
+  ObjectRef newModePopup_stay;
+  Ref<platform::Text> commentText;
+  Ref<platform::Text> failCommentText;
+  std::vector<std::string> commentsArr;
+  std::vector<std::string> failCommentsArr;
+  std::vector<ObjectRef> emojiesArr;
+  std::vector<ObjectRef> failEmojiesArr;
+  Ref<platform::Text> scoreText;
+  Ref<platform::Text> totalCoins;
+  Ref<platform::Text> failTotalCoins;
+  Ref<platform::Text> completeToastMsg;
+  Ref<platform::Text> failToastMsg;
+  // Challenge panel
+  ObjectRef challangeModePanel;
+  std::vector<ObjectRef> challangeLevelsArr;
+  Ref<platform::Text> challangeModeToast;
+  // Sound
+  Ref<platform::AudioSource> WinSound;
+  Ref<platform::AudioSource> FailSound;
+  Ref<platform::AudioSource> Bg;
+  // Ads
+  ObjectRef AdaptiveBannerPanel;
+  ObjectRef FailNativeBanner;
+  // Offers
+  ObjectRef inGameSkipLevelButton;
+  ObjectRef onfailScreenSkipLevelButton;
+  ObjectRef revivePenal;
+  ObjectRef reviveForMovesBtn;
+  ObjectRef reviveToResetBtn;
+  ObjectRef snapshotOnHit;
+  // Power-ups
+  ObjectRef disableBarriersPowerUpBtn;
+  ObjectRef disableGranniesPowerUpBtn;
+  ObjectRef hammerPowerUpBtn;
+  Ref<platform::Text> disableBarriersCount;
+  Ref<platform::Text> disableGranniesCount;
+  Ref<platform::Text> hammerCount;
+  Ref<platform::Image> barriersFillBar;
+  Ref<platform::Image> granniesFillBar;
+  ObjectRef rewardedPanelForPowerUps;
+  Ref<platform::Text> coinsAmountForPowerUpsPurchase;
+  Ref<platform::Text> powerupToast;
+  platform::ObjectTemplate hammerObj;
+  // Tutorials
+  ObjectRef barrierTutorialPanel;
+  ObjectRef characterTutorialPanel;
+  ObjectRef hammerTutorialPanel;
+  // Challenge looks of ordinary vehicles (FirstPackMaterialIndex 1 and 2).
+  VehicleMaterial carOut_Mat;
+  VehicleMaterial carOutD1_Mat;
+
+  // --- start-up ---
+  void Awake() override;
+  void OnEnable() override;
+  void Start() override;
+  platform::Sequence AwakeFunction();
+  platform::Sequence StartFunction();
+  void InitializeGame();
+  // Switches the level root on (its builder starts) and takes the level state.
+  void LoadScene(int index);
+  // Called by the builder once the level is complete.
+  void popupCheckerAfterLevelGenerated();
+  // Bound to the close buttons of the start popups.
+  void CheckOnPopUpClosed(platform::GameObject* popUp);
+
+  // --- input ---
+  void Update() override;
+  void Reset();
+
+  // --- outcome, ads, power-up introduction and offers: the calls the level
+  // and its vehicles make already; their sequences (panels, rewards, ads)
+  // are not written yet ---
+  void LevelComplete();
+  void LevelFail(bool isFail);
+  void MovesCheckOnClearance();
+  void MovesCheckOnHitting();
+  void ShowBanner();
+  // Called by the ad facade after an interstitial closed.
+  void ShowAdaptiveBanner();
+  void ChallangeModeUnlockingMethod();
+  void checkRewaredVideoAvailable();
+  void TutorialCheckForPowerUp();
+
+  const platform::NamedOperations* operations() const override;
+
+ private:
+  void labelChallengeLevel();
+  void labelRegularLevel();
+  void showPedestrianNotice(int entry);
+  // Press of the pointer on `screen`: selects the vehicle under it; false
+  // when the frame's processing ends here.
+  bool selectUnder(platform::Vec2 screen);
+  void commandSelected();
+  bool isBossLevel() const;
+};

@@ -1,0 +1,80 @@
+#include "puzzle/level_functionality.h"
+
+#include "platform/registration.h"
+#include "platform/world.h"
+#include "progress/game_manager.h"
+#include "progress/save_data.h"
+#include "puzzle/gameplay_handler.h"
+#include "puzzle_world/puzzle_tags.h"
+
+namespace {
+
+// Levels from which each power-up button no longer waits for its own
+// introduction (ParkingLevel).
+constexpr int kBarrierButtonLevel = 11;
+constexpr int kCharacterButtonLevel = 16;
+constexpr int kHammerButtonLevel = 22;
+
+void show(const platform::Ref<platform::GameObject>& o, bool visible) {
+  if (o) o->SetActive(visible);
+}
+
+}  // namespace
+
+LevelFunctionality* LevelFunctionality::instance() {
+  return platform::Registration<LevelFunctionality>::get();
+}
+
+void LevelFunctionality::Awake() {
+  if (!instance()) platform::Registration<LevelFunctionality>::set(this);
+}
+
+void LevelFunctionality::Start() {
+  _gameplayHandler = GameplayHandler::instance();
+}
+
+void LevelFunctionality::CheckCompletionStatus() {
+  if (vehiclesParked != totalVehicles) return;
+  GameplayHandler* gh = GameplayHandler::instance();
+  if (gh && gh->HUD) gh->HUD->SetActive(false);
+  // The main camera's first child is the win effect.
+  if (platform::GameObject* cam = world().FindWithTag(puzzle_tags::kMainCamera);
+      cam && cam->childCount() > 0)
+    cam->child(0)->SetActive(true);
+  if (flag) return;
+  flag = true;
+  if (gh) gh->LevelComplete();
+}
+
+void LevelFunctionality::CheckFailStatus() {
+  if (flag) return;
+  flag = true;
+  if (GameplayHandler* gh = GameplayHandler::instance()) gh->LevelFail(false);
+}
+
+void LevelFunctionality::PowerUpBtnsActivation() {
+  GameplayHandler* gh = GameplayHandler::instance();
+  if (!gh) return;
+  GameManager* session = GameManager::Instance();
+  if (session && session->isChallangeLevel) {
+    show(gh->disableBarriersPowerUpBtn, false);
+    show(gh->disableGranniesPowerUpBtn, false);
+    show(gh->hammerPowerUpBtn, false);
+    return;
+  }
+  SaveData* save = SaveData::Instance();
+  if (!save) return;
+  const int level = save->ParkingLevel;
+  const bool barriers = static_cast<bool>(hurldesParentObj);
+  const bool people = static_cast<bool>(characters);
+  const bool vehicles = static_cast<bool>(vehiclesContainer);
+  show(gh->disableBarriersPowerUpBtn,
+       level < kBarrierButtonLevel ? save->BarrierPowerUpTutorial && barriers : barriers);
+  show(gh->disableGranniesPowerUpBtn, level < kCharacterButtonLevel
+                                          ? save->CharacterPowerUpTutorial && people
+                                          : people && save->BarrierPowerUpTutorial);
+  show(gh->hammerPowerUpBtn,
+       level < kHammerButtonLevel
+           ? save->HammerPowerUpTutorial && vehicles
+           : vehicles && save->BarrierPowerUpTutorial && save->CharacterPowerUpTutorial);
+}

@@ -1,0 +1,30 @@
+#include "puzzle_world/level_information.h"
+
+#include "platform/game_object.h"
+#include "platform/ui.h"
+#include "progress/gsf_save_load.h"
+#include "progress/save_data.h"
+
+namespace {
+// The button listens from this long after its first frame, seconds of game time.
+constexpr float kListenDelay = 0.25f;
+}  // namespace
+
+void LevelInformation::Start() {
+  StartCoroutine(ListenAfterDelay());
+}
+
+platform::Sequence LevelInformation::ListenAfterDelay() {
+  co_await platform::WaitForSeconds{kListenDelay};
+  if (auto* button = GetComponent<platform::Button>())
+    button->onClick.AddListener([this] { SetLevelToPlay(); });
+}
+
+void LevelInformation::SetLevelToPlay() {
+  SaveData* save = SaveData::Instance();
+  if (!save) return;
+  save->ParkingLevel = levelNum;
+  GSF_SaveLoad::SaveProgress();
+  // Starting the puzzle mode is the main menu's play action, which comes
+  // with the main menu.
+}

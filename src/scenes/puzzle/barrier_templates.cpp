@@ -1,0 +1,53 @@
+#include "scenes/puzzle/barrier_templates.h"
+
+#include "platform/animator.h"
+#include "platform/layers.h"
+#include "platform/physics/physics.h"
+#include "platform/world.h"
+#include "puzzle_world/hurdle.h"
+#include "puzzle_world/hurdle_info.h"
+#include "puzzle_world/puzzle_tags.h"
+#include "scenes/puzzle/template_parts.h"
+
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::MeshKind;
+using platform::Vec3;
+using platform::World;
+
+GameObject* barrierRoot(World& world, const char* name, int index, Vec3 size) {
+  GameObject* root = world.CreateObject(name);
+  root->tag = puzzle_tags::kHurdle;
+  root->layer = platform::Layers::kHurdle;
+  template_parts::AddBox(*root, size, {0, size.y / 2, 0});
+  root->AddComponent<platform::Animator>();
+  root->AddComponent<HurdleInfo>()->prefabIndex = index;
+  root->AddComponent<Hurdle>();
+  return root;
+}
+
+GameObject* roadBarrier(World& world) {
+  const Vec3 size{2.2f, 1.2f, 0.5f};
+  GameObject* root = barrierRoot(world, "RoadBarrier", 0, size);
+  template_parts::MeshChild(world, root, "Model", MeshKind::Barrier, size, {0.9f, 0.2f, 0.15f, 1},
+                            {0, size.y / 2, 0});
+  return root;
+}
+
+GameObject* trafficCones(World& world) {
+  const Vec3 size{2.2f, 0.8f, 0.6f};
+  GameObject* root = barrierRoot(world, "TrafficCones", 1, size);
+  for (int i = 0; i < 3; ++i)
+    template_parts::MeshChild(world, root, "Cone" + std::to_string(i), MeshKind::Cone,
+                              {0.5f, size.y, 0.5f}, {1, 0.45f, 0.05f, 1},
+                              {-0.75f + 0.75f * i, size.y / 2, 0});
+  return root;
+}
+
+}  // namespace
+
+std::vector<platform::ObjectTemplate> PuzzleBarrierTemplates() {
+  return {{"RoadBarrier", roadBarrier}, {"TrafficCones", trafficCones}};
+}

@@ -1,0 +1,125 @@
+#include "scenes/puzzle/puzzle_hud.h"
+
+#include <string>
+
+#include "platform/ui.h"
+#include "platform/world.h"
+#include "puzzle/gameplay_handler.h"
+#include "puzzle_world/level_generation.h"
+#include "scenes/puzzle/puzzle_panels.h"
+#include "scenes/puzzle/ui_parts.h"
+
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Vec2;
+using platform::World;
+using ui_parts::kScreenH;
+using ui_parts::kScreenW;
+
+using ui_parts::ButtonWidget;
+using ui_parts::Label;
+using ui_parts::Panel;
+using ui_parts::Widget;
+
+// A popup with a close button that tells the controller it was closed.
+GameObject* popup(World& world, GameObject* parent, const std::string& name,
+                  GameplayHandler& controller) {
+  GameObject* o = Panel(world, parent, name);
+  GameObject* close = ButtonWidget(world, o, "CloseButton", {0, -300}, "OK");
+  platform::Ref<GameplayHandler> gh(&controller);
+  platform::Ref<GameObject> self(o);
+  close->GetComponent<platform::Button>()->onClick.AddListener([gh, self] {
+    if (gh && self) gh->CheckOnPopUpClosed(self.get());
+  });
+  return o;
+}
+
+// A power-up button: pointer hand (child 0), count label, fill bar.
+GameObject* powerUpButton(World& world, GameObject* hud, const std::string& name, float x,
+                          platform::Ref<platform::Text>& count,
+                          platform::Ref<platform::Image>* fill) {
+  GameObject* b = Widget(world, hud, name, {x, -kScreenH / 2 + 90}, {90, 90}, false);
+  b->AddComponent<platform::Image>()->color = {0.2f, 0.6f, 0.95f, 1};
+  b->AddComponent<platform::Button>();
+  Widget(world, b, "Hand", {30, -40}, {60, 60}, false)->AddComponent<platform::Image>()->sprite =
+      "hand";
+  count = Label(world, b, "Count", {30, 30}, "0", 22);
+  if (fill) {
+    GameObject* bar = Widget(world, b, "FillBar", {0, -55}, {90, 10});
+    auto* image = bar->AddComponent<platform::Image>();
+    image->color = {0.3f, 0.9f, 0.3f, 1};
+    *fill = image;
+  }
+  return b;
+}
+
+void buildHud(World& world, GameObject* canvas, GameplayHandler& gh) {
+  GameObject* hud = Widget(world, canvas, "HUD", {0, 0}, {kScreenW, kScreenH});
+  gh.HUD = hud;
+  gh.levelText = Label(world, hud, "LevelText", {0, kScreenH / 2 - 60}, "", 34);
+  GameObject* moves = Widget(world, hud, "MovesCounter", {0, kScreenH / 2 - 110}, {200, 40}, false);
+  gh.movesText = Label(world, moves, "MovesText", {0, 0}, "0", 30);
+  gh.availableCoins = Label(world, hud, "AvailableCoins", {180, kScreenH / 2 - 40}, "0", 24);
+  gh.inGameSkipLevelButton =
+      ButtonWidget(world, hud, "SkipLevelButton", {180, kScreenH / 2 - 120}, "SKIP", false);
+  ButtonWidget(world, hud, "PauseButton", {-200, kScreenH / 2 - 40}, "II");
+  gh.disableBarriersPowerUpBtn = powerUpButton(world, hud, "BarrierPowerUp", -120,
+                                               gh.disableBarriersCount, &gh.barriersFillBar);
+  gh.disableGranniesPowerUpBtn =
+      powerUpButton(world, hud, "GrannyPowerUp", 0, gh.disableGranniesCount, &gh.granniesFillBar);
+  gh.hammerPowerUpBtn = powerUpButton(world, hud, "HammerPowerUp", 120, gh.hammerCount, nullptr);
+}
+
+void buildLoadingScreen(World& world, GameObject* canvas, GameplayHandler& gh) {
+  GameObject* loading = Panel(world, canvas, "LoadingScreen", true, {0.1f, 0.12f, 0.2f, 1});
+  Label(world, loading, "LoadingText", {0, 0}, "LOADING...", 36);
+  Label(world, loading, kLoadingErrorLabel, {0, -80}, "", 24, {1, 0.4f, 0.4f, 1})
+      ->gameObject()
+      .SetActive(false);
+  gh.LoadingScreen = loading;
+}
+
+void buildStartPopups(World& world, GameObject* canvas, GameplayHandler& gh) {
+  GameObject* boss = popup(world, canvas, "BossLevelPopup", gh);
+  Label(world, boss, "Title", {0, 100}, "BOSS LEVEL", 40);
+  gh.bossLevelPopup = boss;
+  // Child 0: the text, child 1: the picture, filled by the challenge number.
+  GameObject* intro = Panel(world, canvas, "ChallengeIntro");
+  Label(world, intro, "Text", {0, 120}, "", 30);
+  Widget(world, intro, "Picture", {0, -40}, {240, 160})->AddComponent<platform::Image>();
+  GameObject* close = ButtonWidget(world, intro, "CloseButton", {0, -300}, "OK");
+  platform::Ref<GameplayHandler> ghRef(&gh);
+  platform::Ref<GameObject> introRef(intro);
+  close->GetComponent<platform::Button>()->onClick.AddListener([ghRef, introRef] {
+    if (ghRef && introRef) ghRef->CheckOnPopUpClosed(introRef.get());
+  });
+  gh.challangeModeTutorial = intro;
+  gh.ambulance1Sprite = "ambulance";
+  gh.policeSprite = "police_car";
+  gh.ambulance2Sprite = "police_van";
+  GameObject* granny = popup(world, canvas, "GrannyPanel", gh);
+  gh.grannyText = Label(world, granny, "GrannyText", {0, 150}, "", 28);
+  gh.grannyTextArr = {"WATCH OUT! PEDESTRIANS WALK THROUGH THIS LOT",
+                      "WAIT UNTIL THE WAY IS CLEAR BEFORE YOU DRIVE",
+                      "A VEHICLE STANDING IN FRONT OF A PEDESTRIAN STOPS THEM"};
+  for (int i = 0; i < 3; ++i) {
+    GameObject* picture =
+        Widget(world, granny, "Picture" + std::to_string(i), {0, 0}, {200, 200}, false);
+    picture->AddComponent<platform::Image>()->sprite = "granny" + std::to_string(i);
+    gh.grannySpritesArr.emplace_back(picture);
+  }
+  gh.grannyPanel = granny;
+}
+
+}  // namespace
+
+void BuildPuzzleHud(World& world, GameplayHandler& gh) {
+  GameObject* canvas = Widget(world, nullptr, "Canvas", {0, 0}, {kScreenW, kScreenH});
+  buildHud(world, canvas, gh);
+  buildStartPopups(world, canvas, gh);
+  BuildPuzzlePanels(world, canvas, gh);
+  // Drawn last: over everything until the level is built.
+  buildLoadingScreen(world, canvas, gh);
+}

@@ -1,0 +1,99 @@
+#include "scenes/puzzle/puzzle_scene.h"
+
+#include "platform/render.h"
+#include "platform/world.h"
+#include "puzzle/gameplay_handler.h"
+#include "puzzle/level_functionality.h"
+#include "puzzle_world/collision_matrix.h"
+#include "puzzle_world/level_asset_list.h"
+#include "puzzle_world/level_generation.h"
+#include "puzzle_world/puzzle_tags.h"
+#include "scenes/puzzle/barrier_templates.h"
+#include "scenes/puzzle/environment_templates.h"
+#include "scenes/puzzle/pedestrian_templates.h"
+#include "scenes/puzzle/puzzle_hud.h"
+#include "scenes/puzzle/template_parts.h"
+#include "scenes/puzzle/vehicle_templates.h"
+#include "scenes/scene_names.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::World;
+
+GameObject* buildLevelCamera(World& world) {
+  GameObject* cam = world.CreateObject("LevelCam");
+  cam->tag = puzzle_tags::kMainCamera;
+  auto* camera = cam->AddComponent<platform::Camera>();
+  camera->fieldOfView = 60;
+  camera->farClipPlane = 300;
+  // First child: the win effect.
+  template_parts::EffectChild(world, cam, "WinEffect", "confetti", platform::Color::white(), 3)
+      ->SetActive(false);
+  // Placed and switched on by the builder.
+  cam->SetActive(false);
+  return cam;
+}
+
+std::vector<platform::Ref<GameObject>> buildCameraAnchors(World& world) {
+  GameObject* holder = world.CreateObject("CameraAnchors");
+  std::vector<platform::Ref<GameObject>> anchors;
+  for (size_t i = 0; i < lot_grid::kLots.size(); ++i) {
+    CameraPose pose = LotCameraPose(lot_grid::kLots[i]);
+    anchors.emplace_back(template_parts::Marker(world, holder, "CamAnchor" + std::to_string(i),
+                                                pose.position, pose.euler));
+  }
+  return anchors;
+}
+
+void buildLight(World& world) {
+  GameObject* sun = world.CreateObject("Sun");
+  sun->transform().setEulerAngles({50, -30, 0});
+  sun->AddComponent<platform::Light>();
+}
+
+// The level root: level state, containers, builder; off until the controller
+// switches it on.
+GameObject* buildLevelRoot(World& world, GameplayHandler& gh, GameObject* camera) {
+  GameObject* root = world.CreateObject("Level");
+  root->SetActive(false);
+  GameObject* vehicles = world.CreateObject("Vehicles", root);
+  GameObject* hurdles = world.CreateObject("Hurdles", root);
+  GameObject* characters = world.CreateObject("Characters", root);
+  auto* level = root->AddComponent<LevelFunctionality>();
+  level->vehiclesContainer = vehicles;
+  level->hurldesParentObj = hurdles;
+  GameObject* builderObject = world.CreateObject("LevelGenerator", root);
+  auto* builder = builderObject->AddComponent<LevelGeneration>();
+  builder->vehiclesContainerGO = vehicles;
+  builder->hurdlesContainerGO = hurdles;
+  builder->charactersContainerGO = characters;
+  builder->vehiclePrefabsArr = PuzzleVehicleTemplates();
+  builder->hurdlesPrefabsArr = PuzzleBarrierTemplates();
+  builder->characterPrefabsArr = PuzzlePedestrianTemplates();
+  builder->patchPrefabsArr = PuzzleEnvironmentTemplates();
+  builder->camTransformsArr = buildCameraAnchors(world);
+  builder->scrLevelsArr = LevelAssetsOf(world);
+  gh.gameplayScene = root;
+  gh.levelCam = camera;
+  return root;
+}
+
+}  // namespace
+
+void BuildPuzzleScene(World& world) {
+  ApplyPuzzleCollisionMatrix(world);
+  auto scope = world.construction();
+  buildLight(world);
+  GameObject* camera = buildLevelCamera(world);
+  GameObject* controllerObject = world.CreateObject("GameplayHandler");
+  auto* gh = controllerObject->AddComponent<GameplayHandler>();
+  gh->carOut_Mat = {"challenge_stripes", {0.95f, 0.95f, 0.95f, 1}};
+  gh->carOutD1_Mat = {"challenge_checks", {0.2f, 0.2f, 0.2f, 1}};
+  BuildPuzzleHud(world, *gh);
+  buildLevelRoot(world, *gh, camera);
+}
+
+void RegisterPuzzleScene(World& world) {
+  world.scenes().registerScene(scene_names::kPuzzle, BuildPuzzleScene);
+}

@@ -1,0 +1,182 @@
+#include "scenes/puzzle/vehicle_templates.h"
+
+#include <array>
+#include <string>
+
+#include "platform/animator.h"
+#include "platform/audio.h"
+#include "platform/layers.h"
+#include "platform/physics/physics.h"
+#include "platform/world.h"
+#include "puzzle_world/lot_grid.h"
+#include "puzzle_world/movement_script.h"
+#include "puzzle_world/puzzle_tags.h"
+#include "puzzle_world/stay_script.h"
+#include "scenes/puzzle/template_parts.h"
+
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::MeshKind;
+using platform::Vec3;
+using platform::World;
+using template_parts::EffectChild;
+using template_parts::MeshChild;
+
+// Mass of a vehicle body, kilograms: light enough that the pedestrian-hit
+// impulse of 20 kg m/s throws it up by about a metre (5 m/s).
+constexpr float kVehicleMass = 4;
+// A body's underside stays this far above the ground, metres, so a parked
+// vehicle never touches the ground collider.
+constexpr float kGroundClearance = 0.25f;
+// Exit-point sensor: across the road, height, along the road, metres.
+const Vec3 kSensorSize{3.0f, 4.0f, 6.0f};
+constexpr int kEmojis = 4;
+
+struct Body {
+  MeshKind mesh;
+  std::string variant;
+  Color color;
+  bool siren = false;
+};
+
+struct VehicleSpec {
+  const char* name;
+  int prefabIndex;
+  // Width, height, length of the body, metres.
+  Vec3 size;
+  // Speed factor: x 55 x 0.02 s gives metres per second (10: 11 m/s).
+  float speed;
+  int firstPackMaterialIndex;
+  bool carOut;
+  std::vector<Body> bodies;
+};
+
+// The six vehicle packs' colours.
+const std::array<Color, 6> kPackColors{{{0.85f, 0.15f, 0.15f, 1},
+                                        {0.15f, 0.45f, 0.85f, 1},
+                                        {0.95f, 0.8f, 0.1f, 1},
+                                        {0.2f, 0.7f, 0.3f, 1},
+                                        {0.6f, 0.3f, 0.75f, 1},
+                                        {0.95f, 0.5f, 0.1f, 1}}};
+
+std::vector<Body> packBodies(MeshKind mesh) {
+  std::vector<Body> bodies;
+  for (int i = 0; i < 6; ++i) bodies.push_back({mesh, "pack" + std::to_string(i), kPackColors[i]});
+  return bodies;
+}
+
+std::vector<VehicleSpec> specs() {
+  return {
+      {"Car", lot_grid::kCar, {1.9f, 1.5f, 4.4f}, 10, 1, false, packBodies(MeshKind::Car)},
+      {"Van", lot_grid::kVan, {2.0f, 2.0f, 4.8f}, 10, 2, false, packBodies(MeshKind::Van)},
+      {"Bus", lot_grid::kBus, {2.2f, 3.0f, 7.0f}, 8, 0, false, packBodies(MeshKind::Bus)},
+      {"CarOutVehicle",
+       lot_grid::kCarOut,
+       {2.0f, 2.1f, 4.8f},
+       10,
+       0,
+       true,
+       {{MeshKind::Van, "ambulance", Color::white(), true},
+        {MeshKind::Car, "police_car", {0.1f, 0.1f, 0.35f, 1}, true},
+        {MeshKind::Van, "police_van", {0.1f, 0.15f, 0.45f, 1}, true}}},
+  };
+}
+
+GameObject* exitPoint(World& world, GameObject* holder, const std::string& name) {
+  GameObject* point = world.CreateObject(name, holder);
+  GameObject* sensor = world.CreateObject("Sensor", point);
+  sensor->AddComponent<StayScript>();
+  template_parts::AddBox(*sensor, kSensorSize, {0, 0, 0}, true);
+  return point;
+}
+
+std::vector<MovementScript::ObjectRef> emojis(World& world, GameObject* vehicle, const char* name,
+                                              const char* effect, Color color, float top) {
+  GameObject* holder = world.CreateObject(name, vehicle);
+  std::vector<MovementScript::ObjectRef> list;
+  for (int i = 0; i < kEmojis; ++i)
+    list.emplace_back(EffectChild(world, holder, std::string(effect) + std::to_string(i), effect,
+                                  color, 1.2f, false, {0, top + 0.6f, 0}));
+  return list;
+}
+
+void addBodies(World& world, GameObject* bodyParent, const VehicleSpec& spec, float centreY) {
+  for (size_t i = 0; i < spec.bodies.size(); ++i) {
+    const Body& b = spec.bodies[i];
+    GameObject* body = MeshChild(world, bodyParent, "Body" + std::to_string(i), b.mesh, spec.size,
+                                 b.color, {0, centreY, 0}, b.variant);
+    if (b.siren) {
+      auto* siren = body->AddComponent<platform::AudioSource>();
+      siren->clip = {"siren", 1.5f};
+      siren->loop = true;
+      siren->playOnAwake = true;
+    }
+    body->SetActive(false);
+  }
+}
+
+GameObject* buildVehicle(World& world, const VehicleSpec& spec) {
+  GameObject* root = world.CreateObject(spec.name);
+  root->tag = puzzle_tags::kDraggable;
+  root->layer = platform::Layers::kVehicles;
+  const float bottom = kGroundClearance - lot_grid::kVehicleRootHeight;
+  const float centreY = bottom + spec.size.y / 2;
+  const float top = bottom + spec.size.y;
+  template_parts::AddBox(*root, spec.size, {0, centreY, 0});
+  auto* body = root->AddComponent<platform::Rigidbody>();
+  body->mass = kVehicleMass;
+  body->setKinematic(true);
+  root->AddComponent<platform::AudioSource>();
+  root->AddComponent<platform::Animator>();
+
+  auto* m = root->AddComponent<MovementScript>();
+  m->isCarOutVehicle = spec.carOut;
+  m->prefabIndex = spec.prefabIndex;
+  m->FirstPackMaterialIndex = spec.firstPackMaterialIndex;
+  m->speed = spec.speed;
+  m->frontExplosionEffectDist = spec.size.z / 2;
+  m->backExplosionEffectDist = spec.size.z / 2;
+  m->hitSound = platform::AudioClip{"hit", 0.5f};
+  m->parkSound = platform::AudioClip{"park", 0.8f};
+  m->skidSound = platform::AudioClip{"skid", 0.6f};
+  m->FrontBackpointDistance = lot_grid::kRoadOffset;
+
+  GameObject* bodies = world.CreateObject("Body", root);
+  addBodies(world, bodies, spec, centreY);
+  m->bodyParent = bodies;
+  GameObject* points = world.CreateObject("Points", root);
+  m->pointsObj = points;
+  m->points = {exitPoint(world, points, "Point0"), exitPoint(world, points, "Point1")};
+  m->explosionEffect = EffectChild(world, root, "ExplosionEffect", "hit", {1, 0.6f, 0.1f, 1}, 0.6f);
+  GameObject* arm = MeshChild(world, root, "Arm", MeshKind::Box, {0.15f, 0.15f, 0.6f},
+                              {0.95f, 0.8f, 0.65f, 1}, {spec.size.x / 2 + 0.1f, top - 0.5f, 0.3f});
+  arm->SetActive(false);
+  m->arm = arm;
+  GameObject* trail = EffectChild(world, root, "TyresTrail", "trail", {0.1f, 0.1f, 0.1f, 1}, 1,
+                                  true, {0, bottom, -spec.size.z / 2});
+  trail->SetActive(false);
+  m->tyresTrail = trail;
+  GameObject* engine = world.CreateObject("EngineSound", root);
+  auto* engineSource = engine->AddComponent<platform::AudioSource>();
+  engineSource->clip = {"engine", 2};
+  engineSource->loop = true;
+  engineSource->playOnAwake = true;
+  engine->SetActive(false);
+  m->engineSound = engine;
+  m->angryEmojies = emojis(world, root, "AngryEmojis", "emoji_angry", {1, 0.3f, 0.2f, 1}, top);
+  m->happyEmojies = emojis(world, root, "HappyEmojis", "emoji_happy", {1, 0.9f, 0.2f, 1}, top);
+  // Placed inactive: the builder activates it once its fields are set.
+  root->SetActive(false);
+  return root;
+}
+
+}  // namespace
+
+std::vector<platform::ObjectTemplate> PuzzleVehicleTemplates() {
+  std::vector<platform::ObjectTemplate> list;
+  for (const VehicleSpec& spec : specs())
+    list.push_back({spec.name, [spec](World& world) { return buildVehicle(world, spec); }});
+  return list;
+}
