@@ -25,8 +25,6 @@ constexpr float kBannerDelay = 0.1f;
 // The in-level skip offer is checked every 0.5 s, the first time after 1 s.
 constexpr float kSkipCheckFirst = 1;
 constexpr float kSkipCheckEvery = 0.5f;
-// The level whose completion panel shows the lot-management invitation.
-constexpr int kLotInvitationLevel = 30;
 
 void show(const platform::Ref<GameObject>& o, bool visible) {
   if (o) o->SetActive(visible);
@@ -52,6 +50,13 @@ const platform::NamedOperations* GameplayHandler::operations() const {
       {"ShowBanner", &GameplayHandler::ShowBanner},
       {"checkRewaredVideoAvailable", &GameplayHandler::checkRewaredVideoAvailable},
       {"TutorialCheckForPowerUp", &GameplayHandler::TutorialCheckForPowerUp},
+      {"HideBanner", &GameplayHandler::HideBanner},
+      {"DisableFlag", &GameplayHandler::DisableFlag},
+      {"DestroyHammer", &GameplayHandler::DestroyHammer},
+      {"RewardMethodForExtraMoves", &GameplayHandler::RewardMethodForExtraMoves},
+      {"RewardMethodForSkipLevel", &GameplayHandler::RewardMethodForSkipLevel},
+      {"RewardMethodForDoubleCoins", &GameplayHandler::RewardMethodForDoubleCoins},
+      {"RewardMethodForPowerUpsViaRewarded", &GameplayHandler::RewardMethodForPowerUpsViaRewarded},
   });
   return &table;
 }
@@ -85,6 +90,8 @@ platform::Sequence GameplayHandler::AwakeFunction() {
   if (world().prefs().HasKey(puzzle_texts::kMasterVolumeKey))
     world().audioListener().volume = world().prefs().GetFloat(puzzle_texts::kMasterVolumeKey);
   ChallangeModeUnlockingMethod();
+  // The HUD shows the player's coins from the start, not only after a purchase.
+  UpdateCoins();
   totalLevels = puzzle_texts::kTotalLevels;
   if (_saveData) {
     if (_saveData->ParkingLevel <= totalLevels) {
@@ -179,31 +186,3 @@ void GameplayHandler::CheckOnPopUpClosed(GameObject* popUp) {
   if (popUp) popUp->SetActive(false);
   TutorialCheckForPowerUp();
 }
-
-// ---------------------------------------------------------------- not yet written
-
-void GameplayHandler::LevelComplete() {
-  // Input is off for good once the level is won.
-  swipingEnabled = false;
-  platform::Debug::Log("level complete");
-}
-
-void GameplayHandler::LevelFail(bool isFail) {
-  platform::Debug::Log(isFail ? "level failed for good" : "level failed");
-}
-
-void GameplayHandler::ShowAdaptiveBanner() {
-  if (levelNum != kLotInvitationLevel && completePanel && completePanel->activeSelf())
-    platform::Debug::Log("Adaptive Banner is called after interstitial is closed");
-}
-
-// The out-of-moves checks open the revive offer; the offer is not written yet.
-void GameplayHandler::MovesCheckOnClearance() {}
-void GameplayHandler::MovesCheckOnHitting() {}
-// Banners and the skip-level offer need the ad facade, not in the build yet.
-void GameplayHandler::ShowBanner() {}
-void GameplayHandler::checkRewaredVideoAvailable() {}
-// The challenge panel's buttons come with the outcome panels.
-void GameplayHandler::ChallangeModeUnlockingMethod() {}
-// The power-up introductions come with the power-ups.
-void GameplayHandler::TutorialCheckForPowerUp() {}

@@ -2,8 +2,8 @@
 // The puzzle scene's controller: starts the scene (progress, level kind,
 // HUD labels, the level root with the builder) and turns a press and swipe
 // on a vehicle into a forward or backward command for it. The outcome,
-// power-up, revive and tutorial operations hang off this class too; those
-// not yet written are marked below.
+// navigation, rewarded-offer, power-up and introduction operations hang off
+// this class too (gameplay_*.cpp, one file per concern).
 #include <string>
 #include <vector>
 
@@ -171,19 +171,76 @@ class GameplayHandler : public platform::Component {
   void Update() override;
   void Reset();
 
-  // --- outcome, ads, power-up introduction and offers: the calls the level
-  // and its vehicles make already; their sequences (panels, rewards, ads)
-  // are not written yet ---
+  // --- outcome and rewards ---
   void LevelComplete();
+  // `isFail` true: the failure is final, no revive is offered.
   void LevelFail(bool isFail);
+  // Boss level: opens the extra-moves offer when the moves ran out.
   void MovesCheckOnClearance();
+  // The same check, 1 s of game time after a collision.
   void MovesCheckOnHitting();
+  platform::Sequence LevelCompleteCoroutine();
+  platform::Sequence LevelFailCoroutine();
+  platform::Sequence MovesCheckInsideParkingArea();
+  // Silences the sirens of the car-out vehicles below `parent`.
+  void DisableSirenOnFail(platform::GameObject* parent);
+  void UpdateCoins();
+
+  // --- navigation (scene buttons) ---
+  void NextLevel();
+  void RestartLevel();
+  void RestartLevelOnCompletePanl();
+  void Home();
+  void PauseLevel();
+  void ResumeLevel();
+  void GoToNewMode();
+  void ChallangeModeUnlockingMethod();
+  void PlayChallangeLevel(int num);
+
+  // --- ads ---
   void ShowBanner();
+  void HideBanner();
+  void ShowAds();
   // Called by the ad facade after an interstitial closed.
   void ShowAdaptiveBanner();
-  void ChallangeModeUnlockingMethod();
+
+  // --- rewarded offers ---
   void checkRewaredVideoAvailable();
+  void onSkipLevelShowClick();
+  void onDoubleRewardBtn();
+  void onReviveForExtraMovesBtn();
+  void onRewardForPowerUpsBtn();
+  // Completion handlers: each schedules its grant once per watched video.
+  void onExtraMovesComplete();
+  void onRewardedVideoComplete();
+  void onDoubleRewardComplete();
+  void onRewardedPowerUpsComplete();
+  void RewardMethodForExtraMoves();
+  void RewardMethodForSkipLevel();
+  void RewardMethodForDoubleCoins();
+  void RewardMethodForPowerUpsViaRewarded();
+
+  // --- power-ups (HUD and buy panel buttons) ---
+  void DisableBarriersPowerUp();
+  void DisableGranniesPowerUp();
+  void HammerPowerUp();
+  void PurchasePowerUpWithCoins();
+  // Adds one unit of `powerUpID`; its callers save.
+  void PowerUpsAddition();
+  // Switch every matching object below `parent`, inactive ones included.
+  void DisableBarriesMethod(platform::GameObject* parent, bool state);
+  void DisableGranniesMethod(platform::GameObject* parent, bool state);
+  void HighlightAllVehicles(platform::GameObject* parent, bool state);
+  void DisableFlag();
+  // Called by the hammer at the end of its animation.
+  void HammerMethod();
+  platform::Sequence MethodOnHammerAnimFinishes();
+  void DestroyHammer();
+
+  // --- power-up introduction ---
+  // Started by name after the level is built and after a start popup closed.
   void TutorialCheckForPowerUp();
+  platform::Sequence powerUpIntroduction();
 
   const platform::NamedOperations* operations() const override;
 
@@ -196,4 +253,27 @@ class GameplayHandler : public platform::Component {
   bool selectUnder(platform::Vec2 screen);
   void commandSelected();
   bool isBossLevel() const;
+  bool inChallengeLevel() const;
+  void awardCoins(int reward, int vehicles);
+  void showRandomEmoji(const std::vector<ObjectRef>& emojis);
+  void openMovesOffer();
+  void reloadScene();
+  void hideTutorialPanels();
+  // Offers: asks for a video with `handler` subscribed, or shows the message.
+  void offerVideo(void (GameplayHandler::*handler)(), platform::Text* messageLabel,
+                  platform::Color messageColor);
+  // Drops the offer handlers still waiting for a video (the last video was
+  // skipped or never played), so a later video grants only its own offer.
+  void dropPendingOffers();
+  // A power-up button: false (and the buy panel open) without stock.
+  bool usePowerUp(int id, int& stock, const ObjectRef& button, const Ref<platform::Text>& count,
+                  const ObjectRef& tutorialPanel);
+  void openBuyPanel(int id);
+  int powerUpPrice() const;
+  void advancePowerUpTimers();
+  void strikeWithHammer(MovementScript& vehicle);
+  void onOfferVideoSkipped();
+  // Vehicles of the level just won, kept for the doubled reward.
+  int wonVehicles_ = 0;
+  bool listensForSkips_ = false;
 };

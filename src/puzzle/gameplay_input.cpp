@@ -33,6 +33,7 @@ bool GameplayHandler::isBossLevel() const {
 }
 
 void GameplayHandler::Update() {
+  advancePowerUpTimers();
   if (!swipingEnabled || isRevive) return;
   const platform::Input& input = world().input();
   if (input.GetMouseButtonDown(0)) {
@@ -99,7 +100,7 @@ bool GameplayHandler::selectUnder(Vec2 screen) {
     if (vehicle->rb) vehicle->rb->setKinematic(true);
     vehicle->startMoving = vehicle->MoveForward = vehicle->MoveBackward = false;
   }
-  // An armed hammer strikes the selected vehicle; the hammer comes with the power-ups.
+  if (hammerPowerUpInUse && vehicle && !vehicle->isWaiting) strikeWithHammer(*vehicle);
   return true;
 }
 

@@ -52,6 +52,10 @@ void LevelFunctionality::CheckFailStatus() {
   if (GameplayHandler* gh = GameplayHandler::instance()) gh->LevelFail(false);
 }
 
+bool LevelFunctionality::hasBarriers() const {
+  return hurldesParentObj && hurldesParentObj->childCount() > 0;
+}
+
 void LevelFunctionality::PowerUpBtnsActivation() {
   GameplayHandler* gh = GameplayHandler::instance();
   if (!gh) return;
@@ -65,7 +69,7 @@ void LevelFunctionality::PowerUpBtnsActivation() {
   SaveData* save = SaveData::Instance();
   if (!save) return;
   const int level = save->ParkingLevel;
-  const bool barriers = static_cast<bool>(hurldesParentObj);
+  const bool barriers = hasBarriers();
   const bool people = static_cast<bool>(characters);
   const bool vehicles = static_cast<bool>(vehiclesContainer);
   show(gh->disableBarriersPowerUpBtn,

@@ -34,4 +34,7 @@ class LevelFunctionality : public platform::Component {
   void CheckFailStatus();
   // Shows the power-up buttons this level can use.
   void PowerUpBtnsActivation();
+  // The barrier container is there and holds at least one barrier: a lot
+  // without barriers offers no barrier power-up.
+  bool hasBarriers() const;
 };

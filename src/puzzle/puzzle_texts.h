@@ -20,4 +20,35 @@ inline constexpr int kTotalLevels = 66;
 // Regular levels that show the pedestrian notice, with entries 0, 1, 2.
 inline constexpr int kPedestrianNoticeLevels[3] = {16, 26, 32};
 
+// Toasts.
+inline constexpr const char* kNotEnoughCoinsForChallenge =
+    "Not enough coins to play this challange";
+inline constexpr const char* kNotEnoughCoinsForPowerUp = "Not enough coins for this purchase";
+inline constexpr const char* kVideoNotAvailable = "Video not available at the moment";
+// Follows the price on the power-up buy panel.
+inline constexpr const char* kCoinsSuffix = " COINS";
+inline constexpr const char* kAdaptiveBannerLog =
+    "Adaptive Banner is called after interstitial is closed";
+// Preference set to 1 once challenge n was won: this key followed by n.
+inline constexpr const char* kChallengeClearedKey = "ChallangeCleared";
+// Toasts stay this long, seconds.
+inline constexpr float kToastSeconds = 2;
+
+// Coins and score (integers).
+inline constexpr int kCoinsPerVehicle = 50;
+inline constexpr int kScorePerVehicle = 75;
+inline constexpr int ChallengePrice(int n) {
+  return 200 * n + 200;
+}
+inline constexpr int ChallengeReward(int n) {
+  return 200 * n + 600;
+}
+inline constexpr int kChallenges = 10;
+// Challenge n opens once ParkingLevel passes 10 * n.
+inline constexpr int kChallengeOpensEvery = 10;
+// Moves given by the extra-moves video.
+inline constexpr int kExtraMoves = 5;
+// The level whose completion shows the lot-management invitation.
+inline constexpr int kLotInvitationLevel = 30;
+
 }  // namespace puzzle_texts

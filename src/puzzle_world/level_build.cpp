@@ -8,6 +8,7 @@
 #include "progress/save_data.h"
 #include "puzzle/gameplay_handler.h"
 #include "puzzle/level_functionality.h"
+#include "puzzle/tutorial.h"
 #include "puzzle_world/level_generation.h"
 #include "puzzle_world/movement_script.h"
 #include "puzzle_world/puzzle_tags.h"
@@ -200,11 +201,20 @@ bool SpawnVehicle(LevelGeneration& builder, LevelBuild& build, size_t i) {
   return true;
 }
 
+// The first level's hands follow this many vehicles.
+constexpr size_t kTutorialVehicles = 3;
+
 void StartTutorial(LevelGeneration& builder) {
   if (builder.levelNum != 0 || !builder.tutorialPrefab) return;
   const platform::Transform& self = builder.transform();
-  // The tutorial follows the first three vehicles once its component exists.
   builder.world().Instantiate(builder.tutorialPrefab, self.position(), self.rotation());
+  Tutorial* tutorial = Tutorial::instance();
+  GameObject* vehicles = builder.vehiclesContainerGO.get();
+  if (!tutorial || !vehicles) return;
+  // The hands follow the first three vehicles, in this order.
+  for (size_t i = 0; i < kTutorialVehicles && i < vehicles->childCount(); ++i)
+    tutorial->AddCar(vehicles->child(i));
+  tutorial->StartCoroutine(tutorial->StartFunction());
 }
 
 void SpawnBarriers(LevelGeneration& builder, LevelBuild& build) {

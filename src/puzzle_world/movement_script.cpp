@@ -9,6 +9,7 @@
 #include "progress/save_data.h"
 #include "puzzle/gameplay_handler.h"
 #include "puzzle/level_functionality.h"
+#include "puzzle/tutorial.h"
 #include "puzzle_world/exit_plan.h"
 #include "puzzle_world/puzzle_tags.h"
 #include "puzzle_world/stay_script.h"
@@ -242,6 +243,8 @@ void MovementScript::LeaveLot() {
   if (tyresTrail) tyresTrail->SetActive(true);
   startMoving = MoveForward = MoveBackward = false;
   if (rb) rb->setKinematic(true);
+  // The first level's hand moves on to the next vehicle.
+  if (Tutorial* tutorial = Tutorial::instance()) tutorial->CarExit(&gameObject());
   if (!points[0] || !points[1]) return;
   const Vec3 at = transform().position();
   const float d0 = glm::distance(at, points[0]->transform().position());

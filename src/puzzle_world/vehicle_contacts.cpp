@@ -9,6 +9,7 @@
 #include "progress/save_data.h"
 #include "puzzle/gameplay_handler.h"
 #include "puzzle/level_functionality.h"
+#include "puzzle/snapshot_camera.h"
 #include "puzzle_world/movement_script.h"
 #include "puzzle_world/puzzle_tags.h"
 #include "puzzle_world/stay_script.h"
@@ -105,6 +106,9 @@ void hitPedestrian(MovementScript& self, GameObject& pedestrian) {
     self.rb->AddForce(platform::kUp * kPedestrianHitImpulse, platform::ForceMode::Impulse);
   }
   self.granny = &pedestrian;
+  // The revive panel shows this picture of the hit.
+  if (auto* snapshot = pedestrian.GetComponentInChildren<SnapshotCamera>(true))
+    snapshot->TakeSnapshot();
   if (self._levelFunctionality) self._levelFunctionality->CheckFailStatus();
   stopWalker<Waypoints>(pedestrian);
   stopWalker<Waypoints1>(pedestrian);

@@ -1,11 +1,14 @@
 #include "scenes/register_scenes.h"
 
 #include "platform/world.h"
-#include "scenes/scene_names.h"
+#include "scenes/placeholder/placeholder_scene.h"
 #include "scenes/puzzle/puzzle_scene.h"
+#include "scenes/scene_names.h"
 #include "scenes/start_scene.h"
 
 void RegisterScenes(platform::World& world) {
   world.scenes().registerScene(scene_names::kStart, BuildStartScene);
   RegisterPuzzleScene(world);
+  // Last: only the scenes nobody registered yet.
+  RegisterPlaceholderScenes(world);
 }

@@ -54,6 +54,14 @@ TEST(GameplayStart, LabelsRegularAndBossLevels) {
   }
 }
 
+TEST(GameplayStart, TheHudShowsThePlayersCoinsFromTheStart) {
+  PuzzleScene s;
+  s.loadLevel(4, oneCar());
+  SaveData::Instance()->Coins = 321;
+  ASSERT_TRUE(s.runUntilBuilt());
+  EXPECT_EQ(text(s.controller()->availableCoins), "321");
+}
+
 TEST(GameplayStart, TheLastLevelHasNoSkipButton) {
   PuzzleScene s;
   s.loadLevel(66, oneCar());

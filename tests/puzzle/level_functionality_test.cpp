@@ -37,7 +37,7 @@ TEST(LevelFunctionality, CompletesOnceEveryVehicleHasLeft) {
   EXPECT_FALSE(gh->swipingEnabled);
   // Decided: a later failure changes nothing.
   level->CheckFailStatus();
-  EXPECT_FALSE(s.log.contains("level failed"));
+  EXPECT_EQ(s.controller()->FailSound->playCount(), 0);
 }
 
 TEST(LevelFunctionality, FailsOnlyOnce) {
@@ -46,9 +46,7 @@ TEST(LevelFunctionality, FailsOnlyOnce) {
   ASSERT_TRUE(s.runUntilBuilt());
   s.level()->CheckFailStatus();
   s.level()->CheckFailStatus();
-  int fails = 0;
-  for (const auto& line : s.log.lines()) fails += line.text == "level failed";
-  EXPECT_EQ(fails, 1);
+  EXPECT_EQ(s.controller()->FailSound->playCount(), 1);
   EXPECT_TRUE(s.level()->flag);
 }
 
@@ -56,22 +54,25 @@ struct Buttons {
   int parkingLevel;
   bool barrierSeen, characterSeen, hammerSeen;
   bool pedestrians;
+  bool barriers;
   bool barrierButton, characterButton, hammerButton;
 };
 
 TEST(LevelFunctionality, ShowsThePowerUpButtonsTheLevelCanUse) {
   const Buttons cases[] = {
       // Before each threshold a button waits for its own introduction.
-      {5, false, false, false, true, false, false, false},
-      {5, true, true, true, true, true, true, true},
-      {5, true, true, true, false, true, false, true},
+      {5, false, false, false, true, true, false, false, false},
+      {5, true, true, true, true, true, true, true, true},
+      {5, true, true, true, false, true, true, false, true},
       // From 11 barriers show; from 16 pedestrians once barriers were seen;
       // from 22 the hammer once barriers and pedestrians were.
-      {11, false, false, false, true, true, false, false},
-      {16, false, true, false, true, true, false, false},
-      {16, true, false, false, true, true, true, false},
-      {22, true, false, true, true, true, true, false},
-      {22, true, true, false, true, true, true, true},
+      {11, false, false, false, true, true, true, false, false},
+      {16, false, true, false, true, true, true, false, false},
+      {16, true, false, false, true, true, true, true, false},
+      {22, true, false, true, true, true, true, true, false},
+      {22, true, true, false, true, true, true, true, true},
+      // A lot without barriers offers no barrier power-up.
+      {11, true, false, false, false, false, false, false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.parkingLevel);
@@ -79,6 +80,7 @@ TEST(LevelFunctionality, ShowsThePowerUpButtonsTheLevelCanUse) {
     TestLevel t;
     t.vehicle(lot_grid::kCar, 0, 0, "+z");
     if (c.pedestrians) t.pedestrian(0, {{3, 2}, {3, 5}});
+    if (c.barriers) t.barrier(0, 4, 6);
     s.loadLevel(c.parkingLevel, t.data);
     SaveData* save = SaveData::Instance();
     save->BarrierPowerUpTutorial = c.barrierSeen;

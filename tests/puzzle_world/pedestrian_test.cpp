@@ -180,7 +180,7 @@ TEST(PedestrianHit, KnocksTheVehicleUpAndFailsTheLevel) {
   EXPECT_EQ(car->rb->constraints(), platform::RigidbodyConstraints::None);
   EXPECT_EQ(car->granny.get(), pedestrian);
   EXPECT_TRUE(s.level()->flag);
-  EXPECT_TRUE(s.log.contains("level failed"));
+  EXPECT_EQ(s.controller()->FailSound->playCount(), 1);
   EXPECT_FALSE(pedestrian->GetComponent<platform::Animator>()->GetBool(puzzle_tags::kMove));
   // Knocked up: it rises, then falls back onto the ground.
   const float y0 = car->transform().position().y;
@@ -225,7 +225,7 @@ TEST(PedestrianHit, WithTheRevivePanelShowingBacksOffTwiceAndDoesNotFailAgain) {
       200));
   EXPECT_TRUE(car->rb->isKinematic());
   EXPECT_FALSE(s.level()->flag);
-  EXPECT_FALSE(s.log.contains("level failed"));
+  EXPECT_EQ(s.controller()->FailSound->playCount(), 0);
   // The report came after the frame that moved it at most 0.22 m past `before`.
   const float backed = before - car->transform().position().z;
   EXPECT_GT(backed, 0.7f - 0.25f);

@@ -139,7 +139,7 @@ TEST(VehicleContacts, AnOrdinaryVehicleAtTheExitBarrierOnlyAsksForTheCompletionC
   EXPECT_EQ(lot.s.level()->vehiclesParked, 1);
   EXPECT_EQ(lot.s.controller()->vehiclesOnRoad, 0);
   EXPECT_FALSE(lot.s.level()->flag);
-  EXPECT_FALSE(lot.s.log.contains("level complete"));
+  EXPECT_EQ(lot.s.controller()->WinSound->playCount(), 0);
   EXPECT_EQ(car.audioSrc->lastOneShot().name, "park");
 }
 
@@ -152,7 +152,7 @@ TEST(VehicleContacts, TheCarOutVehicleAtTheExitBarrierCompletesTheLevelAtOnce) {
   ASSERT_TRUE(carOut.isCarOutVehicle);
   lot.s.controller()->vehiclesOnRoad = 1;
   vehicle_contacts::TriggerEntered(carOut, *lot.find("ExitArm"));
-  EXPECT_TRUE(lot.s.log.contains("level complete"));
+  EXPECT_EQ(lot.s.controller()->WinSound->playCount(), 1);
   EXPECT_FALSE(lot.s.controller()->HUD->activeSelf());
   EXPECT_TRUE(lot.find("LevelCam")->child(0)->activeSelf());
   for (size_t i = 0; i < 3; ++i)

@@ -3,6 +3,7 @@
 #include "platform/animator.h"
 #include "platform/physics/physics.h"
 #include "platform/world.h"
+#include "puzzle/snapshot_camera.h"
 #include "puzzle_world/character_info.h"
 #include "puzzle_world/puzzle_tags.h"
 #include "puzzle_world/waypoints.h"
@@ -42,6 +43,7 @@ GameObject* pedestrian(World& world, const char* name, int index, platform::Colo
   auto* cam = snapshot->AddComponent<platform::Camera>();
   cam->targetTexture = "snapshot";
   cam->setEnabled(false);
+  snapshot->AddComponent<SnapshotCamera>()->snapCam = cam;
   auto* walker = body->AddComponent<Walker>();
   walker->speed = kPedestrianSpeed;
   walker->fwdRayPoint = rayPoint;

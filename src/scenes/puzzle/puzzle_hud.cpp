@@ -6,6 +6,7 @@
 #include "platform/world.h"
 #include "puzzle/gameplay_handler.h"
 #include "puzzle_world/level_generation.h"
+#include "scenes/puzzle/button_binding.h"
 #include "scenes/puzzle/puzzle_panels.h"
 #include "scenes/puzzle/ui_parts.h"
 
@@ -64,12 +65,25 @@ void buildHud(World& world, GameObject* canvas, GameplayHandler& gh) {
   gh.availableCoins = Label(world, hud, "AvailableCoins", {180, kScreenH / 2 - 40}, "0", 24);
   gh.inGameSkipLevelButton =
       ButtonWidget(world, hud, "SkipLevelButton", {180, kScreenH / 2 - 120}, "SKIP", false);
-  ButtonWidget(world, hud, "PauseButton", {-200, kScreenH / 2 - 40}, "II");
+  button_binding::OnClick(gh.inGameSkipLevelButton.get(), gh,
+                          &GameplayHandler::onSkipLevelShowClick);
+  button_binding::OnClick(ButtonWidget(world, hud, "PauseButton", {-200, kScreenH / 2 - 40}, "II"),
+                          gh, &GameplayHandler::PauseLevel);
+  GameObject* challenges =
+      ButtonWidget(world, hud, "ChallengesButton", {-180, kScreenH / 2 - 120}, "CHALLENGES");
+  button_binding::OnClick(challenges, gh, [](GameplayHandler& c) {
+    if (c.challangeModePanel) c.challangeModePanel->SetActive(true);
+  });
   gh.disableBarriersPowerUpBtn = powerUpButton(world, hud, "BarrierPowerUp", -120,
                                                gh.disableBarriersCount, &gh.barriersFillBar);
+  button_binding::OnClick(gh.disableBarriersPowerUpBtn.get(), gh,
+                          &GameplayHandler::DisableBarriersPowerUp);
   gh.disableGranniesPowerUpBtn =
       powerUpButton(world, hud, "GrannyPowerUp", 0, gh.disableGranniesCount, &gh.granniesFillBar);
+  button_binding::OnClick(gh.disableGranniesPowerUpBtn.get(), gh,
+                          &GameplayHandler::DisableGranniesPowerUp);
   gh.hammerPowerUpBtn = powerUpButton(world, hud, "HammerPowerUp", 120, gh.hammerCount, nullptr);
+  button_binding::OnClick(gh.hammerPowerUpBtn.get(), gh, &GameplayHandler::HammerPowerUp);
 }
 
 void buildLoadingScreen(World& world, GameObject* canvas, GameplayHandler& gh) {

@@ -11,6 +11,7 @@
 #include "scenes/puzzle/barrier_templates.h"
 #include "scenes/puzzle/environment_templates.h"
 #include "scenes/puzzle/pedestrian_templates.h"
+#include "scenes/puzzle/power_up_templates.h"
 #include "scenes/puzzle/puzzle_hud.h"
 #include "scenes/puzzle/template_parts.h"
 #include "scenes/puzzle/vehicle_templates.h"
@@ -74,6 +75,7 @@ GameObject* buildLevelRoot(World& world, GameplayHandler& gh, GameObject* camera
   builder->patchPrefabsArr = PuzzleEnvironmentTemplates();
   builder->camTransformsArr = buildCameraAnchors(world);
   builder->scrLevelsArr = LevelAssetsOf(world);
+  builder->tutorialPrefab = PuzzleTutorialTemplate();
   gh.gameplayScene = root;
   gh.levelCam = camera;
   return root;
@@ -90,6 +92,7 @@ void BuildPuzzleScene(World& world) {
   auto* gh = controllerObject->AddComponent<GameplayHandler>();
   gh->carOut_Mat = {"challenge_stripes", {0.95f, 0.95f, 0.95f, 1}};
   gh->carOutD1_Mat = {"challenge_checks", {0.2f, 0.2f, 0.2f, 1}};
+  gh->hammerObj = PuzzleHammerTemplate();
   BuildPuzzleHud(world, *gh);
   buildLevelRoot(world, *gh, camera);
 }

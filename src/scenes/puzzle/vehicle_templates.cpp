@@ -8,6 +8,7 @@
 #include "platform/layers.h"
 #include "platform/physics/physics.h"
 #include "platform/world.h"
+#include "puzzle/cs_highlighter_controller.h"
 #include "puzzle_world/lot_grid.h"
 #include "puzzle_world/movement_script.h"
 #include "puzzle_world/puzzle_tags.h"
@@ -130,6 +131,8 @@ GameObject* buildVehicle(World& world, const VehicleSpec& spec) {
   body->setKinematic(true);
   root->AddComponent<platform::AudioSource>();
   root->AddComponent<platform::Animator>();
+  // The outline that flashes while the hammer waits for its target.
+  root->AddComponent<CSHighlighterController>();
 
   auto* m = root->AddComponent<MovementScript>();
   m->isCarOutVehicle = spec.carOut;

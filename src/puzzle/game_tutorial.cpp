@@ -1,0 +1,43 @@
+#include "puzzle/game_tutorial.h"
+
+#include "platform/world.h"
+#include "progress/game_manager.h"
+
+namespace {
+
+// The next instruction follows a performed one by this long, game seconds.
+constexpr float kStepPause = 3;
+
+void show(const platform::Ref<platform::GameObject>& o, bool visible) {
+  if (o) o->SetActive(visible);
+}
+
+}  // namespace
+
+void GameTutorial::Start() {
+  show(MsgPanel, true);
+  if (!Instruction.empty()) show(Instruction[0], true);
+  nextMsg = true;
+  x = 1;
+}
+
+void GameTutorial::ShowInstruction(int count) {
+  if (!nextMsg || x != count || count < 1) return;
+  x = count + 1;
+  world().time().timeScale = 1;
+  show(MsgPanel, false);
+  if (count <= static_cast<int>(Instruction.size())) show(Instruction[count - 1], false);
+  nextMsg = false;
+  StartCoroutine(nextStep(count));
+}
+
+platform::Sequence GameTutorial::nextStep(int count) {
+  co_await platform::WaitForSeconds{kStepPause};
+  if (count >= static_cast<int>(Instruction.size())) {
+    if (GameManager* session = GameManager::Instance()) session->TaskComplete();
+    co_return;
+  }
+  show(MsgPanel, true);
+  show(Instruction[count], true);
+  nextMsg = true;
+}

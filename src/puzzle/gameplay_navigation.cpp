@@ -1,0 +1,149 @@
+// GameplayHandler: the scene buttons that lead on (next, restart, replay,
+// home, pause, resume, lot mode), the challenge panel, and banners and
+// interstitials through the ad facade.
+#include "ads/gsf_ads_manager.h"
+#include "ads/my_ads_manager.h"
+#include "frontend/helper.h"
+#include "platform/log.h"
+#include "platform/world.h"
+#include "progress/game_manager.h"
+#include "progress/gsf_save_load.h"
+#include "progress/save_data.h"
+#include "puzzle/gameplay_handler.h"
+#include "puzzle/puzzle_texts.h"
+#include "puzzle/scene_refs.h"
+#include "scenes/scene_names.h"
+
+namespace {
+
+using platform::GameObject;
+using scene_refs::show;
+using scene_refs::showing;
+
+// The banner comes back this long after resuming, seconds.
+constexpr float kBannerAfterResume = 0.1f;
+// Children of a challenge button: price tag, cleared mark, title, lock.
+constexpr int kPriceChild = 0;
+constexpr int kClearedChild = 1;
+constexpr int kLockChild = 3;
+
+void showPrice(GameObject& button, int child, int price) {
+  if (static_cast<int>(button.childCount()) <= child) return;
+  if (auto* label = button.child(child)->GetComponentInChildren<platform::Text>(true))
+    label->text = std::to_string(price);
+}
+
+}  // namespace
+
+void GameplayHandler::reloadScene() {
+  show(LoadingScreen, true);
+  world().scenes().LoadScene(world().scenes().activeSceneName());
+}
+
+void GameplayHandler::NextLevel() {
+  show(AdaptiveBannerPanel, false);
+  reloadScene();
+}
+
+void GameplayHandler::RestartLevel() {
+  reloadScene();
+}
+
+void GameplayHandler::RestartLevelOnCompletePanl() {
+  show(AdaptiveBannerPanel, false);
+  if (!inChallengeLevel() && _saveData) {
+    if (showing(completePanel) && _saveData->ParkingLevel >= 2)
+      --_saveData->ParkingLevel;
+    else if (lastLevelFlag)
+      _saveData->ParkingLevel = totalLevels;
+    GSF_SaveLoad::SaveProgress();
+  }
+  reloadScene();
+}
+
+void GameplayHandler::Home() {
+  world().time().timeScale = 1;
+  world().audioListener().pause = false;
+  show(AdaptiveBannerPanel, false);
+  show(LoadingScreen, true);
+  world().scenes().LoadScene(scene_names::kMainMenu);
+}
+
+void GameplayHandler::GoToNewMode() {
+  show(LoadingScreen, true);
+  world().scenes().LoadScene(scene_names::kLot);
+}
+
+void GameplayHandler::PauseLevel() {
+  HideBanner();
+  world().audioListener().pause = true;
+  show(pausePanel, true);
+  GSF_AdsManager::ShowInterstitial();
+  world().time().timeScale = 0;
+}
+
+void GameplayHandler::ResumeLevel() {
+  world().time().timeScale = 1;
+  world().audioListener().pause = false;
+  show(pausePanel, false);
+  Invoke("ShowBanner", kBannerAfterResume);
+}
+
+// ---------------------------------------------------------------- challenges
+
+void GameplayHandler::ChallangeModeUnlockingMethod() {
+  SaveData* save = SaveData::Instance();
+  for (int i = 0; i < static_cast<int>(challangeLevelsArr.size()); ++i) {
+    GameObject* button = challangeLevelsArr[i].get();
+    if (!button) continue;
+    const int n = i + 1;
+    const bool open = save && (save->ParkingLevel > puzzle_texts::kChallengeOpensEvery * n ||
+                               save->ZazurirEvuModeCompleted);
+    if (!open) continue;
+    if (static_cast<int>(button->childCount()) > kLockChild)
+      button->child(kLockChild)->SetActive(false);
+    if (auto* b = button->GetComponent<platform::Button>()) b->interactable = true;
+    showPrice(*button, kPriceChild, puzzle_texts::ChallengePrice(n));
+    showPrice(*button, kClearedChild, puzzle_texts::ChallengePrice(n));
+    const std::string key = puzzle_texts::kChallengeClearedKey + std::to_string(n);
+    if (world().prefs().GetInt(key, 0) == 1 &&
+        static_cast<int>(button->childCount()) > kClearedChild)
+      button->child(kClearedChild)->SetActive(true);
+  }
+}
+
+void GameplayHandler::PlayChallangeLevel(int num) {
+  if (!_saveData || !_gameManager) return;
+  const int price = puzzle_texts::ChallengePrice(num);
+  if (_saveData->Coins < price) {
+    Helper::ShowMessage(challangeModeToast.get(), puzzle_texts::kNotEnoughCoinsForChallenge,
+                        platform::Color::black(), puzzle_texts::kToastSeconds);
+    return;
+  }
+  _saveData->Coins -= price;
+  GSF_SaveLoad::SaveProgress();
+  UpdateCoins();
+  _gameManager->CurrentChallangeLevel = num;
+  _gameManager->isChallangeLevel = true;
+  RestartLevel();
+  HideBanner();
+}
+
+// ---------------------------------------------------------------- ads
+
+void GameplayHandler::ShowBanner() {
+  if (MyAdsManager* ads = _adsManager.get()) ads->ShowAdmobBanner();
+}
+
+void GameplayHandler::HideBanner() {
+  if (MyAdsManager* ads = _adsManager.get()) ads->HideAdmobBanner();
+}
+
+void GameplayHandler::ShowAds() {
+  GSF_AdsManager::ShowInterstitial();
+}
+
+void GameplayHandler::ShowAdaptiveBanner() {
+  if (levelNum != puzzle_texts::kLotInvitationLevel && showing(completePanel))
+    platform::Debug::Log(puzzle_texts::kAdaptiveBannerLog);
+}

@@ -1,0 +1,247 @@
+// GameplayHandler: how a level ends (win, loss, out of moves), the panels
+// and the coins and score that follow.
+#include "ads/analytics/analytics_events.h"
+#include "ads/analytics/firebase_analytics.h"
+#include "ads/my_ads_manager.h"
+#include "platform/tween.h"
+#include "platform/world.h"
+#include "progress/game_manager.h"
+#include "progress/gsf_save_load.h"
+#include "progress/save_data.h"
+#include "puzzle/delayed_counter.h"
+#include "puzzle/gameplay_handler.h"
+#include "puzzle/level_functionality.h"
+#include "puzzle/puzzle_texts.h"
+#include "puzzle/scene_refs.h"
+#include "puzzle_world/movement_script.h"
+#include "puzzle_world/puzzle_tags.h"
+
+namespace {
+
+using platform::GameObject;
+using scene_refs::setText;
+using scene_refs::show;
+using scene_refs::showing;
+
+// The completion panel follows the last vehicle by this long, game seconds.
+constexpr float kCompletePanelDelay = 2;
+// The failure panel follows the hit by this long, and the interstitial and
+// the failure event follow the panel by as long again, game seconds.
+constexpr float kFailPanelDelay = 1;
+constexpr float kFailAdDelay = 1;
+// Out of moves after a collision: checked this long later, game seconds.
+constexpr float kMovesCheckDelay = 1;
+// The banner is hidden this long after the outcome, seconds.
+constexpr float kHideBannerDelay = 0.05f;
+// The emoji's shake: seconds, strength, shakes per second, spread in degrees.
+constexpr float kShakeSeconds = 0.5f;
+constexpr float kShakeStrength = 0.5f;
+constexpr int kShakeVibrato = 10;
+constexpr float kShakeRandomness = 20;
+// A car-out vehicle's siren sounds sit on the first three children of its body.
+constexpr int kSirenChildren = 3;
+
+void countUp(const platform::Ref<platform::Text>& label, int from, int to) {
+  if (!label) return;
+  label->text = std::to_string(to);
+  if (auto* counter = label->gameObject().GetComponent<DelayedCounter>())
+    counter->StartCounting(from, to);
+}
+
+void sendEvent(const std::string& name, const char* value) {
+  FirebaseAnalytics::Event(name, name, value);
+}
+
+const std::string& pick(platform::World& world, const std::vector<std::string>& list) {
+  static const std::string kNone;
+  if (list.empty()) return kNone;
+  return list[world.random().Range(0, static_cast<int>(list.size()))];
+}
+
+}  // namespace
+
+bool GameplayHandler::inChallengeLevel() const {
+  return _gameManager && _gameManager->isChallangeLevel;
+}
+
+void GameplayHandler::hideTutorialPanels() {
+  show(barrierTutorialPanel, false);
+  show(characterTutorialPanel, false);
+  show(hammerTutorialPanel, false);
+}
+
+// ---------------------------------------------------------------- winning
+
+void GameplayHandler::LevelComplete() {
+  Invoke("HideBanner", kHideBannerDelay);
+  StartCoroutine(LevelCompleteCoroutine());
+  if (inChallengeLevel() || !_saveData) return;
+  SaveData& save = *_saveData;
+  if (save.ParkingLevel == totalLevels) save.ZazurirEvuModeCompleted = true;
+  if (save.ParkingLevel < totalLevels) {
+    ++save.ParkingLevel;
+  } else {
+    if (save.ParkingLevel == totalLevels) lastLevelFlag = true;
+    save.ParkingLevel = 1;
+  }
+  GSF_SaveLoad::SaveProgress();
+}
+
+platform::Sequence GameplayHandler::LevelCompleteCoroutine() {
+  world().time().timeScale = 1;
+  if (Bg) Bg->Stop();
+  if (WinSound) WinSound->Play();
+  swipingEnabled = false;
+  show(challangeModePanel, false);
+  hideTutorialPanels();
+  show(rewardedPanelForPowerUps, false);
+  show(revivePenal, false);
+  co_await platform::WaitForSeconds{kCompletePanelDelay};
+
+  const int vehicles = _levelFunctionality ? _levelFunctionality->totalVehicles : 0;
+  wonVehicles_ = vehicles;
+  show(completePanel, true);
+  if (_levelFunctionality) {
+    if (_levelFunctionality->envGO) world().Destroy(_levelFunctionality->envGO.get());
+    world().Destroy(&_levelFunctionality->gameObject());
+  }
+  showRandomEmoji(emojiesArr);
+  setText(commentText, pick(world(), commentsArr));
+  if (inChallengeLevel()) {
+    const int n = _gameManager->CurrentChallangeLevel;
+    show(challangeCompleteBtns, true);
+    awardCoins(puzzle_texts::ChallengeReward(n), vehicles);
+    world().prefs().SetInt(puzzle_texts::kChallengeClearedKey + std::to_string(n), 1);
+    sendEvent(analytics_events::ChallangeLevelCompletedEvent(n), analytics_events::kCompleted);
+  } else {
+    if (levelNum != totalLevels) {
+      show(levelCompleteBtns, true);
+      show(gameCompleteBtns, false);
+      if (levelNum == puzzle_texts::kLotInvitationLevel && _saveData &&
+          !_saveData->isLotManagementUnlocked) {
+        show(newModePopup_stay, true);
+        show(AdaptiveBannerPanel, false);
+      }
+      sendEvent(analytics_events::LevelCompletedEvent(levelNum), analytics_events::kCompleted);
+    } else {
+      show(levelCompleteBtns, false);
+      show(gameCompleteBtns, true);
+      sendEvent(analytics_events::ModeCompletedEvent(levelNum), analytics_events::kFinished);
+    }
+    awardCoins(puzzle_texts::kCoinsPerVehicle * vehicles, vehicles);
+  }
+  ShowAds();
+}
+
+void GameplayHandler::awardCoins(int reward, int vehicles) {
+  if (!_saveData) return;
+  _saveData->Score += puzzle_texts::kScorePerVehicle * vehicles;
+  countUp(scoreText, 0, reward);
+  const int before = _saveData->Coins;
+  _saveData->Coins += reward;
+  GSF_SaveLoad::SaveProgress();
+  countUp(totalCoins, before, _saveData->Coins);
+}
+
+void GameplayHandler::showRandomEmoji(const std::vector<ObjectRef>& emojis) {
+  if (emojis.empty()) return;
+  const ObjectRef& emoji = emojis[world().random().Range(0, static_cast<int>(emojis.size()))];
+  if (!emoji) return;
+  emoji->SetActive(true);
+  platform::DOShakeScale(emoji->transform(), kShakeSeconds, kShakeStrength, kShakeVibrato,
+                         kShakeRandomness, true);
+}
+
+// ---------------------------------------------------------------- losing
+
+void GameplayHandler::LevelFail(bool isFail) {
+  MyAdsManager* ads = _adsManager.get();
+  if (ads && !isFail && !reviveUsed && ads->IsAltRewardedAvailable()) {
+    reviveUsed = true;
+    show(revivePenal, true);
+    show(challangeModePanel, false);
+    hideTutorialPanels();
+    if (snapshotOnHit && !snapshotOnHit->activeSelf()) snapshotOnHit->SetActive(true);
+    show(reviveToResetBtn, true);
+    show(reviveForMovesBtn, false);
+    isRevive = true;
+    return;
+  }
+  StartCoroutine(LevelFailCoroutine());
+}
+
+platform::Sequence GameplayHandler::LevelFailCoroutine() {
+  world().time().timeScale = 1;
+  if (Bg) Bg->Stop();
+  if (FailSound) FailSound->Play();
+  show(challangeModePanel, false);
+  if (inChallengeLevel() && _levelFunctionality)
+    DisableSirenOnFail(_levelFunctionality->vehiclesContainer.get());
+  co_await platform::WaitForSeconds{kFailPanelDelay};
+
+  show(failPanel, true);
+  show(revivePenal, false);
+  showRandomEmoji(failEmojiesArr);
+  setText(failCommentText, pick(world(), failCommentsArr));
+  if (_saveData) setText(failTotalCoins, std::to_string(_saveData->Coins));
+  Invoke("HideBanner", kHideBannerDelay);
+  if (inChallengeLevel()) {
+    show(challangeFailBtns, true);
+  } else {
+    show(levelFailButtons, true);
+    if (MyAdsManager* ads = _adsManager.get())
+      show(onfailScreenSkipLevelButton, ads->IsAltRewardedAvailable() && levelNum != totalLevels);
+  }
+  co_await platform::WaitForSeconds{kFailAdDelay};
+
+  ShowAds();
+  if (inChallengeLevel())
+    sendEvent(analytics_events::ChallangeLevelFailedEvent(_gameManager->CurrentChallangeLevel),
+              analytics_events::kFailed);
+  else
+    sendEvent(analytics_events::LevelFailedEvent(levelNum), analytics_events::kFailed);
+}
+
+void GameplayHandler::DisableSirenOnFail(GameObject* parent) {
+  if (!parent) return;
+  for (auto* m : parent->GetComponentsInChildren<MovementScript>(true)) {
+    GameObject& vehicle = m->gameObject();
+    if (!vehicle.CompareTag(puzzle_tags::kDraggable) || !m->isCarOutVehicle || !m->bodyParent)
+      continue;
+    GameObject& body = *m->bodyParent;
+    for (int i = 0; i < kSirenChildren && i < static_cast<int>(body.childCount()); ++i)
+      for (auto* source : body.child(i)->GetComponents<platform::AudioSource>())
+        source->setEnabled(false);
+  }
+}
+
+// ---------------------------------------------------------------- moves
+
+void GameplayHandler::MovesCheckOnClearance() {
+  LevelFunctionality* level = _levelFunctionality.get();
+  if (!level || !level->isBossLevel || vehiclesOnRoad != 0 || level->flag) return;
+  if (level->totalMoves > 0 || level->vehiclesParked >= level->totalVehicles) return;
+  if (showing(revivePenal)) return;
+  openMovesOffer();
+}
+
+void GameplayHandler::openMovesOffer() {
+  show(revivePenal, true);
+  show(challangeModePanel, false);
+  show(snapshotOnHit, false);
+  show(reviveForMovesBtn, true);
+  show(reviveToResetBtn, false);
+}
+
+void GameplayHandler::MovesCheckOnHitting() {
+  StartCoroutine(MovesCheckInsideParkingArea());
+}
+
+platform::Sequence GameplayHandler::MovesCheckInsideParkingArea() {
+  co_await platform::WaitForSeconds{kMovesCheckDelay};
+  MovesCheckOnClearance();
+}
+
+void GameplayHandler::UpdateCoins() {
+  if (_saveData) setText(availableCoins, std::to_string(_saveData->Coins));
+}

@@ -1,0 +1,105 @@
+#include "puzzle/revive_controller.h"
+
+#include "ads/my_ads_manager.h"
+#include "platform/game_object.h"
+#include "platform/world.h"
+#include "puzzle/gameplay_handler.h"
+#include "puzzle/level_functionality.h"
+#include "puzzle_world/movement_script.h"
+
+namespace {
+
+// The revive follows the completion notification by this long, seconds.
+constexpr float kGrantDelay = 0.05f;
+
+}  // namespace
+
+const platform::NamedOperations* ReviveController::operations() const {
+  static const auto table = platform::NamedOperations::of<ReviveController>({
+      {"RewardMethodOnCompletion", &ReviveController::RewardMethodOnCompletion},
+  });
+  return &table;
+}
+
+void ReviveController::takeReferences() {
+  if (!_levelFunctionality) _levelFunctionality = LevelFunctionality::instance();
+  if (!_gameplayHandler) _gameplayHandler = GameplayHandler::instance();
+}
+
+void ReviveController::Start() {
+  takeReferences();
+}
+
+void ReviveController::OnEnable() {
+  MyAdsManager* ads = MyAdsManager::instance();
+  if (!ads || !isDeattach) return;
+  ads->onRewardedVideoSkippedEvent.Subscribe(this, &ReviveController::RewardSkipped);
+  isDeattach = false;
+}
+
+void ReviveController::OnDisable() {
+  DeAttachEvent();
+  // A revive asked for but never granted must not come back with a later
+  // video of another offer.
+  if (MyAdsManager* ads = MyAdsManager::instance())
+    ads->onRewardedVideoCompleteEvent.Unsubscribe(this, &ReviveController::ReviveReward);
+}
+
+void ReviveController::DeAttachEvent() {
+  if (isDeattach) return;
+  if (MyAdsManager* ads = MyAdsManager::instance())
+    ads->onRewardedVideoSkippedEvent.Unsubscribe(this, &ReviveController::RewardSkipped);
+  isDeattach = true;
+}
+
+void ReviveController::ShowReward() {
+  MyAdsManager* ads = MyAdsManager::instance();
+  if (!ads) return;
+  // Subscribed once however often the button is pressed: one video, one revive.
+  ads->onRewardedVideoCompleteEvent.Unsubscribe(this, &ReviveController::ReviveReward);
+  ads->onRewardedVideoCompleteEvent.Subscribe(this, &ReviveController::ReviveReward);
+  ads->ShowRewardedVideo(ads->adPriority);
+}
+
+void ReviveController::ReviveReward() {
+  // Leaves the notification at once, so this video revives once.
+  if (MyAdsManager* ads = MyAdsManager::instance())
+    ads->onRewardedVideoCompleteEvent.Unsubscribe(this, &ReviveController::ReviveReward);
+  Invoke("RewardMethodOnCompletion", kGrantDelay);
+}
+
+void ReviveController::RewardMethodOnCompletion() {
+  takeReferences();
+  GameplayHandler* gh = _gameplayHandler.get();
+  LevelFunctionality* level = _levelFunctionality.get();
+  if (!gh || !level || !gh->lastVehicle) return;
+  platform::GameObject* vehicle = gh->lastVehicle.get();
+  if (level->totalVehicles == level->vehiclesParked + 1) {
+    if (auto* m = vehicle->GetComponent<MovementScript>()) m->ResetPos();
+  } else {
+    ++level->vehiclesParked;
+    level->CheckCompletionStatus();
+    world().Destroy(vehicle);
+  }
+  gh->isRevive = false;
+  level->flag = false;
+  gh->reviveUsed = false;
+  // Read before the panel goes: switching it off ends this component's steps.
+  const bool outOfMoves = level->isBossLevel && level->totalMoves <= 0 && gh->vehiclesOnRoad == 0;
+  DeAttachEvent();
+  world().time().timeScale = 1;
+  gameObject().SetActive(false);
+  if (outOfMoves) gh->MovesCheckOnHitting();
+}
+
+void ReviveController::RewardSkipped() {
+  takeReferences();
+  GameplayHandler* gh = _gameplayHandler.get();
+  // Only the second chance after a hit ends on a skipped video; the panel's
+  // extra-moves offer stays open as it was, its buttons still there.
+  if (!gh || !gh->isRevive) return;
+  if (MyAdsManager* ads = MyAdsManager::instance())
+    ads->onRewardedVideoCompleteEvent.Unsubscribe(this, &ReviveController::ReviveReward);
+  gh->LevelFail(true);
+  DeAttachEvent();
+}

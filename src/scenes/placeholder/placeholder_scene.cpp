@@ -1,0 +1,52 @@
+#include "scenes/placeholder/placeholder_scene.h"
+
+#include <string>
+
+#include "platform/ui.h"
+#include "platform/world.h"
+#include "scenes/scene_names.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::World;
+
+constexpr const char* kNotHereYet = " is not in this build yet";
+constexpr const char* kBackCaption = "BACK TO THE PUZZLE";
+constexpr const char* kBackButtonName = "BackButton";
+
+GameObject* widget(World& world, GameObject* parent, const char* name, platform::Vec2 at,
+                   platform::Vec2 size) {
+  GameObject* o = world.CreateObject(name, parent);
+  auto* rect = o->AddComponent<platform::RectTransform>();
+  rect->anchoredPosition = at;
+  rect->sizeDelta = size;
+  return o;
+}
+
+void buildPlaceholder(World& world, const std::string& sceneName) {
+  auto scope = world.construction();
+  GameObject* canvas = widget(world, nullptr, "Canvas", {0, 0}, {540, 960});
+  canvas->AddComponent<platform::Image>()->color = {0.1f, 0.12f, 0.2f, 1};
+  auto* text =
+      widget(world, canvas, "Message", {0, 100}, {500, 60})->AddComponent<platform::Text>();
+  text->text = sceneName + kNotHereYet;
+  GameObject* back = widget(world, canvas, kBackButtonName, {0, -100}, {300, 80});
+  back->AddComponent<platform::Image>()->color = {0.95f, 0.7f, 0.1f, 1};
+  auto* button = back->AddComponent<platform::Button>();
+  auto* caption = widget(world, back, "Label", {0, 0}, {300, 60})->AddComponent<platform::Text>();
+  caption->text = kBackCaption;
+  caption->color = platform::Color::black();
+  World* w = &world;
+  button->onClick.AddListener([w] { w->scenes().LoadScene(scene_names::kPuzzle); });
+}
+
+}  // namespace
+
+void RegisterPlaceholderScenes(World& world) {
+  for (const char* name : {scene_names::kMainMenu, scene_names::kLot}) {
+    // A later issue registers the real scene; the placeholder gives way to it.
+    if (world.scenes().has(name)) continue;
+    world.scenes().registerScene(name, [name](World& w) { buildPlaceholder(w, name); });
+  }
+}

@@ -1,0 +1,354 @@
+// Rewarded offers in the real scene on simulated ad networks: the revive
+// after a pedestrian hit, extra moves on a boss level, skipping a level,
+// doubled coins; each reward at most once per watched video, nothing for a
+// skipped one.
+#include <gtest/gtest.h>
+
+#include "ads/my_ads_manager.h"
+#include "platform/files.h"
+#include "progress/gsf_save_load.h"
+#include "progress/save_data.h"
+#include "puzzle_world/movement_script.h"
+#include "puzzle_world/puzzle_tags.h"
+#include "rules_fixture.h"
+
+namespace {
+
+using platform::Vec2;
+using puzzle_testing::Ads;
+using puzzle_testing::RulesScene;
+using puzzle_testing::TestLevel;
+
+constexpr Vec2 kUp{0, 40};
+constexpr Vec2 kDown{0, -40};
+
+SaveData& save() {
+  return *SaveData::Instance();
+}
+
+// `count` cars facing +z, the first driving up column 3 into a pedestrian at row 6.
+LevelData hitLevel(int count) {
+  TestLevel t;
+  t.vehicle(lot_grid::kCar, 3, 1, "+z");
+  for (int i = 1; i < count; ++i) t.vehicle(lot_grid::kCar, (i - 1) * 2 % 3 == 0 ? 0 : 5, 0, "+z");
+  t.pedestrian(0, {{3, 6}});
+  return t.data;
+}
+
+LevelData cars(int count) {
+  TestLevel t;
+  for (int i = 0; i < count; ++i) t.vehicle(lot_grid::kCar, i, 0, "+z");
+  return t.data;
+}
+
+bool hitPedestrian(RulesScene& s) {
+  MovementScript* car = s.vehicle(0);
+  s.swipe(*car, kUp);
+  return s.run.runUntil([&] { return car->hasHitTheGranny; }, 200);
+}
+
+bool driveAllOut(RulesScene& s, Vec2 swipe = kUp) {
+  for (MovementScript* v : s.vehicles()) {
+    s.swipe(*v, swipe);
+    if (!s.run.runUntil([&] { return v->boundaryFlag; }, 300)) return false;
+  }
+  return s.run.runUntil([&] { return s.lf().flag; }, 600);
+}
+
+// A boss level with `moves` moves: car 0 drives out freely, car 1 is boxed
+// in by car 2 ahead of it.
+LevelData bossLevel(int moves) {
+  TestLevel t;
+  t.vehicle(lot_grid::kCar, 0, 0, "+z").vehicle(lot_grid::kCar, 3, 0, "+z");
+  t.vehicle(lot_grid::kCar, 3, 5, "+x").boss(moves);
+  return t.data;
+}
+
+// ---------------------------------------------------------------- revive
+
+TEST(Revive, TheLastVehicleGoesBackWhereItWasSelectedAndTheLevelGoesOn) {
+  RulesScene s(Ads::VideosFill);
+  s.start(5, hitLevel(1));
+  MovementScript* car = s.vehicle(0);
+  const platform::Vec3 start = car->transform().localPosition;
+  ASSERT_TRUE(hitPedestrian(s));
+  GameplayHandler& gh = s.gh();
+  ASSERT_TRUE(gh.revivePenal->activeSelf());
+  EXPECT_TRUE(gh.reviveToResetBtn->activeSelf());
+  EXPECT_FALSE(gh.reviveForMovesBtn->activeSelf());
+  EXPECT_TRUE(gh.snapshotOnHit->activeSelf());
+  EXPECT_TRUE(gh.isRevive);
+  EXPECT_TRUE(gh.reviveUsed);
+  // No failure while the offer is open.
+  s.run.stepSeconds(1.5);
+  EXPECT_FALSE(gh.failPanel->activeSelf());
+  RulesScene::click(gh.reviveToResetBtn);
+  ASSERT_TRUE(s.watchVideo());
+  EXPECT_FALSE(gh.revivePenal->activeSelf());
+  EXPECT_FALSE(gh.isRevive);
+  EXPECT_FALSE(gh.reviveUsed);
+  EXPECT_FALSE(s.lf().flag);
+  EXPECT_EQ(s.world.time().timeScale, 1);
+  EXPECT_EQ(car->gameObject().tag, puzzle_tags::kDraggable);
+  EXPECT_LT(glm::distance(car->transform().localPosition, start), 0.01f);
+  // Another hit is offered a revive again; this time the car backs out and wins.
+  s.run.stepSeconds(0.5);
+  ASSERT_TRUE(driveAllOut(s, kDown));
+  s.run.stepSeconds(2.1);
+  EXPECT_TRUE(s.gh().completePanel->activeSelf());
+}
+
+TEST(Revive, OneOfSeveralVehiclesIsTakenOffAndCountsAsGone) {
+  RulesScene s(Ads::VideosFill);
+  s.start(5, hitLevel(3));
+  ASSERT_TRUE(hitPedestrian(s));
+  platform::Ref<platform::GameObject> hit(&s.vehicle(0)->gameObject());
+  // Pressed twice before the video ends: still one revive for the one video.
+  RulesScene::click(s.gh().reviveToResetBtn);
+  RulesScene::click(s.gh().reviveToResetBtn);
+  ASSERT_TRUE(s.watchVideo());
+  EXPECT_FALSE(hit);
+  EXPECT_EQ(s.lf().vehiclesParked, 1);
+  EXPECT_FALSE(s.lf().flag);
+  // The second-to-last leaving does not win; the last one does.
+  ASSERT_EQ(s.vehicles().size(), 2u);
+  MovementScript* second = s.vehicle(0);
+  s.swipe(*second, kUp);
+  ASSERT_TRUE(s.run.runUntil([&] { return s.lf().vehiclesParked == 2; }, 600));
+  EXPECT_FALSE(s.lf().flag);
+  ASSERT_TRUE(driveAllOut(s));
+  EXPECT_EQ(s.lf().vehiclesParked, 3);
+}
+
+TEST(Revive, ASkippedVideoEndsTheAttemptForGood) {
+  RulesScene s(Ads::VideosFill);
+  s.start(5, hitLevel(2));
+  ASSERT_TRUE(hitPedestrian(s));
+  RulesScene::click(s.gh().reviveToResetBtn);
+  ASSERT_TRUE(s.watchVideo(true));
+  EXPECT_EQ(s.lf().vehiclesParked, 0);
+  s.run.stepSeconds(1);
+  EXPECT_TRUE(s.gh().failPanel->activeSelf());
+  EXPECT_FALSE(s.gh().revivePenal->activeSelf());
+  EXPECT_EQ(s.world.time().timeScale, 1);
+  // The way on: retry.
+  RulesScene::click(s.gh().levelFailButtons->findChild("RetryButton"));
+  ASSERT_TRUE(s.reloaded());
+  EXPECT_TRUE(s.runUntilBuilt());
+}
+
+TEST(Revive, AfterASkippedReviveALaterVideoGrantsOnlyItsOwnOffer) {
+  RulesScene s(Ads::VideosFill);
+  s.assets->set(5, cars(1));
+  s.start(5, hitLevel(2));
+  ASSERT_TRUE(hitPedestrian(s));
+  RulesScene::click(s.gh().reviveToResetBtn);
+  ASSERT_TRUE(s.watchVideo(true));
+  s.run.stepSeconds(1);
+  ASSERT_TRUE(s.gh().failPanel->activeSelf());
+  // The revive no longer waits for a video.
+  EXPECT_EQ(s.facade()->onRewardedVideoCompleteEvent.size(), 0u);
+  s.run.stepSeconds(2);
+  // The failure panel's skip: this video skips the level and revives nothing.
+  RulesScene::click(s.gh().onfailScreenSkipLevelButton);
+  EXPECT_EQ(s.facade()->onRewardedVideoCompleteEvent.size(), 1u);
+  ASSERT_TRUE(s.watchVideo());
+  EXPECT_EQ(save().ParkingLevel, 6);
+  EXPECT_TRUE(s.runUntilBuilt());
+}
+
+TEST(BossMoves, ASkippedExtraMovesVideoLeavesTheOfferOpen) {
+  RulesScene s(Ads::VideosFill);
+  s.start(22, bossLevel(1));
+  GameplayHandler& gh = s.gh();
+  s.swipe(*s.vehicle(0), kUp);
+  ASSERT_TRUE(s.run.runUntil([&] { return gh.revivePenal->activeSelf(); }, 600));
+  RulesScene::click(gh.reviveForMovesBtn);
+  ASSERT_TRUE(s.watchVideo(true));
+  EXPECT_EQ(s.lf().totalMoves, 0);
+  EXPECT_TRUE(gh.revivePenal->activeSelf());
+  EXPECT_FALSE(gh.failPanel->activeSelf());
+  s.run.stepSeconds(2);
+  EXPECT_FALSE(gh.failPanel->activeSelf());
+  // Watched the second time: 5 moves, once.
+  RulesScene::click(gh.reviveForMovesBtn);
+  ASSERT_TRUE(s.watchVideo());
+  EXPECT_EQ(s.lf().totalMoves, 5);
+  EXPECT_FALSE(gh.revivePenal->activeSelf());
+}
+
+TEST(Revive, DecliningTheOfferShowsTheFailurePanelWithItsWayOn) {
+  RulesScene s(Ads::VideosFill);
+  s.start(5, hitLevel(2));
+  ASSERT_TRUE(hitPedestrian(s));
+  RulesScene::click(s.gh().revivePenal->findChild("NoThanksButton"));
+  s.run.stepSeconds(1.1);
+  EXPECT_TRUE(s.gh().failPanel->activeSelf());
+  EXPECT_FALSE(s.gh().revivePenal->activeSelf());
+  EXPECT_TRUE(s.gh().levelFailButtons->activeSelf());
+  // A video is available: the failure panel offers to skip the level.
+  EXPECT_TRUE(s.gh().onfailScreenSkipLevelButton->activeSelf());
+}
+
+// ---------------------------------------------------------------- boss moves
+
+TEST(BossMoves, OutOfMovesOnClearanceOpensTheOfferAndAVideoGivesFive) {
+  RulesScene s(Ads::VideosFill);
+  s.start(22, bossLevel(1));
+  GameplayHandler& gh = s.gh();
+  ASSERT_TRUE(s.lf().isBossLevel);
+  MovementScript* free = s.vehicle(0);
+  s.swipe(*free, kUp);
+  EXPECT_EQ(s.lf().totalMoves, 0);
+  EXPECT_EQ(gh.movesText->text, "0");
+  ASSERT_TRUE(s.run.runUntil([&] { return s.lf().vehiclesParked == 1; }, 600));
+  ASSERT_TRUE(s.run.runUntil([&] { return gh.revivePenal->activeSelf(); }, 5));
+  EXPECT_TRUE(gh.reviveForMovesBtn->activeSelf());
+  EXPECT_FALSE(gh.reviveToResetBtn->activeSelf());
+  EXPECT_FALSE(gh.isRevive);
+  RulesScene::click(gh.reviveForMovesBtn);
+  ASSERT_TRUE(s.watchVideo());
+  EXPECT_EQ(s.lf().totalMoves, 5);
+  EXPECT_EQ(gh.movesText->text, "5");
+  EXPECT_FALSE(gh.revivePenal->activeSelf());
+  // The moves are not stored.
+  EXPECT_EQ(platform::readFile(GSF_SaveLoad::GetSavePath()).value_or("").find("totalMoves"),
+            std::string::npos);
+}
+
+TEST(BossMoves, ACollisionWithNoMovesLeftOpensTheOfferOneSecondLater) {
+  RulesScene s(Ads::VideosFill);
+  s.start(22, bossLevel(1));
+  GameplayHandler& gh = s.gh();
+  MovementScript* boxed = s.vehicle(1);
+  s.swipe(*boxed, kUp);
+  ASSERT_EQ(s.lf().totalMoves, 0);
+  // It drives into the car ahead, backs off and stops.
+  ASSERT_TRUE(s.run.runUntil([&] { return !boxed->startMoving; }, 300));
+  s.run.stepSeconds(0.8);
+  EXPECT_FALSE(gh.revivePenal->activeSelf());
+  ASSERT_TRUE(s.run.runUntil([&] { return gh.revivePenal->activeSelf(); }, 60));
+  EXPECT_TRUE(gh.reviveForMovesBtn->activeSelf());
+}
+
+TEST(BossMoves, WithoutAVideoTheOfferSaysSoAndDecliningFails) {
+  RulesScene s(Ads::NoVideos);
+  s.start(22, bossLevel(1));
+  GameplayHandler& gh = s.gh();
+  s.swipe(*s.vehicle(0), kUp);
+  ASSERT_TRUE(s.run.runUntil([&] { return gh.revivePenal->activeSelf(); }, 600));
+  RulesScene::click(gh.reviveForMovesBtn);
+  EXPECT_TRUE(gh.failToastMsg->gameObject().activeInHierarchy());
+  EXPECT_EQ(gh.failToastMsg->text, "Video not available at the moment");
+  EXPECT_EQ(s.lf().totalMoves, 0);
+  RulesScene::click(gh.revivePenal->findChild("NoThanksButton"));
+  s.run.stepSeconds(1.1);
+  EXPECT_TRUE(gh.failPanel->activeSelf());
+  s.run.stepSeconds(1.7);
+  EXPECT_TRUE(s.sent("pj_level_failed22", "failed"));
+}
+
+// ---------------------------------------------------------------- skip level, double coins
+
+TEST(SkipLevel, LevelTwelveSkipsToThirteen) {
+  RulesScene s(Ads::VideosFill);
+  s.assets->set(12, cars(1));
+  s.start(12, cars(2));
+  GameplayHandler& gh = s.gh();
+  ASSERT_TRUE(s.run.runUntil([&] { return gh.inGameSkipLevelButton->activeSelf(); }, 120));
+  RulesScene::click(gh.inGameSkipLevelButton);
+  ASSERT_TRUE(s.watchVideo());
+  EXPECT_EQ(save().ParkingLevel, 13);
+  EXPECT_NE(
+      platform::readFile(GSF_SaveLoad::GetSavePath()).value_or("").find("\"ParkingLevel\": 13"),
+      std::string::npos);
+  ASSERT_TRUE(s.runUntilBuilt());
+  EXPECT_EQ(s.gh().levelNum, 13);
+}
+
+TEST(SkipLevel, TheLastLevelAndChallengesOfferNoSkip) {
+  {
+    RulesScene s(Ads::VideosFill);
+    s.start(66, cars(1));
+    s.run.stepSeconds(2);
+    EXPECT_FALSE(s.gh().inGameSkipLevelButton->activeSelf());
+  }
+  RulesScene s(Ads::VideosFill);
+  s.startChallenge(2, TestLevel().vehicle(lot_grid::kCarOut, 2, 0, "+z").carOut().data);
+  s.run.stepSeconds(2);
+  EXPECT_FALSE(s.gh().inGameSkipLevelButton->activeSelf());
+}
+
+TEST(DoubleCoins, SixVehiclesAddThreeHundredOncePerVideo) {
+  RulesScene s(Ads::VideosFill);
+  s.start(5, cars(6));
+  ASSERT_TRUE(driveAllOut(s));
+  s.run.stepSeconds(2.1);
+  ASSERT_EQ(save().Coins, 300);
+  // The interstitial after the win closes first.
+  s.run.stepSeconds(1.5);
+  // Two presses while the first video is on: one reward.
+  platform::GameObject* twice = s.gh().levelCompleteBtns->findChild("DoubleCoinsButton");
+  RulesScene::click(twice);
+  RulesScene::click(twice);
+  ASSERT_TRUE(s.watchVideo());
+  EXPECT_EQ(save().Coins, 600);
+  s.run.stepSeconds(2);
+  EXPECT_EQ(s.gh().totalCoins->text, "600");
+  EXPECT_NE(platform::readFile(GSF_SaveLoad::GetSavePath()).value_or("").find("\"Coins\": 600"),
+            std::string::npos);
+}
+
+TEST(DoubleCoins, AVideoSkippedForOneOfferGrantsNothingLaterEither) {
+  RulesScene s(Ads::VideosFill);
+  s.assets->set(5, cars(1));
+  s.start(5, cars(2));
+  GameplayHandler& gh = s.gh();
+  ASSERT_TRUE(s.run.runUntil([&] { return gh.inGameSkipLevelButton->activeSelf(); }, 120));
+  RulesScene::click(gh.inGameSkipLevelButton);
+  ASSERT_TRUE(s.watchVideo(true));
+  EXPECT_EQ(save().ParkingLevel, 5);
+  ASSERT_TRUE(driveAllOut(s));
+  EXPECT_EQ(save().ParkingLevel, 6);
+  s.run.stepSeconds(3);
+  ASSERT_EQ(save().Coins, 100);
+  RulesScene::click(gh.levelCompleteBtns->findChild("DoubleCoinsButton"));
+  ASSERT_TRUE(s.watchVideo());
+  // Only the doubled coins: the skipped offer does not come back with this video.
+  EXPECT_EQ(save().Coins, 200);
+  EXPECT_EQ(save().ParkingLevel, 6);
+  EXPECT_FALSE(s.reloaded());
+}
+
+struct NoVideo {
+  const char* offer;
+  void (GameplayHandler::*press)();
+  platform::Ref<platform::Text> GameplayHandler::*label;
+  float red;
+};
+
+TEST(Offers, WithoutAVideoEachOfferSaysSoOnItsLabelAndChangesNothing) {
+  const NoVideo cases[] = {
+      {"skip", &GameplayHandler::onSkipLevelShowClick, &GameplayHandler::failToastMsg, 0},
+      {"moves", &GameplayHandler::onReviveForExtraMovesBtn, &GameplayHandler::failToastMsg, 0},
+      {"double", &GameplayHandler::onDoubleRewardBtn, &GameplayHandler::completeToastMsg, 0},
+      {"power-up", &GameplayHandler::onRewardForPowerUpsBtn, &GameplayHandler::powerupToast, 1},
+  };
+  RulesScene s(Ads::NoVideos);
+  s.start(5, cars(1));
+  save().Coins = 40;
+  for (const NoVideo& c : cases) {
+    SCOPED_TRACE(c.offer);
+    GameplayHandler& gh = s.gh();
+    (gh.*c.press)();
+    platform::Text& label = *(gh.*c.label);
+    EXPECT_EQ(label.text, "Video not available at the moment");
+    EXPECT_EQ(label.color.r, c.red);
+    EXPECT_FALSE(s.videoOnScreen());
+    s.run.stepSeconds(0.5);
+    EXPECT_EQ(save().Coins, 40);
+    EXPECT_EQ(save().ParkingLevel, 5);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+// The puzzle's self-teaching: the first level's hands, the power-up
+// introductions (order, one per level, once per player) and the step panel.
+#include <gtest/gtest.h>
+
+#include "platform/files.h"
+#include "progress/gsf_save_load.h"
+#include "progress/save_data.h"
+#include "puzzle/game_tutorial.h"
+#include "puzzle/tutorial.h"
+#include "puzzle_world/movement_script.h"
+#include "rules_fixture.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Vec2;
+using puzzle_testing::RulesScene;
+using puzzle_testing::TestLevel;
+
+SaveData& save() {
+  return *SaveData::Instance();
+}
+
+LevelData barriersAndCars() {
+  TestLevel t;
+  t.vehicle(lot_grid::kCar, 0, 0, "+z").vehicle(lot_grid::kCar, 5, 0, "+z").barrier(0, 3, 7);
+  return t.data;
+}
+
+struct Intro {
+  const char* name;
+  int level;
+  int barriers, characters, hammers;
+  bool barrierSeen, characterSeen, hammerSeen;
+  bool dropBarrierContainer;
+  // Which introduction shows: 0 none, 1 barriers, 2 pedestrians, 3 hammer.
+  int shows;
+};
+
+TEST(PowerUpIntroduction, TheFirstCandidateDecidesAndAtMostOneShows) {
+  const Intro cases[] = {
+      {"barriers before the hammer", 12, 2, 0, 2, false, false, false, false, 1},
+      {"only the hammer in stock", 23, 0, 0, 1, true, true, false, false, 3},
+      {"first candidate lacks its container", 23, 1, 0, 1, false, true, false, true, 0},
+      {"all seen", 12, 3, 3, 3, true, true, true, false, 0},
+      {"hidden button ends it", 5, 1, 0, 0, false, false, false, false, 0},
+  };
+  for (const Intro& c : cases) {
+    SCOPED_TRACE(c.name);
+    RulesScene s;
+    s.start(c.level, barriersAndCars(), [&] {
+      save().BarrierPowerUps = c.barriers;
+      save().CharacterPowerUps = c.characters;
+      save().HammerPowerUps = c.hammers;
+      save().BarrierPowerUpTutorial = c.barrierSeen;
+      save().CharacterPowerUpTutorial = c.characterSeen;
+      save().HammerPowerUpTutorial = c.hammerSeen;
+    });
+    GameplayHandler& gh = s.gh();
+    if (c.dropBarrierContainer) s.lf().hurldesParentObj.reset();
+    s.run.stepSeconds(1.6);
+    const GameplayHandler::ObjectRef panels[] = {gh.barrierTutorialPanel, gh.characterTutorialPanel,
+                                                 gh.hammerTutorialPanel};
+    const GameplayHandler::ObjectRef buttons[] = {
+        gh.disableBarriersPowerUpBtn, gh.disableGranniesPowerUpBtn, gh.hammerPowerUpBtn};
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(panels[i]->activeSelf(), c.shows == i + 1) << i;
+      EXPECT_EQ(buttons[i]->child(0)->activeSelf(), c.shows == i + 1) << i;
+    }
+    EXPECT_EQ(gh.isTutorialActiveFlag, c.shows != 0);
+    if (c.shows == 1) {
+      EXPECT_TRUE(save().BarrierPowerUpTutorial);
+      EXPECT_FALSE(save().HammerPowerUpTutorial);
+      EXPECT_NE(platform::readFile(GSF_SaveLoad::GetSavePath())
+                    .value_or("")
+                    .find("\"BarrierPowerUpTutorial\": true"),
+                std::string::npos);
+    }
+    if (c.shows == 3) EXPECT_TRUE(save().HammerPowerUpTutorial);
+    if (c.shows == 0) EXPECT_EQ(save().BarrierPowerUpTutorial, c.barrierSeen);
+  }
+}
+
+TEST(PowerUpIntroduction, SwipesWaitUntilAPowerUpButtonIsPressed) {
+  RulesScene s;
+  s.start(12, barriersAndCars(), [&] { save().BarrierPowerUps = 1; });
+  s.run.stepSeconds(1.6);
+  GameplayHandler& gh = s.gh();
+  ASSERT_TRUE(gh.isTutorialActiveFlag);
+  MovementScript* car = s.vehicle(0);
+  s.swipe(*car, {0, 40});
+  EXPECT_FALSE(car->startMoving);
+  RulesScene::click(gh.disableBarriersPowerUpBtn);
+  EXPECT_FALSE(gh.isTutorialActiveFlag);
+  EXPECT_FALSE(gh.barrierTutorialPanel->activeSelf());
+  EXPECT_FALSE(gh.disableBarriersPowerUpBtn->child(0)->activeSelf());
+  s.swipe(*car, {0, 40});
+  EXPECT_TRUE(car->startMoving);
+}
+
+TEST(PowerUpIntroduction, ThePedestrianNoticeComesFirstAndBossLevelsShowNone) {
+  {
+    RulesScene s;
+    TestLevel t;
+    t.vehicle(lot_grid::kCar, 0, 0, "+z").barrier(0, 3, 7).pedestrian(0, {{3, 4}});
+    s.start(16, t.data, [&] { save().BarrierPowerUps = 1; });
+    s.run.stepSeconds(2);
+    EXPECT_TRUE(s.gh().grannyPanel->activeSelf());
+    EXPECT_FALSE(s.gh().barrierTutorialPanel->activeSelf());
+    RulesScene::click(s.gh().grannyPanel->findChild("CloseButton"));
+    s.run.stepSeconds(1.6);
+    EXPECT_TRUE(s.gh().barrierTutorialPanel->activeSelf());
+  }
+  RulesScene s;
+  s.start(22, barriersAndCars(), [&] { save().BarrierPowerUps = 1; });
+  s.run.stepSeconds(2);
+  EXPECT_FALSE(s.gh().barrierTutorialPanel->activeSelf());
+  EXPECT_FALSE(save().BarrierPowerUpTutorial);
+}
+
+// ---------------------------------------------------------------- first level
+
+TEST(FirstLevelHands, TheHandMovesFromVehicleToVehicleAsEachLeaves) {
+  RulesScene s;
+  TestLevel t;
+  for (int c : {0, 2, 4, 5}) t.vehicle(lot_grid::kCar, c, 0, "+z");
+  s.start(1, t.data);
+  Tutorial* tutorial = Tutorial::instance();
+  ASSERT_TRUE(tutorial);
+  ASSERT_EQ(tutorial->cars.size(), 3u);
+  auto vehicles = s.vehicles();
+  auto handOn = [](MovementScript* v) {
+    GameObject* hand = v->gameObject().findChild("HandPointer");
+    return hand && hand->activeSelf();
+  };
+  EXPECT_TRUE(handOn(vehicles[0]));
+  EXPECT_FALSE(handOn(vehicles[1]));
+  EXPECT_FALSE(handOn(vehicles[2]));
+  // The fourth vehicle is not followed: its leaving changes nothing.
+  s.swipe(*vehicles[3], {0, 40});
+  ASSERT_TRUE(s.run.runUntil([&] { return vehicles[3]->boundaryFlag; }, 300));
+  EXPECT_EQ(tutorial->cars.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(handOn(vehicles[i]));
+    s.swipe(*vehicles[i], {0, 40});
+    ASSERT_TRUE(s.run.runUntil([&] { return vehicles[i]->boundaryFlag; }, 300));
+    EXPECT_FALSE(handOn(vehicles[i]));
+    if (i < 2) EXPECT_TRUE(handOn(vehicles[i + 1]));
+  }
+  EXPECT_TRUE(tutorial->pointers.empty());
+}
+
+TEST(FirstLevelHands, OtherLevelsHaveNoTutorial) {
+  RulesScene s;
+  s.start(2, barriersAndCars());
+  EXPECT_FALSE(Tutorial::instance());
+}
+
+// ---------------------------------------------------------------- step panel
+
+TEST(GameTutorial, EachStepWaitsForThePlayerAndTheNextFollowsThreeSecondsLater) {
+  RulesScene s;
+  s.start(2, barriersAndCars());
+  GameObject* holder = s.world.CreateObject("Instructions");
+  GameTutorial* steps = nullptr;
+  {
+    auto scope = s.world.construction();
+    steps = holder->AddComponent<GameTutorial>();
+    steps->MsgPanel = s.world.CreateObject("MsgPanel", holder);
+    for (int i = 0; i < 2; ++i) {
+      GameObject* step = s.world.CreateObject("Step" + std::to_string(i), holder);
+      step->SetActive(false);
+      steps->Instruction.emplace_back(step);
+    }
+    steps->MsgPanel->SetActive(false);
+  }
+  s.run.step();
+  EXPECT_TRUE(steps->MsgPanel->activeSelf());
+  EXPECT_TRUE(steps->Instruction[0]->activeSelf());
+  EXPECT_EQ(steps->x, 1);
+  steps->ShowInstruction(2);
+  EXPECT_TRUE(steps->Instruction[0]->activeSelf());
+  EXPECT_EQ(steps->x, 1);
+  steps->ShowInstruction(1);
+  EXPECT_FALSE(steps->MsgPanel->activeSelf());
+  EXPECT_FALSE(steps->Instruction[0]->activeSelf());
+  EXPECT_FALSE(steps->nextMsg);
+  s.run.stepSeconds(2.9);
+  EXPECT_FALSE(steps->Instruction[1]->activeSelf());
+  s.run.stepSeconds(0.2);
+  EXPECT_TRUE(steps->Instruction[1]->activeSelf());
+  EXPECT_TRUE(steps->nextMsg);
+  steps->ShowInstruction(2);
+  s.run.stepSeconds(3.1);
+  EXPECT_FALSE(steps->MsgPanel->activeSelf());
+  EXPECT_EQ(steps->x, 3);
+}
+
+}  // namespace
