@@ -32,6 +32,9 @@ std::string UsageText() {
          "  --challenge N       start the puzzle on challenge level N (1-10)\n"
          "  --ads-config FILE   behaviour of the simulated ad networks\n"
          "  --autoplay          play the level's known solution\n"
+         "  --screenshot FILE   write a PNG of the window to FILE, then quit\n"
+         "  --after SECONDS     when to take the screenshot (default 1)\n"
+         "  --input-script FILE replay the timed pointer events of FILE\n"
          "  --help              show this text\n";
 }
 
@@ -76,6 +79,17 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
       auto n = parseNumber<int>(v, 1, 10);
       if (!n) return failure("--challenge needs a challenge from 1 to 10, not \"" + v + "\"");
       cl.challenge = *n;
+    } else if (a == "--screenshot") {
+      if (!value(v) || v.empty()) return failure("--screenshot needs a file");
+      cl.screenshot = v;
+    } else if (a == "--after") {
+      if (!value(v)) return failure("--after needs a number of seconds");
+      auto n = parseNumber<double>(v, 0, 24 * 3600);
+      if (!n) return failure("--after needs seconds from 0 to 86400, not \"" + v + "\"");
+      cl.after = *n;
+    } else if (a == "--input-script") {
+      if (!value(v) || v.empty()) return failure("--input-script needs a file");
+      cl.inputScript = v;
     } else if (a == "--ads-config") {
       if (!value(v) || v.empty()) return failure("--ads-config needs a file");
       cl.adsConfig = v;
@@ -84,6 +98,11 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (cl.level && cl.challenge) return failure("--level and --challenge cannot be used together");
+  if (cl.after && cl.screenshot.empty()) return failure("--after needs --screenshot");
+  if (cl.headless && !cl.screenshot.empty())
+    return failure("--screenshot needs the window; it cannot be used with --headless");
+  if (cl.headless && !cl.inputScript.empty())
+    return failure("--input-script needs the window; it cannot be used with --headless");
   if (cl.dataDir.empty()) cl.dataDir = DefaultDataDirectory();
   return {cl, "", false, 0};
 }

@@ -16,6 +16,12 @@ struct CommandLine {
   std::optional<int> challenge;    // challenge level 1..10
   std::string adsConfig;           // simulated ad networks' behaviour file
   bool autoplay = false;
+  // Windowed only: write a PNG of the game after `after` seconds (default 1)
+  // of its real clock, then quit.
+  std::string screenshot;
+  std::optional<double> after;
+  // Windowed only: replay the timed pointer events of this file.
+  std::string inputScript;
 };
 
 struct CommandLineResult {

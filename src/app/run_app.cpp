@@ -1,10 +1,13 @@
 #include "app/run_app.h"
 
 #include <cstdio>
+#include <functional>
+#include <optional>
 
 #include "platform/ads_sim/ad_networks.h"
 #include "platform/headless_runner.h"
 #include "platform/log.h"
+#include "platform/window/run_windowed.h"
 #include "platform/world.h"
 #include "progress/save_data.h"
 #include "scenes/puzzle/puzzle_start.h"
@@ -19,6 +22,31 @@ void printSummary(platform::World& world, long frames) {
   if (SaveData* save = SaveData::Instance())
     std::printf("; level %d, coins %d", save->ParkingLevel, save->Coins);
   std::printf("; data in %s\n", world.app().persistentDataPath.c_str());
+}
+
+// The windowed game; nothing (and a line saying so) when no window can open,
+// so that the caller plays on headless.
+std::optional<int> RunInWindow(platform::World& world, const CommandLine& options,
+                               const std::function<void(platform::World&)>& startScenes) {
+  platform::WindowOptions wo;
+  wo.screenshotFile = options.screenshot;
+  wo.screenshotAfter = options.after.value_or(wo.screenshotAfter);
+  wo.inputScriptFile = options.inputScript;
+  wo.frames = options.frames;
+  wo.beforeFirstFrame = startScenes;
+  platform::WindowedRun run = platform::RunWindowed(world, wo);
+  if (run.opened) {
+    if (!run.error.empty()) std::fprintf(stderr, "zazurir: %s\n", run.error.c_str());
+    printSummary(world, run.frames);
+    return run.exitCode;
+  }
+  if (!options.screenshot.empty() || !options.inputScript.empty()) {
+    std::fprintf(stderr, "zazurir: no window for --screenshot or --input-script (%s)\n",
+                 run.error.c_str());
+    return 1;
+  }
+  std::printf("zazurir: no display (%s); running headless\n", run.error.c_str());
+  return std::nullopt;
 }
 
 }  // namespace
@@ -40,17 +68,19 @@ int RunApp(const CommandLine& options) {
     std::fprintf(stderr, "zazurir: unknown scene \"%s\" (see --help)\n", first.c_str());
     return 2;
   }
+  auto startScenes = [&](platform::World& w) {
+    w.scenes().buildNow(w, first);
+    // A level asked for on the command line follows the start scene at once.
+    if (options.level || options.challenge) {
+      if (options.level) PreparePuzzleLevel(w, *options.level);
+      if (options.challenge) PreparePuzzleChallenge(w, *options.challenge);
+      w.scenes().LoadScene(scene_names::kPuzzle);
+    }
+  };
   if (!options.headless) {
-    // The windowed front end is not part of this build yet.
-    std::printf("zazurir: no windowed front end in this build; running headless\n");
+    if (auto code = RunInWindow(world, options, startScenes)) return *code;
   }
-  world.scenes().buildNow(world, first);
-  // A level asked for on the command line follows the start scene at once.
-  if (options.level || options.challenge) {
-    if (options.level) PreparePuzzleLevel(world, *options.level);
-    if (options.challenge) PreparePuzzleChallenge(world, *options.challenge);
-    world.scenes().LoadScene(scene_names::kPuzzle);
-  }
+  startScenes(world);
 
   platform::HeadlessRunner runner(world);
   long frames = 0;

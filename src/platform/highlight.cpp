@@ -20,7 +20,9 @@ void OutlineHighlight::FlashingOn(Color c1, Color c2, float freq) {
   flashStartedAt_ = world().time().unscaledTime;
 }
 
-void OutlineHighlight::Off() { mode = None; }
+void OutlineHighlight::Off() {
+  mode = None;
+}
 
 Color OutlineHighlight::colorAt(double unscaledSeconds) const {
   switch (mode) {

@@ -1,0 +1,206 @@
+// The windowed renderer: whole frames (world step, scene with shadows,
+// interface, swap) of a lot as busy as the busiest level, 540 x 960 pixels.
+// Needs a display: run it under `xvfb-run -a -s "-screen 0 1280x1280x24"`
+// (Mesa's software renderer there); without one it skips itself.
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/game_object.h"
+#include "platform/highlight.h"
+#include "platform/log.h"
+#include "platform/render.h"
+#include "platform/render/renderer.h"
+#include "platform/render_variants.h"
+#include "platform/ui.h"
+#include "platform/window/sdl_window.h"
+#include "platform/world.h"
+#include "puzzle/gameplay_handler.h"
+#include "scenes/puzzle/puzzle_scene.h"
+#include "scenes/puzzle/puzzle_start.h"
+#include "scenes/scene_names.h"
+
+namespace {
+
+namespace rv = platform::render_variants;
+using platform::Color;
+using platform::MeshKind;
+using platform::Vec3;
+
+constexpr int kVehicles = 40;
+constexpr int kWidth = 540, kHeight = 960;
+
+void mesh(platform::World& w, MeshKind kind, const char* variant, Vec3 size, Color c, Vec3 at,
+          float yaw = 0) {
+  auto* o = w.CreateObject("m");
+  // Meshes are centred on their object: stand them on the ground.
+  const float lift = kind == platform::MeshKind::Plane ? 0 : size.y / 2;
+  o->transform().localPosition = at + Vec3{0, lift, 0};
+  o->transform().setLocalEulerAngles({0, yaw, 0});
+  auto* r = o->AddComponent<platform::MeshRenderer>();
+  r->mesh = kind;
+  r->variant = variant;
+  r->size = size;
+  r->color = c;
+}
+
+void label(platform::World& w, platform::GameObject* parent, platform::Vec2 anchor,
+           platform::Vec2 at, platform::Vec2 size, const std::string& text, Color fill) {
+  auto* o = w.CreateObject("ui", parent);
+  auto* r = o->AddComponent<platform::RectTransform>();
+  r->anchorMin = r->anchorMax = anchor;
+  r->anchoredPosition = at;
+  r->sizeDelta = size;
+  o->AddComponent<platform::Image>()->color = fill;
+  auto* t = o->AddComponent<platform::Text>();
+  t->text = text;
+  t->fontSize = 36;
+  t->color = Color::white();
+}
+
+// A lot of 40 vehicles in eight lanes with barriers, cones, pedestrians,
+// particle effects, an outlined vehicle and a game HUD.
+void buildBusyLot(platform::World& w) {
+  auto scope = w.construction();
+  auto* cam = w.CreateObject("Main Camera");
+  cam->tag = "MainCamera";
+  cam->transform().localPosition = {0, 34, -24};
+  cam->transform().setLocalEulerAngles({55, 0, 0});
+  cam->AddComponent<platform::Camera>()->fieldOfView = 55;
+  cam->AddComponent<platform::OutlineRenderer>();
+  w.CreateObject("Sun")->AddComponent<platform::Light>()->transform().setLocalEulerAngles(
+      {50, -30, 0});
+  mesh(w, MeshKind::Plane, rv::kPlaneGrass, {120, 1, 120}, Color::white(), {0, -0.02f, 0});
+  mesh(w, MeshKind::Plane, rv::kPlaneParkingBays, {26, 1, 36}, Color::white(), {0, 0, 0});
+  mesh(w, MeshKind::Plane, rv::kPlaneRoad, {7, 1, 120}, Color::white(), {17, 0, 0});
+  for (int i = 0; i < kVehicles; ++i) {
+    const int lane = i % 8, slot = i / 8;
+    const MeshKind kind =
+        i % 9 == 4 ? MeshKind::Van : (i % 13 == 7 ? MeshKind::Bus : MeshKind::Car);
+    const Vec3 size = kind == MeshKind::Bus ? Vec3{2.4f, 2.8f, 7} : Vec3{1.8f, 1.5f, 4.2f};
+    mesh(w, kind, rv::kVehiclePacks[i % 6], size,
+         Color{0.3f + 0.1f * (i % 7), 0.4f, 0.9f - 0.1f * (i % 5), 1},
+         {-10.5f + lane * 3.0f, 0, -14 + slot * 6.5f}, slot % 2 ? 180.0f : 0.0f);
+  }
+  for (int i = 0; i < 10; ++i)
+    mesh(w, MeshKind::Barrier, "", {2, 1.1f, 0.5f}, Color::white(), {-12.0f + i * 2.6f, 0, 17});
+  for (int i = 0; i < 6; ++i) {
+    mesh(w, MeshKind::Person, rv::kPersonGranny, {0.6f, 1.7f, 0.4f}, {0.8f, 0.3f, 0.6f, 1},
+         {-11.0f + i * 4.4f, 0, 19});
+    mesh(w, MeshKind::Cone, "", {0.5f, 0.75f, 0.5f}, Color::white(), {-9.0f + i * 4.4f, 0, 19});
+  }
+  w.objects()[5]->AddComponent<platform::OutlineHighlight>()->FlashingOn({1, 0, 0, 0}, {1, 0, 0, 1},
+                                                                         3);
+  for (int i = 0; i < 4; ++i) {
+    auto* fx = w.CreateObject("fx");
+    fx->transform().localPosition = {-8.0f + i * 5, 1.5f, -6};
+    auto* ps = fx->AddComponent<platform::ParticleSystem>();
+    ps->effect = i % 2 ? rv::kEffectExplosion : rv::kEffectEmojiAngry;
+    ps->loop = true;
+    ps->duration = 1.5f;
+    ps->playOnAwake = true;
+  }
+  auto* canvas = w.CreateObject("Canvas");
+  label(w, canvas, {0.5f, 1}, {0, -60}, {500, 90}, "LEVEL 66", {0.2f, 0.5f, 0.95f, 1});
+  label(w, canvas, {0, 1}, {90, -160}, {150, 60}, "1250", {0.95f, 0.7f, 0.1f, 1});
+  label(w, canvas, {1, 1}, {-90, -160}, {150, 60}, "MOVES 12", {0.9f, 0.3f, 0.3f, 1});
+  for (int i = 0; i < 3; ++i) {
+    label(w, canvas, {0.5f, 0}, {-160.0f + i * 160, 90}, {130, 110}, std::to_string(i + 1),
+          {0.25f, 0.75f, 0.4f, 1});
+    w.objects().back()->AddComponent<platform::Button>();
+  }
+}
+
+// Level 6, the busiest shipped level: 22 vehicles, barriers and a pedestrian.
+constexpr int kBusiestLevel = 6;
+
+// A window and renderer drawing `world` each frame: the windowed game's
+// frame without its pacing.
+struct Screen {
+  platform::SdlWindow window;
+  platform::Renderer renderer;
+  std::string error;
+
+  bool open(benchmark::State& state) {
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!display || !*display) && (!wayland || !*wayland)) {
+      state.SkipWithError("no display; run under xvfb-run -a -s \"-screen 0 1280x1280x24\"");
+      return false;
+    }
+    platform::WindowSpec spec;
+    spec.width = kWidth;
+    spec.height = kHeight;
+    if (!window.open(spec, &error) || !renderer.init(window.gles(), &error)) {
+      state.SkipWithError(("no window: " + error).c_str());
+      return false;
+    }
+    return true;
+  }
+  void attach(platform::World& world) {
+    const platform::Vec2 size = window.drawableSize();
+    world.screen().width = static_cast<int>(size.x);
+    world.screen().height = static_cast<int>(size.y);
+    world.setDrawHook([&] { renderer.render(world, world.screen().width, world.screen().height); });
+  }
+  // Frames as the game runs them, timed; median and 99th percentile reported.
+  void measure(benchmark::State& state, platform::World& world) {
+    for (int i = 0; i < 10; ++i) frame(world);
+    std::vector<double> ms;
+    for (auto _ : state) {
+      const auto t0 = std::chrono::steady_clock::now();
+      frame(world);
+      ms.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    state.counters["frame_median_ms"] = ms[ms.size() / 2];
+    state.counters["frame_p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    state.counters["drawn"] = renderer.stats().drawn;
+    state.counters["triangles"] = renderer.stats().triangles;
+  }
+  void frame(platform::World& world) {
+    world.RunFrame(1.0 / 60);
+    window.swap();
+    glFinish();
+  }
+};
+
+void BM_RenderBusyLotFrame(benchmark::State& state) {
+  Screen screen;
+  if (!screen.open(state)) return;
+  platform::World world;
+  screen.attach(world);
+  buildBusyLot(world);
+  screen.measure(state, world);
+}
+BENCHMARK(BM_RenderBusyLotFrame)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RenderBusiestShippedLevelFrame(benchmark::State& state) {
+  Screen screen;
+  if (!screen.open(state)) return;
+  platform::Debug::SetEcho(false);
+  platform::World world;
+  screen.attach(world);
+  RegisterPuzzleScene(world);
+  PreparePuzzleLevel(world, kBusiestLevel);
+  world.scenes().buildNow(world, scene_names::kPuzzle);
+  for (int i = 0; i < 600; ++i) {
+    GameplayHandler* gh = GameplayHandler::instance();
+    if (gh && gh->swipingEnabled) break;
+    screen.frame(world);
+  }
+  screen.measure(state, world);
+  platform::Debug::SetEcho(true);
+}
+BENCHMARK(BM_RenderBusiestShippedLevelFrame)
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace

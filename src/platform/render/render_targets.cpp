@@ -1,0 +1,47 @@
+#include "platform/render/render_targets.h"
+
+#include "platform/log.h"
+
+namespace platform {
+
+RenderTargets::~RenderTargets() {
+  for (auto& [name, t] : targets_) {
+    glDeleteFramebuffers(1, &t.framebuffer);
+    glDeleteTextures(1, &t.color);
+    glDeleteRenderbuffers(1, &t.depthStencil);
+  }
+}
+
+void RenderTargets::bind(const std::string& name) {
+  auto it = targets_.find(name);
+  if (it == targets_.end()) {
+    Target t;
+    glGenTextures(1, &t.color);
+    glBindTexture(GL_TEXTURE_2D, t.color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSize, kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenRenderbuffers(1, &t.depthStencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, t.depthStencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, kSize, kSize);
+    glGenFramebuffers(1, &t.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              t.depthStencil);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+      Debug::LogError("render: the picture \"" + name + "\" cannot be drawn into");
+    it = targets_.emplace(name, t).first;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, it->second.framebuffer);
+  glViewport(0, 0, kSize, kSize);
+}
+
+GLuint RenderTargets::texture(const std::string& name) const {
+  auto it = targets_.find(name);
+  return it == targets_.end() ? 0 : it->second.color;
+}
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+// The named pictures cameras draw into (Camera::targetTexture) and images
+// show (Image::sprite of the same name). A picture keeps its last contents
+// after its camera is switched off, so a snapshot stays on screen.
+#include <epoxy/gl.h>
+
+#include <map>
+#include <string>
+
+namespace platform {
+
+class RenderTargets {
+ public:
+  // Side of every picture, pixels.
+  static constexpr int kSize = 512;
+
+  ~RenderTargets();
+  // Binds the picture's framebuffer for drawing (created on first use).
+  void bind(const std::string& name);
+  // The picture's colour texture, or 0 when no camera has drawn it yet.
+  GLuint texture(const std::string& name) const;
+  bool has(const std::string& name) const { return targets_.count(name) != 0; }
+
+ private:
+  struct Target {
+    GLuint framebuffer = 0;
+    GLuint color = 0;
+    GLuint depthStencil = 0;
+  };
+  std::map<std::string, Target> targets_;
+};
+
+}  // namespace platform

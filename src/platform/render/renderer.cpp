@@ -1,0 +1,92 @@
+#include "platform/render/renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+
+#include "platform/game_object.h"
+#include "platform/render.h"
+#include "platform/render/render_targets.h"
+#include "platform/render/scene_pass.h"
+#include "platform/render/ui_pass.h"
+#include "platform/world.h"
+
+namespace platform {
+
+namespace {
+// Seen when no camera draws to the screen.
+const Color kEmptyScreen{0.12f, 0.13f, 0.16f, 1};
+
+std::vector<Camera*> camerasByDepth(World& world) {
+  std::vector<Camera*> cams;
+  for (Camera* c : world.FindObjectsOfType<Camera>())
+    if (c->enabled()) cams.push_back(c);
+  std::stable_sort(cams.begin(), cams.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  return cams;
+}
+}  // namespace
+
+struct Renderer::Parts {
+  ScenePass scene;
+  UiPass ui;
+  RenderTargets targets;
+};
+
+Renderer::Renderer() : parts_(std::make_unique<Parts>()) {}
+Renderer::~Renderer() = default;
+
+bool Renderer::init(bool gles, std::string* error) {
+  return parts_->scene.init(gles, error) && parts_->ui.init(gles, error);
+}
+
+void Renderer::render(World& world, int width, int height, const UiPointerRouter* router) {
+  stats_ = {};
+  parts_->scene.prepare(world, std::clamp(world.app().qualityLevel, 0, 2));
+  const std::vector<Camera*> cams = camerasByDepth(world);
+  // Pictures first, so that the interface shows this frame's.
+  for (Camera* c : cams) {
+    if (c->targetTexture.empty()) continue;
+    parts_->targets.bind(c->targetTexture);
+    parts_->scene.drawCamera(*c, RenderTargets::kSize, RenderTargets::kSize, true);
+    ++stats_.cameras;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  bool cleared = false;
+  for (Camera* c : cams) {
+    if (!c->targetTexture.empty()) continue;
+    parts_->scene.drawCamera(*c, width, height, !cleared);
+    cleared = true;
+    ++stats_.cameras;
+  }
+  if (!cleared) {
+    glViewport(0, 0, width, height);
+    glClearColor(kEmptyScreen.r, kEmptyScreen.g, kEmptyScreen.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  }
+  parts_->ui.draw(world, width, height, parts_->targets, router);
+  const SceneStats& s = parts_->scene.stats();
+  stats_.meshes = s.meshes;
+  stats_.drawn = s.drawn;
+  stats_.triangles = s.triangles;
+  stats_.particles = s.particles;
+  stats_.outlines = s.outlines;
+}
+
+std::vector<uint8_t> Renderer::ReadPixels(int width, int height) {
+  std::vector<uint8_t> rows(static_cast<size_t>(width) * height * 4);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  // OpenGL reads bottom row first; pictures are stored top row first.
+  std::vector<uint8_t> out(rows.size());
+  const size_t stride = static_cast<size_t>(width) * 4;
+  for (int y = 0; y < height; ++y)
+    std::copy_n(rows.begin() + static_cast<long>(stride * y), stride,
+                out.begin() + static_cast<long>(stride * (height - 1 - y)));
+  // The window's alpha is not part of the picture.
+  for (size_t i = 3; i < out.size(); i += 4) out[i] = 255;
+  return out;
+}
+
+}  // namespace platform

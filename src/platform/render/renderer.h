@@ -1,0 +1,47 @@
+#pragma once
+// The windowed front end's renderer: each frame it draws the world's scene
+// graph with its cameras (pictures first, then the screen by depth), then the
+// interface and the simulated ads over it. Needs a current OpenGL 3.3 core
+// or OpenGL ES 3.0 context; game code never sees it.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class World;
+class UiPointerRouter;
+
+struct RenderStats {
+  int cameras = 0;
+  int meshes = 0;
+  int drawn = 0;
+  int triangles = 0;
+  int particles = 0;
+  int outlines = 0;
+};
+
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Compiles the programs; `gles` when the context is OpenGL ES.
+  bool init(bool gles, std::string* error);
+  // Draws one frame into the default framebuffer of `width` x `height` pixels.
+  // `router` (optional) gives the pressed look of the widget held down.
+  void render(World& world, int width, int height, const UiPointerRouter* router = nullptr);
+  const RenderStats& stats() const { return stats_; }
+  // The default framebuffer's pixels, RGBA, top row first.
+  static std::vector<uint8_t> ReadPixels(int width, int height);
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+  RenderStats stats_;
+};
+
+}  // namespace platform

@@ -1,0 +1,485 @@
+#include "platform/render/scene_pass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "platform/game_object.h"
+#include "platform/highlight.h"
+#include "platform/render.h"
+#include "platform/render/shaders.h"
+#include "platform/world.h"
+
+namespace platform {
+
+struct ScenePass::Item {
+  const GpuMesh* mesh = nullptr;
+  MeshInstance instance;
+  bool castShadows = true;
+  bool transparent = false;
+  bool mirrored = false;
+  // Bounding sphere and box in the world, metres.
+  Vec3 center{0};
+  float radius = 0;
+  Bounds box;
+};
+
+struct ScenePass::Outline {
+  std::vector<size_t> items;
+  Color color;
+};
+
+struct ScenePass::Light {
+  Vec3 toLight{0.3f, 0.85f, -0.4f};
+  Vec3 color{1, 1, 1};
+  bool shadows = true;
+};
+
+namespace {
+
+// Half of the farthest distance (metres) the shadow map reaches along a
+// camera ray that does not meet the ground.
+constexpr float kShadowReach = 40;
+// Metres around the ground in view whose casters still count.
+constexpr float kShadowMargin = 6;
+// Outline width, pixels.
+constexpr float kOutlinePixels = 4;
+// Distance fog, metres from the camera.
+constexpr float kFogStart = 70, kFogEnd = 220;
+const Vec3 kSkyAmbient{0.52f, 0.58f, 0.68f};
+const Vec3 kGroundAmbient{0.36f, 0.33f, 0.3f};
+// Share of the light's colour reaching a surface facing it.
+constexpr float kDiffuse = 0.78f;
+constexpr int kParticleFloats = 10;
+
+struct Frustum {
+  Vec4 planes[6];
+  explicit Frustum(const Mat4& m) {
+    const Mat4 t = glm::transpose(m);
+    planes[0] = t[3] + t[0];
+    planes[1] = t[3] - t[0];
+    planes[2] = t[3] + t[1];
+    planes[3] = t[3] - t[1];
+    planes[4] = t[3] + t[2];
+    planes[5] = t[3] - t[2];
+    for (auto& p : planes) p /= glm::length(Vec3(p));
+  }
+  bool sees(Vec3 c, float r) const {
+    for (const auto& p : planes)
+      if (glm::dot(Vec3(p), c) + p.w < -r) return false;
+    return true;
+  }
+};
+
+Bounds merge(const Bounds& a, const Bounds& b) {
+  return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+}  // namespace
+
+ScenePass::ScenePass() : light_(std::make_unique<Light>()) {}
+
+ScenePass::~ScenePass() {
+  if (particleVbo_) glDeleteBuffers(1, &particleVbo_);
+  if (particleVao_) glDeleteVertexArrays(1, &particleVao_);
+}
+
+bool ScenePass::init(bool gles, std::string* error) {
+  const char* taps[3] = {"#define SHADOW_TAPS 0\n", "#define SHADOW_TAPS 1\n",
+                         "#define SHADOW_TAPS 4\n"};
+  for (int i = 0; i < 3; ++i)
+    if (!mesh_[i].build(gles, shaders::kMeshVertex, shaders::kMeshFragment, error, taps[i]))
+      return false;
+  if (!depth_.build(gles, shaders::kDepthVertex, shaders::kDepthFragment, error)) return false;
+  if (!outline_.build(gles, shaders::kOutlineVertex, shaders::kOutlineFragment, error))
+    return false;
+  if (!particle_.build(gles, shaders::kParticleVertex, shaders::kParticleFragment, error,
+                       "#define FACES 0\n") ||
+      !face_.build(gles, shaders::kParticleVertex, shaders::kParticleFragment, error,
+                   "#define FACES 1\n", shaders::kFaceFunctions))
+    return false;
+  glGenVertexArrays(1, &particleVao_);
+  glGenBuffers(1, &particleVbo_);
+  glBindVertexArray(particleVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+  const GLsizei stride = kParticleFloats * sizeof(float);
+  const GLint sizes[4] = {3, 2, 4, 1};
+  size_t offset = 0;
+  for (GLuint i = 0; i < 4; ++i) {
+    glEnableVertexAttribArray(i);
+    glVertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offset * sizeof(float)));
+    offset += static_cast<size_t>(sizes[i]);
+  }
+  glBindVertexArray(0);
+  return true;
+}
+
+void ScenePass::prepare(World& world, int quality) {
+  stats_ = {};
+  gather(world);
+  focus_ = shadowFocus(world);
+  renderShadows(quality);
+}
+
+void ScenePass::gather(World& world) {
+  items_.clear();
+  outlines_.clear();
+  std::unordered_map<const MeshRenderer*, size_t> index;
+  for (MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>()) {
+    if (!r->enabled()) continue;
+    Item it;
+    it.mesh = &meshes_.get(*r);
+    const Mat4 model = r->transform().localToWorld();
+    it.instance.model = model;
+    it.instance.normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+    it.instance.color = {r->color.r, r->color.g, r->color.b, r->color.a};
+    it.mirrored = glm::determinant(glm::mat3(model)) < 0;
+    // Flat ground cannot shadow anything but itself.
+    it.castShadows = r->castShadows && r->mesh != MeshKind::Plane;
+    it.transparent = r->color.a < 0.999f;
+    const Bounds& b = it.mesh->bounds();
+    it.center = Vec3(model * Vec4(b.center(), 1));
+    const Vec3 axisScale{glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
+                         glm::length(Vec3(model[2]))};
+    it.radius = glm::length(b.size() * axisScale) * 0.5f;
+    it.box = {Vec3{1e30f}, Vec3{-1e30f}};
+    for (int i = 0; i < 8; ++i) {
+      const Vec3 corner{i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y,
+                        i & 4 ? b.max.z : b.min.z};
+      const Vec3 w = Vec3(model * Vec4(corner, 1));
+      it.box = merge(it.box, {w, w});
+    }
+    index[r] = items_.size();
+    items_.push_back(it);
+  }
+  stats_.meshes = static_cast<int>(items_.size());
+
+  *light_ = Light{};
+  for (platform::Light* l : world.FindObjectsOfType<platform::Light>()) {
+    if (!l->enabled() || l->type != platform::Light::Type::Directional) continue;
+    light_->toLight = -glm::normalize(l->transform().forward());
+    light_->color = Vec3{l->color.r, l->color.g, l->color.b} * l->intensity;
+    light_->shadows = l->shadows;
+    break;
+  }
+
+  const double now = world.time().unscaledTime;
+  for (OutlineHighlight* h : world.FindObjectsOfType<OutlineHighlight>()) {
+    if (!h->enabled() || h->mode == OutlineHighlight::None) continue;
+    Outline o;
+    o.color = h->colorAt(now);
+    if (o.color.a <= 0.01f) continue;
+    for (MeshRenderer* r : h->gameObject().GetComponentsInChildren<MeshRenderer>())
+      if (auto f = index.find(r); f != index.end()) o.items.push_back(f->second);
+    if (!o.items.empty()) outlines_.push_back(std::move(o));
+  }
+
+  quads_.clear();
+  particles_.update(world, quads_);
+  stats_.particles = static_cast<int>(quads_.size());
+}
+
+Bounds ScenePass::shadowFocus(World& world) const {
+  bool any = false;
+  Bounds casters;
+  for (const Item& it : items_) {
+    if (!it.castShadows) continue;
+    casters = any ? merge(casters, it.box) : it.box;
+    any = true;
+  }
+  Camera* cam = Camera::main(world);
+  if (!any || !cam) return casters;
+  // The ground the main camera sees: where its corner rays meet y 0, or
+  // their point at the reach when they look above the horizon.
+  const Screen& s = world.screen();
+  const float w = static_cast<float>(s.width), h = static_cast<float>(s.height);
+  const Vec2 corners[5] = {{0, 0}, {w, 0}, {0, h}, {w, h}, {w / 2, h / 2}};
+  Bounds view{Vec3{1e30f}, Vec3{-1e30f}};
+  for (const Vec2& c : corners) {
+    const Ray r = cam->ScreenPointToRay(c);
+    float t = 2 * kShadowReach;
+    if (r.direction.y < -0.01f) t = std::min(t, -r.origin.y / r.direction.y);
+    const Vec3 p = r.origin + r.direction * t;
+    view = merge(view, {p, p});
+  }
+  // Casters just outside the view, and tall ones, still shade what it shows.
+  view.min -= Vec3{kShadowMargin};
+  view.max += Vec3{kShadowMargin};
+  view.min.y = std::min(view.min.y, casters.min.y);
+  view.max.y = std::max(view.max.y, casters.max.y);
+  const Bounds cut{glm::max(casters.min, view.min), glm::min(casters.max, view.max)};
+  if (glm::any(glm::greaterThan(cut.min, cut.max))) return view;
+  return cut;
+}
+
+uint64_t ScenePass::shadowKey(const std::vector<const Item*>& casters, const Mat4& light) const {
+  // FNV-1a over the light's frame and every caster's mesh and placement.
+  uint64_t h = 1469598103934665603ull;
+  auto mix = [&](const void* data, size_t bytes) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < bytes; ++i) h = (h ^ p[i]) * 1099511628211ull;
+  };
+  mix(&light, sizeof light);
+  for (const Item* it : casters) {
+    mix(&it->mesh, sizeof it->mesh);
+    mix(&it->instance.model, sizeof it->instance.model);
+  }
+  return h;
+}
+
+void ScenePass::renderShadows(int quality) {
+  const bool on = quality > 0 && light_->shadows && !items_.empty();
+  shadowTaps_ = on ? (quality >= 2 ? 4 : 1) : 0;
+  if (!on) {
+    shadowKey_ = 0;
+    return;
+  }
+  // Over the 30 to 80 m the map covers, 1024 texels give 3 to 8 cm each.
+  const int size = 1024;
+  LightFrame frame = FitLightFrame(focus_, -light_->toLight, size);
+  std::vector<const Item*> casters;
+  for (const Item& it : items_)
+    if (it.castShadows && !it.transparent) casters.push_back(&it);
+  // Nothing that casts has moved and the light frame is the same: last
+  // frame's map still holds (a still lot, a menu, a paused game).
+  const uint64_t key = shadowKey(casters, frame.viewProj);
+  if (key == shadowKey_ && shadowMap_.size() == size) return;
+  shadowKey_ = key;
+  lightViewProj_ = frame.viewProj;
+  normalOffset_ = frame.texelWorld * 1.5f;
+  shadowMap_.begin(size);
+  depth_.use();
+  depth_.set("uLightViewProj", lightViewProj_);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  // The sides facing away from the light go into the map: lit faces then
+  // never shadow themselves, and half the triangles are dropped early.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_FRONT);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 3.0f);
+  drawBatches(batch(casters, false), GL_CCW);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CCW);
+  shadowMap_.end();
+}
+
+void ScenePass::drawCamera(const Camera& camera, int width, int height, bool clearColor) {
+  const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
+  const Mat4 view = camera.viewMatrix();
+  const Mat4 viewProj = camera.projectionMatrix(aspect) * view;
+  const Vec3 eye = camera.transform().position();
+  const Color& bg = camera.backgroundColor;
+  glViewport(0, 0, width, height);
+  glClearColor(bg.r, bg.g, bg.b, 1);
+  glClearStencil(0);
+  glDepthMask(GL_TRUE);
+  glStencilMask(0xFF);
+  glClear((clearColor ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+
+  drawItems(viewProj, eye, camera, false);
+  drawParticles(viewProj, view);
+  drawItems(viewProj, eye, camera, true);
+  if (camera.GetComponent<OutlineRenderer>() && !outlines_.empty()) {
+    const float perDepth =
+        camera.orthographic
+            ? 2 * camera.orthographicSize / static_cast<float>(height)
+            : 2 * std::tan(camera.fieldOfView * kDegToRad / 2) / static_cast<float>(height);
+    drawOutlines(viewProj, perDepth * kOutlinePixels);
+  }
+}
+
+void ScenePass::drawItems(const Mat4& viewProj, Vec3 eye, const Camera& camera, bool transparent) {
+  const Frustum frustum(viewProj);
+  std::vector<const Item*> list;
+  for (const Item& it : items_)
+    if (it.transparent == transparent && frustum.sees(it.center, it.radius)) list.push_back(&it);
+  if (list.empty()) return;
+  if (transparent) {
+    std::sort(list.begin(), list.end(), [&](const Item* a, const Item* b) {
+      return glm::length(a->center - eye) > glm::length(b->center - eye);
+    });
+  } else {
+    // Small things first, the ground last: what they cover is never shaded.
+    std::stable_sort(list.begin(), list.end(),
+                     [](const Item* a, const Item* b) { return a->radius < b->radius; });
+  }
+
+  GlProgram& mesh = meshProgram();
+  mesh.use();
+  mesh.set("uViewProj", viewProj);
+  mesh.set("uLightViewProj", lightViewProj_);
+  mesh.set("uNormalOffset", normalOffset_);
+  mesh.set("uShadowTexel", Vec2{1.0f / static_cast<float>(std::max(shadowMap_.size(), 1))});
+  mesh.set("uToLight", light_->toLight);
+  mesh.set("uLightColor", light_->color * kDiffuse);
+  mesh.set("uSkyColor", kSkyAmbient);
+  mesh.set("uGroundColor", kGroundAmbient);
+  mesh.set("uCameraPos", eye);
+  const Color& bg = camera.backgroundColor;
+  mesh.set("uFogColor", Vec3{bg.r, bg.g, bg.b});
+  mesh.set("uFogRange", Vec2{kFogStart, kFogEnd});
+  if (shadowTaps_ > 0) {
+    mesh.set("uShadowMap", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
+  }
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  if (transparent) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+  } else {
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+  }
+  for (const Item* it : list) {
+    ++stats_.drawn;
+    stats_.triangles += it->mesh->indexCount() / 3;
+  }
+  // The engine's view mirrors x, so faces wound counter-clockwise about
+  // their outward normal show clockwise.
+  drawBatches(batch(list, transparent), GL_CW);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glFrontFace(GL_CCW);
+}
+
+std::vector<ScenePass::Batch> ScenePass::batch(const std::vector<const Item*>& list,
+                                               bool keepOrder) {
+  std::vector<Batch> out;
+  instanceData_.clear();
+  auto add = [&](const Item* it) {
+    if (out.empty() || out.back().mesh != it->mesh || out.back().mirrored != it->mirrored)
+      out.push_back({it->mesh, it->mirrored, instanceData_.size(), 0});
+    instanceData_.push_back(it->instance);
+    ++out.back().count;
+  };
+  if (keepOrder) {
+    for (const Item* it : list) add(it);
+  } else {
+    // Every item of a mesh joins the run of that mesh's first item.
+    std::vector<std::vector<const Item*>> runs;
+    std::unordered_map<const GpuMesh*, size_t> runOf[2];
+    for (const Item* it : list) {
+      auto [pos, fresh] = runOf[it->mirrored].try_emplace(it->mesh, runs.size());
+      if (fresh) runs.emplace_back();
+      runs[pos->second].push_back(it);
+    }
+    for (const auto& run : runs)
+      for (const Item* it : run) add(it);
+  }
+  instances_.upload(instanceData_);
+  return out;
+}
+
+void ScenePass::drawBatches(const std::vector<Batch>& batches, GLenum outwardWinding) {
+  const GLenum mirrored = outwardWinding == GL_CW ? GL_CCW : GL_CW;
+  for (const Batch& b : batches) {
+    glFrontFace(b.mirrored ? mirrored : outwardWinding);
+    b.mesh->bind();
+    instances_.bindAt(b.first);
+    b.mesh->drawInstances(b.count);
+  }
+  glBindVertexArray(0);
+  glFrontFace(GL_CCW);
+}
+
+GlProgram& ScenePass::meshProgram() {
+  return mesh_[shadowTaps_ >= 4 ? 2 : shadowTaps_];
+}
+
+void ScenePass::drawParticles(const Mat4& viewProj, const Mat4& view) {
+  if (quads_.empty()) return;
+  // Screen right and up in the world, from the rows of the view matrix; its
+  // third row points back towards the camera (farther means smaller).
+  const Vec3 right = glm::normalize(Vec3{view[0][0], view[1][0], view[2][0]});
+  const Vec3 up = glm::normalize(Vec3{view[0][1], view[1][1], view[2][1]});
+  const Vec3 back = Vec3{view[0][2], view[1][2], view[2][2]};
+  // Three batches: plain puffs, faces (each sorted back to front), then the
+  // glowing ones added on top.
+  auto batchOf = [](const ParticleQuad& q) {
+    if (q.additive) return 2;
+    return q.shape == ParticleShape::FaceHappy || q.shape == ParticleShape::FaceAngry ? 1 : 0;
+  };
+  std::vector<const ParticleQuad*> order;
+  for (const auto& q : quads_) order.push_back(&q);
+  std::sort(order.begin(), order.end(), [&](const ParticleQuad* a, const ParticleQuad* b) {
+    if (batchOf(*a) != batchOf(*b)) return batchOf(*a) < batchOf(*b);
+    return glm::dot(a->center, back) < glm::dot(b->center, back);
+  });
+  std::vector<float> v;
+  v.reserve(order.size() * 6 * kParticleFloats);
+  const Vec2 uvs[6] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
+  GLint first[4] = {0, 0, 0, 0};
+  for (const ParticleQuad* q : order) {
+    for (int b = batchOf(*q) + 1; b < 4; ++b) first[b] += 6;
+    for (const Vec2& uv : uvs) {
+      Vec3 p = q->center + right * ((uv.x * 2 - 1) * q->halfSize.x) +
+               up * ((uv.y * 2 - 1) * q->halfSize.y);
+      v.insert(v.end(), {p.x, p.y, p.z, uv.x, uv.y, q->color.r, q->color.g, q->color.b, q->color.a,
+                         static_cast<float>(q->shape)});
+    }
+  }
+  glBindVertexArray(particleVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.data(),
+               GL_STREAM_DRAW);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  GlProgram* programs[3] = {&particle_, &face_, &particle_};
+  for (int b = 0; b < 3; ++b) {
+    const GLsizei count = first[b + 1] - first[b];
+    if (count == 0) continue;
+    programs[b]->use();
+    programs[b]->set("uViewProj", viewProj);
+    glBlendFunc(GL_SRC_ALPHA, b == 2 ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    glDrawArrays(GL_TRIANGLES, first[b], count);
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+}
+
+void ScenePass::drawOutlines(const Mat4& viewProj, float widthPerDepth) {
+  outline_.use();
+  outline_.set("uViewProj", viewProj);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_STENCIL_TEST);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  for (const Outline& o : outlines_) {
+    // The object's own silhouette first, into the stencil only...
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilFunc(GL_ALWAYS, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    outline_.set("uWidth", 0.0f);
+    std::vector<const Item*> list;
+    for (size_t i : o.items) list.push_back(&items_[i]);
+    const std::vector<Batch> batches = batch(list, false);
+    drawBatches(batches, GL_CW);
+    // ...then the grown shape, drawn only outside it.
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    outline_.set("uWidth", widthPerDepth);
+    outline_.set("uColor", Vec4{o.color.r, o.color.g, o.color.b, o.color.a});
+    drawBatches(batches, GL_CW);
+    ++stats_.outlines;
+  }
+  glDisable(GL_STENCIL_TEST);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+}
+
+}  // namespace platform

@@ -1,0 +1,272 @@
+#include "platform/render/shaders.h"
+
+namespace platform::shaders {
+
+// Low-poly meshes are flat shaded and the light is directional, so lighting
+// is worked out per vertex; the fragment shader only adds the shadow and
+// the fog (software renderers pay per pixel).
+const char* const kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 4) in vec4 aModel0;
+layout(location = 5) in vec4 aModel1;
+layout(location = 6) in vec4 aModel2;
+layout(location = 7) in vec4 aModel3;
+layout(location = 8) in vec4 aTint;
+layout(location = 9) in vec3 aNormal0;
+layout(location = 10) in vec3 aNormal1;
+layout(location = 11) in vec3 aNormal2;
+uniform mat4 uViewProj;
+uniform mat4 uLightViewProj;
+uniform float uNormalOffset;
+uniform vec3 uCameraPos;
+uniform vec2 uFogRange;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uSkyColor;
+uniform vec3 uGroundColor;
+// Light that reaches the surface whatever the shadow, and the sun's share.
+out vec3 vAmbient;
+out vec3 vDirect;
+out vec4 vLightSpace;
+out float vFog;
+out float vAlpha;
+void main() {
+  vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+  vec3 n = normalize(mat3(aNormal0, aNormal1, aNormal2) * aNormal);
+  vAlpha = aTint.a;
+  // A tint above 1 marks a glowing part: its own colour, unlit.
+  float glow = step(1.5, aColor.a);
+  vec3 color = mix(aColor.rgb, aColor.rgb * aTint.rgb, clamp(aColor.a, 0.0, 1.0) * (1.0 - glow));
+  vec3 toEye = normalize(uCameraPos - world.xyz);
+  // A soft rim keeps dark paint readable against dark asphalt.
+  float edge = 1.0 - abs(dot(n, toEye));
+  vec3 ambient = color * mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5) + vec3(edge * edge * edge * 0.15);
+  vAmbient = mix(ambient, color, glow);
+  vDirect = color * uLightColor * max(dot(n, uToLight), 0.0) * (1.0 - glow);
+  // Looked up a little off the surface, so that it does not shadow itself.
+  vLightSpace = uLightViewProj * vec4(world.xyz + n * uNormalOffset, 1.0);
+  float fog = clamp((length(uCameraPos - world.xyz) - uFogRange.x) / (uFogRange.y - uFogRange.x),
+                    0.0, 1.0);
+  vFog = fog * fog;
+  gl_Position = uViewProj * world;
+}
+)";
+
+const char* const kMeshFragment = R"(
+in vec3 vAmbient;
+in vec3 vDirect;
+in vec4 vLightSpace;
+in float vFog;
+in float vAlpha;
+uniform sampler2DShadow uShadowMap;
+uniform vec2 uShadowTexel;
+uniform vec3 uFogColor;
+layout(location = 0) out vec4 fragColor;
+
+// Software renderers run both sides of a branch, so shadows are compiled in
+// or left out (SHADOW_TAPS 0, 1 or 4) rather than switched by a uniform.
+float shadowAt(vec3 p) {
+#if SHADOW_TAPS == 0
+  return 1.0;
+#elif SHADOW_TAPS == 1
+  return texture(uShadowMap, p);
+#else
+  // Offsets under a texel: the four bilinear footprints overlap into one
+  // smooth 3 x 3 texel filter.
+  vec2 d = uShadowTexel * 0.75;
+  float s = texture(uShadowMap, vec3(p.xy + vec2(-d.x, -0.4 * d.y), p.z));
+  s += texture(uShadowMap, vec3(p.xy + vec2(d.x, 0.4 * d.y), p.z));
+  s += texture(uShadowMap, vec3(p.xy + vec2(-0.4 * d.x, d.y), p.z));
+  s += texture(uShadowMap, vec3(p.xy + vec2(0.4 * d.x, -d.y), p.z));
+  return s * 0.25;
+#endif
+}
+
+void main() {
+#if SHADOW_TAPS == 0
+  float shadow = 1.0;
+#else
+  vec3 p = vLightSpace.xyz / vLightSpace.w * 0.5 + 0.5;
+  // Outside the map (and beyond its far end) nothing is in shadow.
+  float shadow = p.z >= 1.0 ? 1.0 : shadowAt(p);
+#endif
+  fragColor = vec4(mix(vAmbient + vDirect * shadow, uFogColor, vFog), vAlpha);
+}
+)";
+
+const char* const kDepthVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in vec4 aModel0;
+layout(location = 5) in vec4 aModel1;
+layout(location = 6) in vec4 aModel2;
+layout(location = 7) in vec4 aModel3;
+layout(location = 8) in vec4 aTint;
+layout(location = 9) in vec3 aNormal0;
+layout(location = 10) in vec3 aNormal1;
+layout(location = 11) in vec3 aNormal2;
+uniform mat4 uLightViewProj;
+void main() {
+  gl_Position = uLightViewProj * mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kDepthFragment = R"(
+void main() {}
+)";
+
+const char* const kOutlineVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in vec3 aOutlineNormal;
+layout(location = 4) in vec4 aModel0;
+layout(location = 5) in vec4 aModel1;
+layout(location = 6) in vec4 aModel2;
+layout(location = 7) in vec4 aModel3;
+layout(location = 8) in vec4 aTint;
+layout(location = 9) in vec3 aNormal0;
+layout(location = 10) in vec3 aNormal1;
+layout(location = 11) in vec3 aNormal2;
+uniform mat4 uViewProj;
+uniform float uWidth;
+void main() {
+  vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+  vec4 clip = uViewProj * world;
+  // Width grows with distance (clip w), so the outline keeps its pixel width.
+  vec3 n = normalize(mat3(aNormal0, aNormal1, aNormal2) * aOutlineNormal);
+  gl_Position = uViewProj * vec4(world.xyz + n * uWidth * clip.w, 1.0);
+}
+)";
+
+const char* const kOutlineFragment = R"(
+uniform vec4 uColor;
+layout(location = 0) out vec4 fragColor;
+void main() { fragColor = uColor; }
+)";
+
+const char* const kParticleVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aShape;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out vec4 vColor;
+out float vShape;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  vShape = aShape;
+  gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+// The emoji face shared by the particles and the interface: p in -1..1,
+// mood 0 happy (yellow, smiling), 1 angry (red, frowning under slanted
+// brows), 2 sad (yellow, frowning).
+const char* const kFaceFunctions = R"(
+float segment(vec2 p, vec2 a, vec2 b) {
+  vec2 pa = p - a, ba = b - a;
+  return length(pa - ba * clamp(dot(pa, ba) / dot(ba, ba), 0.0, 1.0));
+}
+
+vec4 face(vec2 p, float mood, float alpha) {
+  float r = length(p);
+  if (r > 1.0) discard;
+  float angry = step(0.5, mood) * step(mood, 1.5);
+  float smiling = step(mood, 0.5);
+  vec3 skin = mix(vec3(1.0, 0.82, 0.18), vec3(1.0, 0.35, 0.15), angry);
+  vec3 c = mix(skin, skin * 0.75, smoothstep(0.0, 1.0, -p.y * 0.5 + 0.5) * 0.4);
+  float ink = 0.0;
+  ink += 1.0 - smoothstep(0.11, 0.14, length(p - vec2(-0.33, 0.2)));
+  ink += 1.0 - smoothstep(0.11, 0.14, length(p - vec2(0.33, 0.2)));
+  float smile = (1.0 - smoothstep(0.05, 0.08, abs(length(p - vec2(0.0, 0.05)) - 0.5))) *
+                step(p.y, -0.15);
+  float frown = (1.0 - smoothstep(0.05, 0.08, abs(length(p - vec2(0.0, -0.65)) - 0.35))) *
+                step(-0.45, p.y);
+  float brows = 1.0 - smoothstep(0.05, 0.08, segment(p, vec2(-0.55, 0.5), vec2(-0.15, 0.35)));
+  brows += 1.0 - smoothstep(0.05, 0.08, segment(p, vec2(0.55, 0.5), vec2(0.15, 0.35)));
+  ink += mix(frown, smile, smiling) + brows * angry;
+  ink += smoothstep(0.9, 0.95, r);
+  c = mix(c, vec3(0.35, 0.18, 0.05), clamp(ink, 0.0, 1.0));
+  return vec4(c, (1.0 - smoothstep(0.97, 1.0, r)) * alpha);
+}
+)";
+
+const char* const kParticleFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+in float vShape;
+layout(location = 0) out vec4 fragColor;
+
+void main() {
+  vec2 p = vUv * 2.0 - 1.0;
+#if FACES
+  fragColor = face(p, vShape > 2.5 ? 1.0 : 0.0, vColor.a);
+#else
+  float r = length(p);
+  // Shape 1, a spark: a bright core with a short glow; 0 a soft puff.
+  float a = vShape > 0.5 ? exp(-r * r * 6.0) : 1.0 - smoothstep(0.45, 1.0, r);
+  if (a <= 0.003) discard;
+  fragColor = vec4(vColor.rgb, vColor.a * a);
+#endif
+}
+)";
+
+const char* const kUiVertex = R"(
+layout(location = 0) in vec2 aCorner;
+uniform vec4 uRect;
+uniform vec2 uViewport;
+out vec2 vLocal;
+void main() {
+  vLocal = aCorner * uRect.zw;
+  vec2 px = uRect.xy + vLocal;
+  gl_Position = vec4(px / uViewport * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kUiFragment = R"(
+in vec2 vLocal;
+uniform vec4 uRect;
+uniform vec4 uColor;
+uniform float uRadius;
+uniform float uSoftness;
+uniform float uFill;
+uniform float uGradient;
+uniform vec4 uUv;
+uniform sampler2D uTexture;
+layout(location = 0) out vec4 fragColor;
+
+// Signed distance to a rounded rectangle of half size b and corner radius r.
+float roundedBox(vec2 p, vec2 b, float r) {
+  vec2 q = abs(p) - b + vec2(r);
+  return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+}
+
+void main() {
+  if (vLocal.x > uFill * uRect.z) discard;
+  vec2 halfSize = uRect.zw * 0.5;
+  float radius = min(uRadius, min(halfSize.x, halfSize.y));
+  float d = roundedBox(vLocal - halfSize, halfSize, radius);
+  // Anti-aliased edge `uSoftness` pixels wide (wide for drop shadows).
+  float coverage = clamp(0.5 - d / max(uSoftness, 0.001), 0.0, 1.0);
+  vec4 c = uColor;
+  // A gentle top-to-bottom sheen on buttons and panels.
+  c.rgb *= 1.0 + uGradient * (vLocal.y / uRect.w - 0.5);
+  // uUv maps the rectangle onto the texture (offset, extent; a negative
+  // extent flips pictures stored top row first). UI_MODE 0 is a flat
+  // colour, 1 a text mask, 2 a picture, 3 an emoji face (mood in uUv.x).
+  vec2 uv = uUv.xy + (vLocal / uRect.zw) * uUv.zw;
+#if UI_MODE == 1
+  c.a *= texture(uTexture, uv).a;
+#elif UI_MODE == 2
+  c *= texture(uTexture, uv);
+#elif UI_MODE == 3
+  fragColor = face((vLocal - halfSize) / min(halfSize.x, halfSize.y), uUv.x, uColor.a);
+  return;
+#endif
+  fragColor = vec4(c.rgb, c.a * coverage);
+}
+)";
+
+}  // namespace platform::shaders

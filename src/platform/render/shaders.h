@@ -1,0 +1,26 @@
+#pragma once
+// GLSL bodies (without the version line) of the renderer's programs. They
+// keep inside what both OpenGL 3.3 core and OpenGL ES 3.0 accept.
+namespace platform::shaders {
+
+// Lit meshes: hemisphere ambient, one directional light, soft shadows
+// (four hardware-filtered taps of the shadow map).
+extern const char* const kMeshVertex;
+extern const char* const kMeshFragment;
+// Depth only, for the shadow map.
+extern const char* const kDepthVertex;
+extern const char* const kDepthFragment;
+// Meshes pushed out along their outline normals in one flat colour.
+extern const char* const kOutlineVertex;
+extern const char* const kOutlineFragment;
+// Camera-facing or ground-lying particle quads, shapes drawn in the fragment shader.
+extern const char* const kParticleVertex;
+extern const char* const kParticleFragment;
+// The emoji face function, put before the particle and interface fragment
+// bodies of the programs that draw faces.
+extern const char* const kFaceFunctions;
+// Interface quads: rounded rectangles, text masks, pictures and faces.
+extern const char* const kUiVertex;
+extern const char* const kUiFragment;
+
+}  // namespace platform::shaders

@@ -1,0 +1,68 @@
+#pragma once
+// Draws interface primitives in screen pixels (origin bottom-left): rounded
+// rectangles with soft edges, pictures, and text through a cache of
+// rasterised labels.
+#include <epoxy/gl.h>
+
+#include <string>
+#include <unordered_map>
+
+#include "platform/render/gl_program.h"
+#include "platform/render/text_rasterizer.h"
+#include "platform/render/ui_layout.h"
+
+namespace platform {
+
+struct RectStyle {
+  // Corner radius, pixels.
+  float radius = 0;
+  // Width of the soft edge, pixels (1 for a crisp anti-aliased edge).
+  float softness = 1;
+  // Brightening towards the top, 0..1.
+  float gradient = 0;
+  // Share of the width drawn from the left, 0..1.
+  float fill = 1;
+};
+
+class UiPainter {
+ public:
+  // Frames a label may go undrawn before its texture is freed.
+  static constexpr long kTextKeepFrames = 120;
+
+  UiPainter() = default;
+  ~UiPainter();
+  bool init(bool gles, std::string* error);
+  void begin(int width, int height);
+  void end();
+
+  void rect(const UiRect& px, Color color, const RectStyle& style = {});
+  // A texture over `px`; `uv` is (offset, extent) in the texture.
+  void picture(const UiRect& px, GLuint texture, Vec4 uv, Color tint, float radius);
+  // An emoji face filling the largest square in `px`; mood 0 happy, 1 angry, 2 sad.
+  void face(const UiRect& px, int mood, float alpha);
+  // Text fitted into `box`, aligned horizontally, centred vertically.
+  void text(const std::string& s, int pixelSize, const UiRect& box, Text::Align align, Color color,
+            bool shadow);
+  size_t cachedTexts() const { return texts_.size(); }
+
+ private:
+  struct CachedText {
+    GLuint texture = 0;
+    int width = 0, height = 0;
+    long lastUsed = 0;
+  };
+  const CachedText* label(const std::string& s, int pixelSize, Vec2 box, Text::Align align);
+  void draw(const UiRect& px, Color color, const RectStyle& style, int mode, GLuint texture,
+            Vec4 uv);
+
+  // Flat colour, text mask, picture, face.
+  GlProgram programs_[4];
+  int current_ = -1;
+  GLuint vao_ = 0, vbo_ = 0;
+  Vec2 viewport_{1, 1};
+  TextRasterizer rasterizer_;
+  std::unordered_map<std::string, CachedText> texts_;
+  long frame_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+// Draws the interface over the 3D picture: every widget of the layout as a
+// rounded, lightly shaded panel (buttons with a drop shadow and a pressed
+// look, toggles as switches, sliders as tracks with a knob), labels, camera
+// pictures, and the simulated ads on top of everything.
+#include <optional>
+#include <string>
+
+#include "platform/render/ui_layout.h"
+#include "platform/render/ui_painter.h"
+
+namespace platform {
+
+class RenderTargets;
+class UiPointerRouter;
+class World;
+class AdOverlay;
+
+// The face an image's picture name asks for: names with "emoji" in them are
+// drawn as a face, angry (1) with "angry", sad (2) with "sad" or "fail",
+// otherwise happy (0). Nothing for other names.
+std::optional<int> EmojiMoodOfSprite(const std::string& sprite);
+
+class UiPass {
+ public:
+  bool init(bool gles, std::string* error);
+  void draw(World& world, int width, int height, const RenderTargets& targets,
+            const UiPointerRouter* router);
+  const UiPainter& painter() const { return painter_; }
+
+ private:
+  struct NodeLook;
+  void drawNode(const UiNode& node, const NodeLook& look, const RenderTargets& targets);
+  void drawImage(const UiNode& node, const NodeLook& look, const RenderTargets& targets);
+  void drawToggle(const UiNode& node, const NodeLook& look);
+  void drawSlider(const UiNode& node, const NodeLook& look);
+  void drawText(const UiNode& node, const NodeLook& look);
+  void drawAds(World& world, const CanvasScale& canvas);
+  void drawOverlay(const AdOverlay& overlay, const CanvasScale& canvas);
+
+  UiPainter painter_;
+};
+
+}  // namespace platform

@@ -1,0 +1,134 @@
+#include "platform/window/input_script.h"
+
+#include <algorithm>
+#include <charconv>
+#include <sstream>
+
+#include "platform/files.h"
+
+namespace platform {
+namespace {
+
+using Kind = PointerEvent::Kind;
+// A tap holds the button this long, seconds.
+constexpr double kTapHold = 0.05;
+constexpr double kDefaultSwipeSeconds = 0.25;
+constexpr int kSwipeSteps = 8;
+
+bool number(const std::string& word, double& out) {
+  const char* end = word.data() + word.size();
+  auto [p, ec] = std::from_chars(word.data(), end, out);
+  return ec == std::errc() && p == end;
+}
+
+struct LineReader {
+  std::vector<std::string> words;
+  size_t at = 0;
+  bool next(double& out) { return at < words.size() && number(words[at++], out); }
+};
+
+ScriptEvent pointer(double t, Kind kind, double x, double y, int button = 0) {
+  ScriptEvent e;
+  e.at = t;
+  e.pointer = {kind, {static_cast<float>(x), static_cast<float>(y)}, button};
+  return e;
+}
+
+// Adds the events of one command; false with `error` set when it is malformed.
+bool command(LineReader& r, double t, const std::string& verb, std::vector<ScriptEvent>& out,
+             std::string& error) {
+  double x = 0, y = 0, x1 = 0, y1 = 0, finger = 0;
+  auto fail = [&](std::string why) {
+    error = std::move(why);
+    return false;
+  };
+  if (verb == "quit") {
+    ScriptEvent e;
+    e.at = t;
+    e.quit = true;
+    out.push_back(e);
+  } else if (verb == "press" || verb == "move" || verb == "release" || verb == "tap") {
+    if (!r.next(x) || !r.next(y)) return fail(verb + " needs <x> <y>");
+    if (verb == "tap") {
+      out.push_back(pointer(t, Kind::Press, x, y));
+      out.push_back(pointer(t + kTapHold, Kind::Release, x, y));
+    } else {
+      Kind k = verb == "press" ? Kind::Press : verb == "move" ? Kind::Move : Kind::Release;
+      out.push_back(pointer(t, k, x, y));
+    }
+  } else if (verb == "swipe") {
+    if (!r.next(x) || !r.next(y) || !r.next(x1) || !r.next(y1))
+      return fail("swipe needs <x0> <y0> <x1> <y1> [<seconds>]");
+    double seconds = kDefaultSwipeSeconds;
+    if (r.at < r.words.size() && (!r.next(seconds) || seconds <= 0))
+      return fail("swipe needs a positive duration in seconds");
+    out.push_back(pointer(t, Kind::Press, x, y));
+    for (int i = 1; i <= kSwipeSteps; ++i) {
+      double f = static_cast<double>(i) / kSwipeSteps;
+      out.push_back(pointer(t + seconds * f, Kind::Move, x + (x1 - x) * f, y + (y1 - y) * f));
+    }
+    out.push_back(pointer(t + seconds, Kind::Release, x1, y1));
+  } else if (verb == "touch-begin" || verb == "touch-move" || verb == "touch-end") {
+    if (!r.next(finger) || !r.next(x) || !r.next(y) || finger < 0 ||
+        finger != static_cast<int>(finger))
+      return fail(verb + " needs <finger> <x> <y> with a whole finger number");
+    Kind k = verb == "touch-begin"  ? Kind::TouchBegin
+             : verb == "touch-move" ? Kind::TouchMove
+                                    : Kind::TouchEnd;
+    out.push_back(pointer(t, k, x, y, static_cast<int>(finger)));
+  } else {
+    return fail("unknown command \"" + verb + "\"");
+  }
+  if (r.at < r.words.size()) return fail("unexpected \"" + r.words[r.at] + "\"");
+  return true;
+}
+
+}  // namespace
+
+InputScriptResult ParseInputScript(const std::string& text) {
+  std::vector<ScriptEvent> events;
+  std::istringstream in(text);
+  std::string line;
+  int lineNo = 0;
+  while (std::getline(in, line)) {
+    ++lineNo;
+    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    LineReader r;
+    std::istringstream words(line);
+    for (std::string w; words >> w;) r.words.push_back(w);
+    if (r.words.empty()) continue;
+    double t = 0;
+    std::string error;
+    if (!r.next(t) || t < 0) {
+      error = "a line starts with its time in seconds (0 or more)";
+    } else if (r.at >= r.words.size()) {
+      error = "a command follows the time";
+    } else {
+      const std::string verb = r.words[r.at++];
+      command(r, t, verb, events, error);
+    }
+    if (!error.empty()) return {std::nullopt, "line " + std::to_string(lineNo) + ": " + error};
+  }
+  std::stable_sort(events.begin(), events.end(),
+                   [](const ScriptEvent& a, const ScriptEvent& b) { return a.at < b.at; });
+  return {InputScript{std::move(events)}, ""};
+}
+
+InputScriptResult LoadInputScript(const std::string& path) {
+  auto text = readFile(path);
+  if (!text) return {std::nullopt, "cannot read " + path};
+  return ParseInputScript(*text);
+}
+
+std::vector<ScriptEvent> InputScriptPlayer::due(double now) {
+  std::vector<ScriptEvent> out;
+  while (next_ < script_.events.size() && script_.events[next_].at <= now + 1e-9) {
+    const ScriptEvent& e = script_.events[next_++];
+    out.push_back(e);
+    const Kind k = e.pointer.kind;
+    if (!e.quit && k != Kind::Move && k != Kind::TouchMove) break;
+  }
+  return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,63 @@
+#pragma once
+// Timed pointer events read from a text file and replayed into the windowed
+// game, for demonstrations and end-to-end tests.
+//
+// One command per line; blank lines and text after '#' are ignored. Times
+// are seconds of the engine's real clock since the start; positions are
+// screen pixels with the origin at the bottom-left corner (the default
+// window is 540 x 960):
+//
+//   <t> press <x> <y>                         primary button down
+//   <t> move <x> <y>
+//   <t> release <x> <y>
+//   <t> tap <x> <y>                           press, release 0.05 s later
+//   <t> swipe <x0> <y0> <x1> <y1> [<s>]       press, 8 moves over s seconds
+//                                             (default 0.25), release
+//   <t> touch-begin <finger> <x> <y>          touch-move, touch-end alike
+//   <t> quit                                  ends the game
+//
+// Commands may come in any order; they are replayed sorted by time (equal
+// times in file order).
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/input.h"
+
+namespace platform {
+
+struct ScriptEvent {
+  double at = 0;
+  bool quit = false;
+  PointerEvent pointer;
+};
+
+struct InputScript {
+  std::vector<ScriptEvent> events;  // sorted by time
+};
+
+struct InputScriptResult {
+  std::optional<InputScript> script;
+  // "line N: what is wrong" when there is no script.
+  std::string error;
+};
+
+InputScriptResult ParseInputScript(const std::string& text);
+InputScriptResult LoadInputScript(const std::string& path);
+
+// Hands out the events that have come due. A press, release, touch begin or
+// touch end ends a delivery, so that each reaches the game on a frame of its
+// own however long a frame takes.
+class InputScriptPlayer {
+ public:
+  explicit InputScriptPlayer(InputScript script) : script_(std::move(script)) {}
+  // The events due at `now` (seconds), in order.
+  std::vector<ScriptEvent> due(double now);
+  bool finished() const { return next_ >= script_.events.size(); }
+
+ private:
+  InputScript script_;
+  size_t next_ = 0;
+};
+
+}  // namespace platform

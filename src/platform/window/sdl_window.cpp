@@ -1,0 +1,124 @@
+#include "platform/window/sdl_window.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <string>
+
+namespace platform {
+namespace {
+// Share of the display a window may take at most.
+constexpr float kMaxDisplayShare = 0.92f;
+// SDL's video drivers that draw nowhere a person could see.
+constexpr const char* kOffscreenDriver = "offscreen";
+constexpr const char* kDummyDriver = "dummy";
+constexpr const char* kGlesVariable = "ZAZURIR_GLES";
+
+void fitToDisplay(int& w, int& h) {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+  const float k = std::min({1.0f, kMaxDisplayShare * usable.w / static_cast<float>(w),
+                            kMaxDisplayShare * usable.h / static_cast<float>(h)});
+  w = std::max(1, static_cast<int>(w * k));
+  h = std::max(1, static_cast<int>(h * k));
+}
+}  // namespace
+
+SdlWindow::~SdlWindow() {
+  close();
+  if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlWindow::close() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  context_ = nullptr;
+  window_ = nullptr;
+}
+
+bool SdlWindow::open(const WindowSpec& spec, std::string* error) {
+  // Touches come as touches; the game's primary pointer is made from them here.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (error) *error = SDL_GetError();
+    return false;
+  }
+  video_ = true;
+  // Without a display SDL falls back to drivers that show nothing; those
+  // count as no display unless asked for by name.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == kOffscreenDriver || driver == kDummyDriver) && !(asked && driver == asked)) {
+    if (error) *error = "SDL found only its " + driver + " video driver";
+    return false;
+  }
+  // ZAZURIR_GLES asks for the phone's OpenGL ES 3.0 first, to try that path on a desktop.
+  const char* gles = SDL_getenv(kGlesVariable);
+  const bool esFirst = gles && *gles && std::string(gles) != "0";
+  if (createContext(spec, esFirst, error)) return true;
+  const std::string first = error ? *error : "";
+  if (createContext(spec, !esFirst, error)) return true;
+  if (error)
+    *error = "no OpenGL 3.3 core nor OpenGL ES 3.0 context (" + first + "; " + *error + ")";
+  return false;
+}
+
+bool SdlWindow::createContext(const WindowSpec& spec, bool es, std::string* error) {
+  close();
+  SDL_GL_ResetAttributes();
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                      es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  int w = spec.width, h = spec.height;
+  fitToDisplay(w, h);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                 (spec.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+  window_ = SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                             h, flags);
+  if (window_) context_ = SDL_GL_CreateContext(window_);
+  if (!window_ || !context_) {
+    if (error) *error = SDL_GetError();
+    close();
+    return false;
+  }
+  SDL_GL_MakeCurrent(window_, context_);
+  // The loop paces itself to the target frame rate.
+  SDL_GL_SetSwapInterval(0);
+  gles_ = es;
+  const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  // "4.5 (Core Profile) Mesa ..." or "OpenGL ES 3.2 Mesa ...".
+  description_ = std::string(es ? "" : "OpenGL ") + (version ? version : "?");
+  return true;
+}
+
+Vec2 SdlWindow::drawableSize() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Vec2 SdlWindow::windowSize() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+float SdlWindow::dpi() const {
+  float ddpi = 0;
+  int display = SDL_GetWindowDisplayIndex(window_);
+  if (SDL_GetDisplayDPI(display < 0 ? 0 : display, &ddpi, nullptr, nullptr) != 0 || ddpi <= 0)
+    return 160;
+  return ddpi;
+}
+
+void SdlWindow::swap() {
+  SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace platform

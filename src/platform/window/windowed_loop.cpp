@@ -1,0 +1,206 @@
+#include "platform/window/windowed_loop.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "platform/log.h"
+#include "platform/render/png_writer.h"
+#include "platform/window/sdl_haptics.h"
+#include "platform/world.h"
+
+namespace platform {
+
+WindowedLoop::WindowedLoop(World& world, const WindowOptions& options, SdlWindow& window)
+    : world_(world), options_(options), window_(window) {}
+
+WindowedLoop::~WindowedLoop() {
+  world_.setDrawHook({});
+  if (haptics_) world_.setShared<HapticsDevice>(nullptr);
+}
+
+bool WindowedLoop::start(std::string* error, int* exitCode) {
+  *exitCode = 1;
+  if (!renderer_.init(window_.gles(), error)) return false;
+  if (!options_.inputScriptFile.empty()) {
+    InputScriptResult parsed = LoadInputScript(options_.inputScriptFile);
+    if (!parsed.script) {
+      if (error) *error = "input script " + options_.inputScriptFile + ": " + parsed.error;
+      *exitCode = 2;
+      return false;
+    }
+    script_.emplace(std::move(*parsed.script));
+  }
+  output_ = std::make_unique<AudioOutput>(mixer_);
+  std::string audioError;
+  if (!output_->open(&audioError)) {
+    Debug::LogWarning("audio: no sound at all: " + audioError);
+    output_.reset();
+  }
+  haptics_ = SdlHaptics::OpenFirst();
+  if (haptics_) world_.setShared<HapticsDevice>(haptics_);
+  world_.setDrawHook([this] { draw(); });
+  updateScreen();
+  Debug::Log("window: " + std::to_string(world_.screen().width) + " x " +
+             std::to_string(world_.screen().height) + " pixels, " + window_.description() +
+             ", sound " + (output_ ? output_->driver() : std::string("off")) + ", haptics " +
+             (haptics_ ? "on" : "off"));
+  return true;
+}
+
+WindowedRun WindowedLoop::run() {
+  while (!finished()) frame();
+  WindowedRun result;
+  result.opened = true;
+  result.frames = frames_;
+  result.error = error_;
+  result.exitCode = exitCode_ != 0 ? exitCode_ : world_.app().exitCode;
+  return result;
+}
+
+bool WindowedLoop::finished() const {
+  if (world_.app().quitRequested || scriptQuit_ || screenshotDone_) return true;
+  return options_.frames && frames_ >= *options_.frames;
+}
+
+void WindowedLoop::frame() {
+  const double seconds = clock_.tick();
+  pollEvents();
+  if (script_) playScript(world_.time().unscaledTime + seconds);
+  updateScreen();
+  world_.RunFrame(seconds);
+  ++frames_;
+  if (output_) {
+    output_->lock();
+    audio_.sync(world_, mixer_);
+    output_->unlock();
+  }
+  window_.swap();
+  applySettings();
+  clock_.pace(world_.time().targetFrameRate);
+}
+
+void WindowedLoop::pollEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) handle(e);
+}
+
+void WindowedLoop::handle(const SDL_Event& e) {
+  const Vec2 drawable = window_.drawableSize();
+  switch (e.type) {
+    case SDL_QUIT:
+      world_.app().Quit(0);
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      setPaused(true);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      setPaused(false);
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) setPaused(true);
+      if (e.window.event == SDL_WINDOWEVENT_RESTORED) setPaused(false);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      const int button = EngineMouseButton(e.button.button);
+      if (e.button.which == SDL_TOUCH_MOUSEID || button < 0) break;
+      const Vec2 p =
+          WindowToScreen({static_cast<float>(e.button.x), static_cast<float>(e.button.y)},
+                         window_.windowSize(), drawable);
+      deliver(
+          {e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Press : PointerEvent::Kind::Release,
+           p, button});
+      break;
+    }
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      deliver({PointerEvent::Kind::Move,
+               WindowToScreen({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)},
+                              window_.windowSize(), drawable),
+               0});
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      const auto phase = e.type == SDL_FINGERDOWN ? TouchTracker::Phase::Down
+                         : e.type == SDL_FINGERUP ? TouchTracker::Phase::Up
+                                                  : TouchTracker::Phase::Motion;
+      const Vec2 p = FingerToScreen({e.tfinger.x, e.tfinger.y}, drawable);
+      for (const PointerEvent& pe : touches_.translate(phase, e.tfinger.fingerId, p)) deliver(pe);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void WindowedLoop::deliver(const PointerEvent& e) {
+  const CanvasScale canvas = CanvasScale::forScreen(world_.screen().width, world_.screen().height);
+  if (!router_.route(world_, e, canvas)) world_.input().queue(e);
+}
+
+void WindowedLoop::playScript(double now) {
+  for (const ScriptEvent& e : script_->due(now)) {
+    if (e.quit)
+      scriptQuit_ = true;
+    else
+      deliver(e.pointer);
+  }
+}
+
+void WindowedLoop::updateScreen() {
+  const Vec2 size = window_.drawableSize();
+  Screen& s = world_.screen();
+  s.width = static_cast<int>(size.x);
+  s.height = static_cast<int>(size.y);
+  s.dpi = window_.dpi();
+  s.orientation =
+      s.height >= s.width ? Screen::Orientation::Portrait : Screen::Orientation::Landscape;
+  s.safeArea = {0, 0, size.x, size.y};
+}
+
+void WindowedLoop::draw() {
+  const Screen& s = world_.screen();
+  renderer_.render(world_, s.width, s.height, &router_);
+  if (options_.screenshotFile.empty() || screenshotDone_) return;
+  if (world_.time().unscaledTime + 1e-9 < options_.screenshotAfter) return;
+  screenshotDone_ = true;
+  std::string why;
+  if (WritePng(options_.screenshotFile, Renderer::ReadPixels(s.width, s.height), s.width, s.height,
+               &why)) {
+    std::printf("zazurir: screenshot written to %s\n", options_.screenshotFile.c_str());
+  } else {
+    error_ = "screenshot " + options_.screenshotFile + ": " + why;
+    exitCode_ = 1;
+  }
+}
+
+void WindowedLoop::applySettings() {
+  // Screen sleep: -1 keeps the screen on; any other setting lets it sleep.
+  const int timeout = world_.time().sleepTimeout;
+  if (!sleepApplied_ || timeout != sleepTimeout_) {
+    if (timeout == -1)
+      SDL_DisableScreenSaver();
+    else
+      SDL_EnableScreenSaver();
+    sleepTimeout_ = timeout;
+    sleepApplied_ = true;
+  }
+  // Links the game asked to open; a scripted or screenshot run only logs them.
+  const auto& urls = world_.app().openedUrls;
+  const bool automated = script_.has_value() || !options_.screenshotFile.empty();
+  for (; urlsOpened_ < urls.size(); ++urlsOpened_) {
+    if (automated || SDL_OpenURL(urls[urlsOpened_].c_str()) != 0)
+      Debug::Log("window: link not opened: " + urls[urlsOpened_]);
+  }
+}
+
+void WindowedLoop::setPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  router_.reset();
+  world_.SetApplicationPaused(paused);
+}
+
+}  // namespace platform

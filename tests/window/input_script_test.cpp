@@ -1,0 +1,122 @@
+// Input scripts: commands and their expansion, errors by line, and replay
+// that gives each press and release a frame of its own.
+#include "platform/window/input_script.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/files.h"
+#include "support/temp_dir.h"
+
+using platform::ParseInputScript;
+using Kind = platform::PointerEvent::Kind;
+
+namespace {
+
+TEST(InputScript, ReadsEveryCommandAndSortsByTime) {
+  auto r = ParseInputScript(
+      "# a comment line\n"
+      "\n"
+      "2.0 release 10 20   # trailing comment\n"
+      "0.5 press 10 20\n"
+      "1 move 11.5 22\n"
+      "3 touch-begin 1 100 200\n"
+      "3.1 touch-move 1 110 200\n"
+      "3.2 touch-end 1 120 200\n"
+      "4 quit\n");
+  ASSERT_TRUE(r.script) << r.error;
+  const auto& e = r.script->events;
+  ASSERT_EQ(e.size(), 7u);
+  EXPECT_DOUBLE_EQ(e[0].at, 0.5);
+  EXPECT_EQ(e[0].pointer.kind, Kind::Press);
+  EXPECT_EQ(e[0].pointer.position, (platform::Vec2{10, 20}));
+  EXPECT_EQ(e[1].pointer.kind, Kind::Move);
+  EXPECT_EQ(e[1].pointer.position, (platform::Vec2{11.5f, 22}));
+  EXPECT_EQ(e[2].pointer.kind, Kind::Release);
+  EXPECT_EQ(e[3].pointer.kind, Kind::TouchBegin);
+  EXPECT_EQ(e[3].pointer.button, 1);
+  EXPECT_EQ(e[5].pointer.kind, Kind::TouchEnd);
+  EXPECT_TRUE(e[6].quit);
+}
+
+TEST(InputScript, ATapHoldsBrieflyAndASwipeMovesInEvenStepsToItsEnd) {
+  auto r = ParseInputScript("1 tap 5 6\n2 swipe 100 200 300 200 0.4\n3 swipe 0 0 0 80\n");
+  ASSERT_TRUE(r.script) << r.error;
+  const auto& e = r.script->events;
+  ASSERT_EQ(e.size(), 2u + 10u + 10u);
+  EXPECT_EQ(e[0].pointer.kind, Kind::Press);
+  EXPECT_EQ(e[1].pointer.kind, Kind::Release);
+  EXPECT_NEAR(e[1].at - e[0].at, 0.05, 1e-9);
+  EXPECT_EQ(e[2].pointer.kind, Kind::Press);
+  EXPECT_EQ(e[2].pointer.position, (platform::Vec2{100, 200}));
+  for (int i = 3; i < 11; ++i) EXPECT_EQ(e[i].pointer.kind, Kind::Move);
+  EXPECT_EQ(e[6].pointer.position, (platform::Vec2{200, 200}));
+  EXPECT_EQ(e[11].pointer.kind, Kind::Release);
+  EXPECT_EQ(e[11].pointer.position, (platform::Vec2{300, 200}));
+  EXPECT_NEAR(e[11].at, 2.4, 1e-9);
+  // Without a duration a swipe takes a quarter second.
+  EXPECT_NEAR(e[21].at, 3.25, 1e-9);
+}
+
+TEST(InputScript, MistakesAreReportedWithTheirLine) {
+  struct Case {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {"press 1 2\n", "line 1: a line starts with its time in seconds (0 or more)"},
+      {"0 press 1 2\n-1 press 1 2\n", "line 2: a line starts with its time in seconds (0 or more)"},
+      {"1\n", "line 1: a command follows the time"},
+      {"1 jump 3 4\n", "line 1: unknown command \"jump\""},
+      {"1 press 3\n", "line 1: press needs <x> <y>"},
+      {"1 press 3 four\n", "line 1: press needs <x> <y>"},
+      {"1 press 3 4 5\n", "line 1: unexpected \"5\""},
+      {"1 swipe 1 2 3\n", "line 1: swipe needs <x0> <y0> <x1> <y1> [<seconds>]"},
+      {"1 swipe 1 2 3 4 0\n", "line 1: swipe needs a positive duration in seconds"},
+      {"1 touch-begin 0.5 3 4\n",
+       "line 1: touch-begin needs <finger> <x> <y> with a whole finger number"},
+  };
+  for (const Case& c : cases) {
+    auto r = ParseInputScript(c.text);
+    EXPECT_FALSE(r.script) << c.text;
+    EXPECT_EQ(r.error, c.error) << c.text;
+  }
+}
+
+TEST(InputScript, LoadingAMissingFileSaysSo) {
+  auto r = platform::LoadInputScript("/no/such/script.txt");
+  EXPECT_FALSE(r.script);
+  EXPECT_EQ(r.error, "cannot read /no/such/script.txt");
+  testing_support::TempDir dir;
+  ASSERT_TRUE(platform::writeFileAtomically(dir.file("s.txt"), "0 tap 1 1\n"));
+  EXPECT_TRUE(platform::LoadInputScript(dir.file("s.txt")).script);
+}
+
+TEST(InputScriptPlayer, EachPressAndReleaseGetsAFrameOfItsOwnHoweverLongFramesTake) {
+  auto r = ParseInputScript("0.1 swipe 0 0 80 0 0.2\n0.5 tap 9 9\n");
+  ASSERT_TRUE(r.script);
+  platform::InputScriptPlayer player(std::move(*r.script));
+  EXPECT_TRUE(player.due(0.05).empty());
+  // One long frame covering everything: the press alone first.
+  auto first = player.due(10);
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0].pointer.kind, Kind::Press);
+  // Then the moves together with the release that ends them.
+  auto second = player.due(10);
+  ASSERT_EQ(second.size(), 9u);
+  EXPECT_EQ(second.back().pointer.kind, Kind::Release);
+  EXPECT_EQ(player.due(10).size(), 1u);
+  EXPECT_FALSE(player.finished());
+  EXPECT_EQ(player.due(10).size(), 1u);
+  EXPECT_TRUE(player.finished());
+  EXPECT_TRUE(player.due(10).empty());
+}
+
+TEST(InputScriptPlayer, EventsWaitForTheirTime) {
+  auto r = ParseInputScript("1 move 1 1\n2 move 2 2\n");
+  platform::InputScriptPlayer player(std::move(*r.script));
+  EXPECT_TRUE(player.due(0.999).empty());
+  EXPECT_EQ(player.due(1.0).size(), 1u);
+  EXPECT_TRUE(player.due(1.5).empty());
+  EXPECT_EQ(player.due(2.5).size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+// The windowed game on a display (run under xvfb-run by ctest): the demo
+// scene drawn to a screenshot and its button clicked by an input script;
+// the game itself screenshotting level 1; a bad script refused.
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "demo_scene.h"
+#include "platform/files.h"
+#include "platform/game_object.h"
+#include "platform/render.h"
+#include "platform/ui.h"
+#include "platform/window/run_windowed.h"
+#include "platform/world.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgba;
+  const uint8_t* at(int x, int yFromTop) const {
+    return &rgba[(static_cast<size_t>(yFromTop) * width + x) * 4];
+  }
+};
+
+Picture load(const std::string& path) {
+  Picture p;
+  int n = 0;
+  uint8_t* data = stbi_load(path.c_str(), &p.width, &p.height, &n, 4);
+  if (!data) return p;
+  p.rgba.assign(data, data + static_cast<size_t>(p.width) * p.height * 4);
+  stbi_image_free(data);
+  return p;
+}
+
+// Distinct colours, in steps of 8 per channel.
+size_t colours(const Picture& p) {
+  std::set<uint32_t> seen;
+  for (size_t i = 0; i + 3 < p.rgba.size(); i += 4)
+    seen.insert((p.rgba[i] >> 3) << 10 | (p.rgba[i + 1] >> 3) << 5 | (p.rgba[i + 2] >> 3));
+  return seen.size();
+}
+
+struct GameRun {
+  int exitCode;
+  std::string output;
+};
+
+GameRun runGame(const std::string& args) {
+  const std::string cmd = std::string(ZAZURIR_BINARY) + " " + args + " 2>&1";
+  FILE* pipe = popen(cmd.c_str(), "r");
+  std::string out;
+  std::array<char, 512> buf{};
+  while (pipe && fgets(buf.data(), buf.size(), pipe)) out += buf.data();
+  const int status = pipe ? pclose(pipe) : -1;
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+TEST(WindowDisplay, DrawsTheDemoSceneAndClicksItsButtonByScript) {
+  testing_support::TempDir dir;
+  ASSERT_TRUE(platform::writeFileAtomically(
+      dir.file("click.txt"), "# the button, from the bottom-left\n0.3 tap 270 120\n"));
+  platform::WorldOptions wo;
+  wo.dataDir = dir.path();
+  platform::World world(wo);
+  demo_scene::DemoScene demo;
+  platform::WindowOptions options;
+  options.screenshotFile = dir.file("shot.png");
+  options.screenshotAfter = 1.0;
+  options.inputScriptFile = dir.file("click.txt");
+  options.beforeFirstFrame = [&](platform::World& w) { demo = demo_scene::Build(w); };
+  platform::WindowedRun run = platform::RunWindowed(world, options);
+  if (!run.opened) GTEST_SKIP() << "no display: " << run.error;
+  ASSERT_EQ(run.exitCode, 0) << run.error;
+  EXPECT_GE(world.time().unscaledTime, 1.0);
+  ASSERT_NE(demo.clicks, nullptr);
+  EXPECT_EQ(*demo.clicks, 1);
+  EXPECT_EQ(demo.label->text, demo_scene::kClickedLabel);
+
+  Picture shot = load(options.screenshotFile);
+  ASSERT_EQ(shot.width, 540);
+  ASSERT_EQ(shot.height, 960);
+  EXPECT_GT(colours(shot), 100u) << "a lit scene, not a cleared screen";
+  // The green button, at the bottom (a little off its centre, clear of its label).
+  const uint8_t* b = shot.at(270 - 120, 960 - 120);
+  EXPECT_GT(b[1], b[0] + 40);
+  EXPECT_GT(b[1], b[2] + 40);
+  // The white top bar.
+  const uint8_t* bar = shot.at(60, 60);
+  EXPECT_GT(bar[0], 200);
+  EXPECT_GT(bar[1], 200);
+  EXPECT_GT(bar[2], 200);
+}
+
+// Runs the demo scene to a screenshot; `extra` adds to it first.
+Picture screenshotOfDemo(const testing_support::TempDir& dir,
+                         const std::function<void(platform::World&)>& extra,
+                         platform::WindowedRun* result) {
+  platform::World world;
+  platform::WindowOptions options;
+  options.screenshotFile = dir.file("demo.png");
+  options.screenshotAfter = 0.5;
+  options.beforeFirstFrame = [&](platform::World& w) {
+    demo_scene::Build(w);
+    if (extra) extra(w);
+  };
+  *result = platform::RunWindowed(world, options);
+  return load(options.screenshotFile);
+}
+
+TEST(WindowDisplay, TheOpenGlEsPathDrawsTheSameScene) {
+  testing_support::TempDir dir;
+  setenv("ZAZURIR_GLES", "1", 1);
+  platform::WindowedRun run;
+  Picture shot = screenshotOfDemo(dir, {}, &run);
+  unsetenv("ZAZURIR_GLES");
+  if (!run.opened) GTEST_SKIP() << "no display: " << run.error;
+  ASSERT_EQ(run.exitCode, 0) << run.error;
+  ASSERT_EQ(shot.width, 540);
+  EXPECT_GT(colours(shot), 100u);
+}
+
+TEST(WindowDisplay, ACameraDrawsIntoThePictureAnImageShows) {
+  testing_support::TempDir dir;
+  platform::WindowedRun run;
+  Picture shot = screenshotOfDemo(
+      dir,
+      [](platform::World& w) {
+        auto scope = w.construction();
+        auto* cam = w.CreateObject("SnapCam");
+        cam->transform().localPosition = {0, 6, -14};
+        cam->transform().setLocalEulerAngles({25, 0, 0});
+        cam->AddComponent<platform::Camera>()->targetTexture = "snap";
+        auto* frame = w.CreateObject("Snapshot", w.Find("Canvas"));
+        auto* rt = frame->AddComponent<platform::RectTransform>();
+        rt->anchoredPosition = {0, 0};
+        rt->sizeDelta = {300, 300};
+        auto* image = frame->AddComponent<platform::Image>();
+        image->sprite = "snap";
+      },
+      &run);
+  if (!run.opened) GTEST_SKIP() << "no display: " << run.error;
+  ASSERT_EQ(run.exitCode, 0) << run.error;
+  // The centre 200 x 200 pixels show the camera's picture, not a flat white image.
+  Picture middle;
+  middle.width = 200;
+  middle.height = 200;
+  for (int y = 380; y < 580; ++y)
+    for (int x = 170; x < 370; ++x)
+      middle.rgba.insert(middle.rgba.end(), shot.at(x, y), shot.at(x, y) + 4);
+  EXPECT_GT(colours(middle), 30u);
+}
+
+TEST(WindowDisplay, TheGameScreenshotsLevelOneAndQuits) {
+  testing_support::TempDir dir;
+  GameRun r = runGame("--data-dir " + dir.path() + " --level 1 --screenshot " +
+                      dir.file("level1.png") + " --after 2.5");
+  if (r.output.find("no window") != std::string::npos) GTEST_SKIP() << r.output;
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("screenshot written to"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("on scene \"ZazurirEvu\""), std::string::npos) << r.output;
+  Picture shot = load(dir.file("level1.png"));
+  ASSERT_EQ(shot.width, 540);
+  EXPECT_GT(colours(shot), 50u);
+}
+
+TEST(WindowDisplay, ABadInputScriptEndsTheGameWithTwoAndSaysWhere) {
+  testing_support::TempDir dir;
+  ASSERT_TRUE(platform::writeFileAtomically(dir.file("bad.txt"), "1 tap 10\n"));
+  GameRun r = runGame("--data-dir " + dir.path() + " --input-script " + dir.file("bad.txt"));
+  if (r.output.find("no window") != std::string::npos) GTEST_SKIP() << r.output;
+  EXPECT_EQ(r.exitCode, 2) << r.output;
+  EXPECT_NE(r.output.find("line 1: tap needs <x> <y>"), std::string::npos) << r.output;
+}
+
+}  // namespace
