@@ -31,7 +31,6 @@ std::string UsageText() {
          "  --level N           start the puzzle on regular level N (1-66)\n"
          "  --challenge N       start the puzzle on challenge level N (1-10)\n"
          "  --ads-config FILE   behaviour of the simulated ad networks\n"
-         "  --autoplay          play the level's known solution\n"
          "  --screenshot FILE   write a PNG of the window to FILE, then quit\n"
          "  --after SECONDS     when to take the screenshot (default 1)\n"
          "  --input-script FILE replay the timed pointer events of FILE\n"
@@ -51,8 +50,6 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     if (a == "--help" || a == "-h") return {std::nullopt, UsageText(), true, 0};
     if (a == "--headless") {
       cl.headless = true;
-    } else if (a == "--autoplay") {
-      cl.autoplay = true;
     } else if (a == "--frames") {
       if (!value(v)) return failure("--frames needs a number");
       auto n = parseNumber<long>(v, 0, std::numeric_limits<long>::max());

@@ -15,7 +15,6 @@ struct CommandLine {
   std::optional<int> level;        // regular puzzle level 1..66
   std::optional<int> challenge;    // challenge level 1..10
   std::string adsConfig;           // simulated ad networks' behaviour file
-  bool autoplay = false;
   // Windowed only: write a PNG of the game after `after` seconds (default 1)
   // of its real clock, then quit.
   std::string screenshot;

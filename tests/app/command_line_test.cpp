@@ -8,8 +8,7 @@ namespace {
 
 TEST(CommandLine, ReadsEveryOption) {
   auto r = ParseCommandLine({"--headless", "--frames", "120", "--data-dir", "/tmp/x", "--scene",
-                             "ZazurirEvu", "--seed", "42", "--level", "7", "--ads-config", "a.json",
-                             "--autoplay"});
+                             "ZazurirEvu", "--seed", "42", "--level", "7", "--ads-config", "a.json"});
   ASSERT_TRUE(r.options);
   EXPECT_TRUE(r.options->headless);
   EXPECT_EQ(r.options->frames, 120);
@@ -18,7 +17,6 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(r.options->seed, 42u);
   EXPECT_EQ(r.options->level, 7);
   EXPECT_EQ(r.options->adsConfig, "a.json");
-  EXPECT_TRUE(r.options->autoplay);
 }
 
 TEST(CommandLine, BadInputGivesOneLineAndExitCodeTwo) {
