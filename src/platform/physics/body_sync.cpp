@@ -31,6 +31,18 @@ float dampingFor(float drag, float step) {
 
 }  // namespace
 
+// ---------------------------------------------------------------- one body
+
+void PhysicsWorld::syncBody(BodyRecord& b) {
+  if (b.needsRebuild || b.kinematic != b.rigidbody->isKinematic()) {
+    rebuildBody(b);
+    return;
+  }
+  if (settingsDiffer(b)) applyBodySettings(b, false);
+  syncBodyPose(b);
+  syncCompoundChildren(b);
+}
+
 // ---------------------------------------------------------------- body settings
 
 bool PhysicsWorld::settingsDiffer(const BodyRecord& b) const {

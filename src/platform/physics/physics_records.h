@@ -53,6 +53,8 @@ struct ColliderRecord {
   Vec3 position{0, 0, 0};
   Quat rotation = identityQuat();
   ProxyOwner owner{this, nullptr};
+  // Scratch of a cast's sync: its object moved since the scene snapshot.
+  bool moved = false;
 
   uint64_t order() const;
   BodyKind kind() const;
@@ -92,6 +94,9 @@ struct BodyRecord {
   btTransform beforeStep;
   Vec3 velocityBeforeStep{0, 0, 0};
   ProxyOwner owner{nullptr, this};
+  // Scratch of a cast's sync: its object or a solid collider moved since
+  // the scene snapshot.
+  bool moved = false;
 
   BodyKind kind() const { return kinematic ? BodyKind::Kinematic : BodyKind::Dynamic; }
   PairSide side() const;

@@ -144,10 +144,15 @@ void PhysicsWorld::bodyDisabled(Rigidbody& rb) {
 }
 
 btRigidBody* PhysicsWorld::bulletBody(const Rigidbody& rb) {
-  prepare();
+  // New or removed colliders decide which boxes the body is made of.
+  if (structureDirty_ || refilterAll_) syncStructure();
   auto it = bodyIndex_.find(&rb);
-  if (it == bodyIndex_.end() || !it->second->inWorld) return nullptr;
-  return it->second->body.get();
+  if (it == bodyIndex_.end()) return nullptr;
+  BodyRecord& b = *it->second;
+  // A switch to dynamic made this frame is applied now, not at the step,
+  // so a velocity set right after it is not cleared by the switch.
+  syncBody(b);
+  return b.inWorld ? b.body.get() : nullptr;
 }
 
 // ---------------------------------------------------------------- stepping
@@ -159,6 +164,8 @@ void PhysicsWorld::simulate(float seconds) {
   // One step of exactly `seconds`: the world's fixed step does the sub-stepping.
   dynamics_->stepSimulation(seconds, 0, seconds);
   writeBackDynamicBodies();
+  // Bullet and the scene agree now; casts until the scene changes need no sync.
+  takeSnapshot();
   // Collected first, delivered after: reports may change the world.
   const auto reports = contacts_.update(*dispatcher_, layers_);
   physics_detail::deliverReports(reports);

@@ -15,6 +15,7 @@
 #include "platform/physics/layer_matrix.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_records.h"
+#include "platform/physics/scene_snapshot.h"
 #include "platform/world.h"
 
 namespace platform {
@@ -40,8 +41,11 @@ class PhysicsWorld final : public FixedStepHook {
   void bodyCreated(Rigidbody& rb);
   void bodyEnabled(Rigidbody& rb);
   void bodyDisabled(Rigidbody& rb);
-  // The Bullet body of an enabled Rigidbody, brought up to date first; null
-  // while it is not in the world.
+  // The Bullet body of an enabled Rigidbody, brought up to date first (that
+  // body alone, with its colliders: made, rebuilt, switched kinematic or
+  // dynamic, settings, a pose set by hand); null while it is not in the world.
+  // Called for every velocity read or write, so it leaves the rest of the
+  // scene to the next step or cast.
   btRigidBody* bulletBody(const Rigidbody& rb);
 
   // --- stepping ---
@@ -50,6 +54,10 @@ class PhysicsWorld final : public FixedStepHook {
   // switched components, hand-moved objects. `full` also looks for changed
   // layers, trigger flags and parents (done before every step).
   void prepare(bool full = false);
+  // The same as prepare(), but it first compares the scene with the snapshot
+  // taken after the last step or full sync and brings over only the objects
+  // that moved since (done before every cast: most casts find little changed).
+  void prepareIfChanged();
 
   bool autoSimulation() const { return autoSimulation_; }
   void setAutoSimulation(bool on) { autoSimulation_ = on; }
@@ -83,7 +91,10 @@ class PhysicsWorld final : public FixedStepHook {
   void syncOwnObjectPose(ColliderRecord& r);
   void rebuildBody(BodyRecord& b);
   void removeBody(BodyRecord& b);
+  // Records the scene as Bullet has it now (see SceneSnapshot).
+  void takeSnapshot();
   // body_sync.cpp: bodies' settings and poses, and writing them back.
+  void syncBody(BodyRecord& b);
   void applyBodySettings(BodyRecord& b, bool modeChanged);
   void applyConstraints(BodyRecord& b);
   bool settingsDiffer(const BodyRecord& b) const;
@@ -114,6 +125,10 @@ class PhysicsWorld final : public FixedStepHook {
   std::unordered_map<const BoxCollider*, ColliderRecord*> colliderIndex_;
   std::unordered_map<const Rigidbody*, BodyRecord*> bodyIndex_;
   physics_detail::ContactTracker contacts_;
+  // The scene as Bullet last had it in full (after a step or a cast).
+  physics_detail::SceneSnapshot snapshot_;
+  // Scratch of prepareIfChanged(): places in the snapshot that moved.
+  std::vector<size_t> movedOwners_;
 };
 
 }  // namespace platform

@@ -31,7 +31,7 @@ void Rigidbody::OnDestroy() {
 }
 
 // Bullet follows on its next look at the scene (before a step, a cast or a
-// velocity access), taking the pose the scene has then.
+// velocity access of this body), taking the pose the scene has then.
 void Rigidbody::setKinematic(bool kinematic) {
   kinematic_ = kinematic;
 }

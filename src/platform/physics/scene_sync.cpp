@@ -3,6 +3,7 @@
 // the rebuilding of bodies.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/game_object.h"
 #include "platform/physics/bullet_math.h"
@@ -15,6 +16,7 @@ using physics_detail::BoxPose;
 using physics_detail::ColliderRecord;
 using physics_detail::LocalPose;
 using physics_detail::Placement;
+using physics_detail::SceneSnapshot;
 using physics_detail::toBt;
 
 // Bullet's filter groups are not used (the pair filter and the casts' own
@@ -26,22 +28,51 @@ constexpr int kMask = btBroadphaseProxy::AllFilter;
 
 void PhysicsWorld::prepare(bool full) {
   if (full || structureDirty_ || refilterAll_) syncStructure();
-  for (auto& [order, b] : bodies_) {
-    if (b->needsRebuild || b->kinematic != b->rigidbody->isKinematic()) {
-      rebuildBody(*b);
-      continue;
-    }
-    if (settingsDiffer(*b)) applyBodySettings(*b, false);
-    syncBodyPose(*b);
-    syncCompoundChildren(*b);
-  }
+  for (auto& [order, b] : bodies_) syncBody(*b);
   for (auto& [order, r] : colliders_)
     if (r->object) syncOwnObjectPose(*r);
+}
+
+void PhysicsWorld::prepareIfChanged() {
+  // The structure first: the snapshot reads the objects of its records.
+  if (structureDirty_ || refilterAll_ || !snapshot_.findChanges(movedOwners_)) {
+    prepare();
+    takeSnapshot();
+    return;
+  }
+  // What prepare() would find changed, brought over in its order; the rest
+  // it would leave as it is.
+  for (size_t index : movedOwners_) {
+    const SceneSnapshot::Owner owner = snapshot_.owner(index);
+    if (owner.body)
+      owner.body->moved = true;
+    else if (owner.collider->object)
+      owner.collider->moved = true;
+    else if (owner.collider->placement.body)
+      owner.collider->placement.body->moved = true;
+  }
+  for (auto& [order, b] : bodies_)
+    if (std::exchange(b->moved, false) || b->needsRebuild ||
+        b->kinematic != b->rigidbody->isKinematic() || settingsDiffer(*b))
+      syncBody(*b);
+  if (!movedOwners_.empty())
+    for (auto& [order, r] : colliders_)
+      if (std::exchange(r->moved, false)) syncOwnObjectPose(*r);
+  snapshot_.refresh(movedOwners_);
+}
+
+void PhysicsWorld::takeSnapshot() {
+  snapshot_.begin();
+  for (auto& [order, r] : colliders_) snapshot_.addCollider(*r);
+  for (auto& [order, b] : bodies_) snapshot_.addBody(*b, !b->kinematic);
+  snapshot_.finish();
 }
 
 // ---------------------------------------------------------------- structure
 
 void PhysicsWorld::syncStructure() {
+  // Other colliders and bodies than the snapshot knows.
+  snapshot_.invalidate();
   if (refilterAll_) {
     // New proxies: Bullet filters every pair afresh.
     for (auto& [order, r] : colliders_)
