@@ -1,0 +1,26 @@
+#pragma once
+// The subcommands of `levelgen`. Each takes the arguments after its name,
+// prints results to `out` and messages to `err`, and returns the exit code:
+// 0 done, 1 a level was rejected or a target missed, 2 bad use or a file
+// that could not be read or written.
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace levelgen {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitRejected = 1;
+inline constexpr int kExitUsage = 2;
+
+int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int generateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// `defaultLevels` is the directory reported when --levels is not given.
+int reportCommand(const std::vector<std::string>& args, const std::string& defaultLevels,
+                  std::ostream& out, std::ostream& err);
+// The whole tool: the first argument names the subcommand.
+int runLevelgen(const std::vector<std::string>& args, const std::string& defaultLevels,
+                std::ostream& out, std::ostream& err);
+std::string levelgenUsage();
+
+}  // namespace levelgen

@@ -1,0 +1,32 @@
+#include "levelgen/commands.h"
+
+namespace levelgen {
+
+std::string levelgenUsage() {
+  return "usage: levelgen COMMAND [options]\n"
+         "  solve FILE [--max-states N]\n"
+         "      minimum moves, states explored and a shortest solution of a grid level\n"
+         "  generate --moves M --vehicles V --size WxH [--seed N] [--barriers B]\n"
+         "           [--pedestrians P] [--car-out] [--car-out-length L] [--lengths 2,2,3]\n"
+         "           [--closed +X:3,-Z:0] [--index I] [--boss SLACK] [--max-iterations N]\n"
+         "           [--out FILE]\n"
+         "      a grid level with exactly M minimum moves, as JSON\n"
+         "  report [--levels DIR] [--plot FILE.png] [--max-states N]\n"
+         "      a table of every grid level in DIR, and the difficulty curve\n";
+}
+
+int runLevelgen(const std::vector<std::string>& args, const std::string& defaultLevels,
+                std::ostream& out, std::ostream& err) {
+  if (args.empty() || args[0] == "--help" || args[0] == "help") {
+    (args.empty() ? err : out) << levelgenUsage();
+    return args.empty() ? kExitUsage : kExitOk;
+  }
+  std::vector<std::string> rest(args.begin() + 1, args.end());
+  if (args[0] == "solve") return solveCommand(rest, out, err);
+  if (args[0] == "generate") return generateCommand(rest, out, err);
+  if (args[0] == "report") return reportCommand(rest, defaultLevels, out, err);
+  err << "levelgen: unknown command " << args[0] << "\n" << levelgenUsage();
+  return kExitUsage;
+}
+
+}  // namespace levelgen

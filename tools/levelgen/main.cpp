@@ -1,0 +1,8 @@
+#include <iostream>
+
+#include "levelgen/commands.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  return levelgen::runLevelgen(args, ZZ_LEVELGEN_LEVELS_DIR, std::cout, std::cerr);
+}

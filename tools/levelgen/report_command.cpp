@@ -1,0 +1,32 @@
+#include "levelgen/arguments.h"
+#include "levelgen/commands.h"
+#include "levelgen/difficulty_plot.h"
+#include "levelgen/png_file.h"
+#include "levelgen/report.h"
+
+namespace levelgen {
+
+int reportCommand(const std::vector<std::string>& args, const std::string& defaultLevels,
+                  std::ostream& out, std::ostream& err) {
+  std::string error;
+  auto a = Arguments::parse(args, {"--levels", "--plot", "--max-states"}, {}, error);
+  auto maxStates = a ? a->unsignedInteger("--max-states", SolveOptions{}.maxStates, error)
+                     : std::nullopt;
+  if (!a || !maxStates || !a->positional().empty()) {
+    err << "levelgen report: " << (error.empty() ? "takes no file argument" : error) << "\n";
+    return kExitUsage;
+  }
+  Report report = buildReport(a->text("--levels", defaultLevels), {*maxStates, 0});
+  if (!report.problem.empty()) {
+    err << "levelgen report: " << report.problem << "\n";
+    return kExitUsage;
+  }
+  out << formatTable(report);
+  if (a->has("--plot") && !writePng(drawDifficultyPlot(report.rows), a->text("--plot"), error)) {
+    err << "levelgen report: " << error << "\n";
+    return kExitUsage;
+  }
+  return report.allAccepted() ? kExitOk : kExitRejected;
+}
+
+}  // namespace levelgen

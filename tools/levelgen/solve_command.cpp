@@ -1,0 +1,66 @@
+#include <fstream>
+#include <sstream>
+
+#include "levelgen/arguments.h"
+#include "levelgen/commands.h"
+#include "levelgen/model/level_json.h"
+#include "levelgen/model/solver.h"
+#include "levelgen/model/swipe.h"
+
+namespace levelgen {
+
+namespace {
+
+void printSolution(const GridLevel& level, const Solution& s, std::ostream& out) {
+  out << "minimum moves: " << s.minMoves << "\n";
+  out << "states explored: " << s.statesExplored << "\n";
+  out << "solution:\n";
+  for (size_t k = 0; k < s.moves.size(); ++k) {
+    const Move& m = s.moves[k];
+    Direction facing = level.vehicles[m.vehicle].facing;
+    out << "  " << k + 1 << ". vehicle " << m.vehicle << " " << driveName(m.drive) << " (swipe "
+        << swipeName(swipeFor(facing, m.drive)) << ")\n";
+  }
+}
+
+}  // namespace
+
+int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  std::string error;
+  auto a = Arguments::parse(args, {"--max-states"}, {}, error);
+  if (!a || a->positional().size() != 1) {
+    err << "levelgen solve: " << (a ? "needs one level file" : error) << "\n";
+    return kExitUsage;
+  }
+  auto maxStates = a->unsignedInteger("--max-states", SolveOptions{}.maxStates, error);
+  if (!maxStates) {
+    err << "levelgen solve: " << error << "\n";
+    return kExitUsage;
+  }
+  const std::string& file = a->positional()[0];
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  if (!in) {
+    err << "levelgen solve: cannot read " << file << "\n";
+    return kExitUsage;
+  }
+  auto level = levelFromJson(text.str(), error);
+  if (!level) {
+    err << "levelgen solve: " << file << ": " << error << "\n";
+    return kExitUsage;
+  }
+  out << file << ": " << level->width << "x" << level->height << " lot, "
+      << level->vehicles.size() << " vehicles, " << level->barriers.size() << " barriers, "
+      << level->pedestrians.size() << " pedestrians\n";
+  Verdict v = validateLevel(*level, {*maxStates, 0});
+  if (!v.accepted) {
+    out << "rejected: " << v.reason << "\n";
+    out << "states explored: " << v.solution.statesExplored << "\n";
+    return kExitRejected;
+  }
+  printSolution(*level, v.solution, out);
+  return kExitOk;
+}
+
+}  // namespace levelgen
