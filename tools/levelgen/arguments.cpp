@@ -40,7 +40,9 @@ std::optional<Arguments> Arguments::parse(const std::vector<std::string>& args,
   return a;
 }
 
-bool Arguments::has(const std::string& name) const { return values_.count(name) > 0; }
+bool Arguments::has(const std::string& name) const {
+  return values_.count(name) > 0;
+}
 
 std::string Arguments::text(const std::string& name, const std::string& fallback) const {
   auto it = values_.find(name);

@@ -101,6 +101,8 @@ int Canvas::textWidth(std::string_view s, int scale) {
   return (static_cast<int>(s.size()) * (kGlyphWidth + kGlyphSpacing) - kGlyphSpacing) * scale;
 }
 
-int Canvas::textHeight(int scale) { return kGlyphHeight * scale; }
+int Canvas::textHeight(int scale) {
+  return kGlyphHeight * scale;
+}
 
 }  // namespace levelgen

@@ -37,9 +37,13 @@ struct Point {
   const ReportRow* row;
 };
 
-bool solved(const ReportRow& r) { return r.verdict.solution.status == SolveStatus::Solved; }
+bool solved(const ReportRow& r) {
+  return r.verdict.solution.status == SolveStatus::Solved;
+}
 
-double yStep(double yMax) { return yMax > 50 ? 10 : 5; }
+double yStep(double yMax) {
+  return yMax > 50 ? 10 : 5;
+}
 
 void drawAxes(Canvas& c, const Frame& f) {
   for (double v = 0; v <= f.yMax; v += yStep(f.yMax)) {
@@ -77,7 +81,7 @@ void drawLegend(Canvas& c, const Frame& f) {
 }
 
 void drawSeries(Canvas& c, const Frame& f, const std::vector<Point>& points, bool moves,
-                Rgb colour) {
+                Rgb colour, int thickness) {
   const Point* last = nullptr;
   for (const Point& p : points) {
     if (moves && !solved(*p.row)) {
@@ -89,9 +93,9 @@ void drawSeries(Canvas& c, const Frame& f, const std::vector<Point>& points, boo
     if (last) {
       double lastValue = moves ? last->row->verdict.solution.minMoves
                                : static_cast<double>(last->row->level.vehicles.size());
-      c.line(f.x(last->position), f.y(lastValue), f.x(p.position), f.y(value), colour, 3);
+      c.line(f.x(last->position), f.y(lastValue), f.x(p.position), f.y(value), colour, thickness);
     }
-    c.disc(f.x(p.position), f.y(value), 3, colour);
+    c.disc(f.x(p.position), f.y(value), thickness, colour);
     last = &p;
   }
 }
@@ -129,6 +133,7 @@ Canvas drawDifficultyPlot(const std::vector<ReportRow>& rows) {
   double highest = 0;
   for (size_t i = 0; i < rows.size(); ++i) {
     const ReportRow& r = rows[i];
+    if (!r.readable) continue;
     Point p{plotPosition(r.level, static_cast<int>(regular.size())), &r};
     (kindOf(r.level) == LevelKind::Challenge ? challenges : regular).push_back(p);
     f.xMax = std::max(f.xMax, p.position);
@@ -144,8 +149,9 @@ Canvas drawDifficultyPlot(const std::vector<ReportRow>& rows) {
   }
   drawAxes(c, f);
   c.text(f.left, 24, "DIFFICULTY CURVE", kInk, 3);
-  drawSeries(c, f, regular, false, kVehiclesColour);
-  drawSeries(c, f, regular, true, kMovesColour);
+  // Vehicles thinner and on top, so that both show where they are equal.
+  drawSeries(c, f, regular, true, kMovesColour, 5);
+  drawSeries(c, f, regular, false, kVehiclesColour, 2);
   drawBosses(c, f, regular);
   drawChallenges(c, f, challenges);
   drawLegend(c, f);

@@ -3,7 +3,7 @@
 // regular level as two lines over the level number, boss levels marked with
 // diamonds, challenge levels as triangles (minimum moves) and squares
 // (vehicles) over the middle of the tenth of the regular levels they belong
-// to (challenge c of 10 over the c-th tenth).
+// to (challenge c of 10 over the c-th tenth). Files that held no level are left out.
 #include <vector>
 
 #include "levelgen/canvas.h"

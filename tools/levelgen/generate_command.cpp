@@ -105,11 +105,11 @@ bool writeText(const std::string& file, const std::string& text) {
 
 int generateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::string error;
-  auto a = Arguments::parse(args,
-                            {"--seed", "--moves", "--vehicles", "--size", "--barriers",
-                             "--pedestrians", "--lengths", "--car-out-length", "--closed",
-                             "--index", "--boss", "--max-iterations", "--out"},
-                            {"--car-out"}, error);
+  auto a = Arguments::parse(
+      args,
+      {"--seed", "--moves", "--vehicles", "--size", "--barriers", "--pedestrians", "--lengths",
+       "--car-out-length", "--closed", "--index", "--boss", "--max-iterations", "--out"},
+      {"--car-out"}, error);
   std::optional<Request> r = a ? readRequest(*a, error) : std::nullopt;
   if (!r || !a->positional().empty()) {
     err << "levelgen generate: " << (error.empty() ? "takes no file argument" : error) << "\n";
@@ -132,8 +132,8 @@ int generateCommand(const std::vector<std::string>& args, std::ostream& out, std
     err << "levelgen generate: cannot write " << r->outFile << "\n";
     return kExitUsage;
   }
-  err << "minimum moves " << g.solution.minMoves << ", " << g.solution.statesExplored
-      << " states, " << g.iterations << " candidates\n";
+  err << "minimum moves " << g.solution.minMoves << ", " << g.solution.statesExplored << " states, "
+      << g.iterations << " candidates\n";
   return kExitOk;
 }
 

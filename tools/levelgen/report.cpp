@@ -27,6 +27,7 @@ ReportRow readRow(const std::filesystem::path& path, const SolveOptions& options
     row.verdict.reason = "unreadable: " + error;
     return row;
   }
+  row.readable = true;
   row.level = *level;
   row.verdict = validateLevel(row.level, options);
   return row;
@@ -87,8 +88,8 @@ const char* kindName(LevelKind kind) {
 }
 
 bool Report::allAccepted() const {
-  return problem.empty() &&
-         std::all_of(rows.begin(), rows.end(), [](const ReportRow& r) { return r.verdict.accepted; });
+  return problem.empty() && std::all_of(rows.begin(), rows.end(),
+                                        [](const ReportRow& r) { return r.verdict.accepted; });
 }
 
 Report buildReport(const std::string& directory, const SolveOptions& options) {
@@ -96,7 +97,8 @@ Report buildReport(const std::string& directory, const SolveOptions& options) {
   std::error_code ec;
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(directory, ec)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    if (entry.is_regular_file() && entry.path().extension() == ".json")
+      files.push_back(entry.path());
   }
   if (ec) {
     report.problem = "cannot read the directory " + directory + ": " + ec.message();
@@ -108,9 +110,9 @@ Report buildReport(const std::string& directory, const SolveOptions& options) {
 }
 
 std::string formatTable(const Report& report) {
-  const std::vector<std::string> header = {"index",     "kind",   "lot",    "vehicles",
-                                           "barriers",  "pedestrians", "min moves", "states",
-                                           "budget",    "verdict", "file"};
+  const std::vector<std::string> header = {"index",    "kind",        "lot",       "vehicles",
+                                           "barriers", "pedestrians", "min moves", "states",
+                                           "budget",   "verdict",     "file"};
   std::vector<std::vector<std::string>> lines = {header};
   for (const ReportRow& row : report.rows) lines.push_back(cellsOf(row));
   std::vector<size_t> widths(header.size(), 0);
@@ -118,7 +120,8 @@ std::string formatTable(const Report& report) {
     for (size_t c = 0; c < line.size(); ++c) widths[c] = std::max(widths[c], line[c].size());
   }
   // Numbers right-aligned, words left-aligned; the last column unpadded.
-  const std::vector<bool> right = {true, false, false, true, true, true, true, true, true, false, false};
+  const std::vector<bool> right = {true, false, false, true,  true, true,
+                                   true, true,  true,  false, false};
   std::string out;
   for (const auto& line : lines) {
     std::string text;

@@ -20,6 +20,8 @@ const char* kindName(LevelKind kind);
 struct ReportRow {
   // File name within the directory.
   std::string file;
+  // The file held a level; else `level` is empty and the verdict says why.
+  bool readable = false;
   GridLevel level;
   Verdict verdict;
 };

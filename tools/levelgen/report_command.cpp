@@ -10,8 +10,8 @@ int reportCommand(const std::vector<std::string>& args, const std::string& defau
                   std::ostream& out, std::ostream& err) {
   std::string error;
   auto a = Arguments::parse(args, {"--levels", "--plot", "--max-states"}, {}, error);
-  auto maxStates = a ? a->unsignedInteger("--max-states", SolveOptions{}.maxStates, error)
-                     : std::nullopt;
+  auto maxStates =
+      a ? a->unsignedInteger("--max-states", SolveOptions{}.maxStates, error) : std::nullopt;
   if (!a || !maxStates || !a->positional().empty()) {
     err << "levelgen report: " << (error.empty() ? "takes no file argument" : error) << "\n";
     return kExitUsage;

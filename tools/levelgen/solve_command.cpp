@@ -50,9 +50,9 @@ int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     err << "levelgen solve: " << file << ": " << error << "\n";
     return kExitUsage;
   }
-  out << file << ": " << level->width << "x" << level->height << " lot, "
-      << level->vehicles.size() << " vehicles, " << level->barriers.size() << " barriers, "
-      << level->pedestrians.size() << " pedestrians\n";
+  out << file << ": " << level->width << "x" << level->height << " lot, " << level->vehicles.size()
+      << " vehicles, " << level->barriers.size() << " barriers, " << level->pedestrians.size()
+      << " pedestrians\n";
   Verdict v = validateLevel(*level, {*maxStates, 0});
   if (!v.accepted) {
     out << "rejected: " << v.reason << "\n";

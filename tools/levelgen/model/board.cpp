@@ -12,25 +12,27 @@ void mark(Occupancy& o, Cell c) {
 }
 
 // Bits at and above `from`, below `to`.
-unsigned span(int from, int to) { return ((1u << to) - 1) & ~((1u << from) - 1); }
+unsigned span(int from, int to) {
+  return ((1u << to) - 1) & ~((1u << from) - 1);
+}
 
 }  // namespace
-
-Direction travelDirection(Direction facing, Drive drive) {
-  return drive == Drive::Forward ? facing : opposite(facing);
-}
 
 Board::Board(const GridLevel& level) : level_(level) {
   for (const Vehicle& v : level_.vehicles) {
     Axis axis = axisOf(v.facing);
     Lane l{axis, laneOf(v), v.length, laneLength(level_, axis), v.facing};
-    l.closedBelow = isClosed(level_, axis == Axis::X ? Direction::NegativeX : Direction::NegativeZ, l.lane);
-    l.closedAbove = isClosed(level_, axis == Axis::X ? Direction::PositiveX : Direction::PositiveZ, l.lane);
+    l.closedBelow =
+        isClosed(level_, axis == Axis::X ? Direction::NegativeX : Direction::NegativeZ, l.lane);
+    l.closedAbove =
+        isClosed(level_, axis == Axis::X ? Direction::PositiveX : Direction::PositiveZ, l.lane);
+    l.forwardUp = signOf(v.facing) > 0;
     lanes_.push_back(l);
   }
   for (const Pedestrian& p : level_.pedestrians) {
     for (Cell c : routeCells(p)) mark(routes_, c);
   }
+  for (Lane& l : lanes_) l.routes = (l.axis == Axis::X ? routes_.rows : routes_.columns)[l.lane];
   for (Cell c : level_.barriers) mark(barriers_, c);
 }
 
@@ -68,8 +70,8 @@ MoveOutcome Board::slide(const Occupancy& occupancy, const LotState& s, Move m) 
   if (from == LotState::kGone) return {MoveResult::Gone, from};
   const Lane& l = lanes_[m.vehicle];
   unsigned obstacles = (l.axis == Axis::X ? occupancy.rows : occupancy.columns)[l.lane];
-  unsigned routes = (l.axis == Axis::X ? routes_.rows : routes_.columns)[l.lane];
-  if (signOf(travelDirection(l.facing, m.drive)) > 0) {
+  unsigned routes = l.routes;
+  if (l.forwardUp == (m.drive == Drive::Forward)) {
     // The nearest obstacle and route cell ahead of the front; the lane's length when none.
     unsigned ahead = span(from + l.length, l.laneLength);
     int obstacle = (obstacles & ahead) ? std::countr_zero(obstacles & ahead) : l.laneLength;
@@ -77,7 +79,8 @@ MoveOutcome Board::slide(const Occupancy& occupancy, const LotState& s, Move m) 
     if (route < obstacle) return {MoveResult::Forbidden, from};
     if (obstacle == l.laneLength && !l.closedAbove) return {MoveResult::Left, LotState::kGone};
     int to = obstacle - l.length;
-    return to == from ? MoveOutcome{MoveResult::Blocked, from} : MoveOutcome{MoveResult::Stopped, to};
+    return to == from ? MoveOutcome{MoveResult::Blocked, from}
+                      : MoveOutcome{MoveResult::Stopped, to};
   }
   // Behind the rear, the nearest obstacle and route cell; -1 when none.
   unsigned behind = span(0, from);
@@ -122,21 +125,22 @@ void Board::clearLeavers(LotState& s, std::vector<Move>* moves) const {
   for (bool progress = true; progress;) {
     progress = false;
     for (int i = 0; i < vehicleCount(); ++i) {
-      if (s.positions[i] == LotState::kGone) continue;
-      for (Drive d : {Drive::Forward, Drive::Backward}) {
-        if (slide(occupancy, s, {i, d}).result != MoveResult::Left) continue;
-        // Take the vehicle's cells out of the masks.
-        const Lane& l = lanes_[i];
-        int at = s.positions[i];
-        auto& along = l.axis == Axis::X ? occupancy.rows : occupancy.columns;
-        auto& across = l.axis == Axis::X ? occupancy.columns : occupancy.rows;
-        along[l.lane] &= static_cast<std::uint16_t>(~span(at, at + l.length));
-        for (int k = at; k < at + l.length; ++k) across[k] &= static_cast<std::uint16_t>(~(1u << l.lane));
-        s.positions[i] = LotState::kGone;
-        if (moves) moves->push_back({i, d});
-        progress = true;
-        break;
+      int at = s.positions[i];
+      if (at == LotState::kGone) continue;
+      const Lane& l = lanes_[i];
+      auto& along = l.axis == Axis::X ? occupancy.rows : occupancy.columns;
+      if (!free(l, at, along[l.lane])) continue;
+      if (moves) {
+        bool forward = slide(occupancy, s, {i, Drive::Forward}).result == MoveResult::Left;
+        moves->push_back({i, forward ? Drive::Forward : Drive::Backward});
       }
+      // Take the vehicle's cells out of the masks.
+      auto& across = l.axis == Axis::X ? occupancy.columns : occupancy.rows;
+      along[l.lane] &= static_cast<std::uint16_t>(~span(at, at + l.length));
+      for (int k = at; k < at + l.length; ++k)
+        across[k] &= static_cast<std::uint16_t>(~(1u << l.lane));
+      s.positions[i] = LotState::kGone;
+      progress = true;
     }
   }
 }
@@ -145,8 +149,7 @@ bool Board::walledIn(const LotState& s, int vehicle) const {
   int at = s.positions[vehicle];
   if (at == LotState::kGone) return false;
   const Lane& l = lanes_[vehicle];
-  unsigned fixed = (l.axis == Axis::X ? barriers_.rows : barriers_.columns)[l.lane] |
-                   (l.axis == Axis::X ? routes_.rows : routes_.columns)[l.lane];
+  unsigned fixed = (l.axis == Axis::X ? barriers_.rows : barriers_.columns)[l.lane] | l.routes;
   bool above = l.closedAbove || (fixed & span(at + l.length, l.laneLength)) != 0;
   bool below = l.closedBelow || (fixed & span(0, at)) != 0;
   return above && below;
@@ -158,8 +161,7 @@ int Board::blockersOnWay(const LotState& s, int vehicle, Direction d) const {
   bool up = signOf(d) > 0;
   if (up ? l.closedAbove : l.closedBelow) return -1;
   unsigned way = up ? span(at + l.length, l.laneLength) : span(0, at);
-  unsigned fixed = (l.axis == Axis::X ? barriers_.rows : barriers_.columns)[l.lane] |
-                   (l.axis == Axis::X ? routes_.rows : routes_.columns)[l.lane];
+  unsigned fixed = (l.axis == Axis::X ? barriers_.rows : barriers_.columns)[l.lane] | l.routes;
   if (fixed & way) return -1;
   int count = 0;
   for (size_t i = 0; i < lanes_.size(); ++i) {

@@ -48,7 +48,9 @@ struct Move {
 };
 
 // The way a vehicle of this facing travels on this command.
-Direction travelDirection(Direction facing, Drive drive);
+constexpr Direction travelDirection(Direction facing, Drive drive) {
+  return drive == Drive::Forward ? facing : opposite(facing);
+}
 
 enum class MoveResult : std::uint8_t {
   // Drove and stopped just short of an obstacle.
@@ -117,10 +119,23 @@ class Board {
     int length = 0;
     int laneLength = 0;
     Direction facing = Direction::PositiveX;
+    // Driving forwards goes towards the lane's higher cells.
+    bool forwardUp = true;
     // The lane's end on the negative and on the positive side is walled off.
     bool closedBelow = false;
     bool closedAbove = false;
+    // Pedestrian route cells on the lane.
+    unsigned routes = 0;
   };
+
+  // Whether the vehicle at `at` on lane `l` can drive out now, given what
+  // stands on its lane.
+  static bool free(const Lane& l, int at, unsigned obstacles) {
+    unsigned blocked = obstacles | l.routes;
+    bool up = !l.closedAbove && (blocked >> (at + l.length)) == 0;
+    bool down = !l.closedBelow && (blocked & ((1u << at) - 1)) == 0;
+    return up || down;
+  }
 
   GridLevel level_;
   std::vector<Lane> lanes_;

@@ -16,10 +16,26 @@ enum class Axis : std::uint8_t { X, Z };
 inline constexpr Direction kAllDirections[] = {Direction::PositiveX, Direction::NegativeX,
                                                Direction::PositiveZ, Direction::NegativeZ};
 
-Axis axisOf(Direction d);
+constexpr Axis axisOf(Direction d) {
+  return d == Direction::PositiveX || d == Direction::NegativeX ? Axis::X : Axis::Z;
+}
 // +1 along the axis for the positive directions, -1 for the negative ones.
-int signOf(Direction d);
-Direction opposite(Direction d);
+constexpr int signOf(Direction d) {
+  return d == Direction::PositiveX || d == Direction::PositiveZ ? 1 : -1;
+}
+constexpr Direction opposite(Direction d) {
+  switch (d) {
+    case Direction::PositiveX:
+      return Direction::NegativeX;
+    case Direction::NegativeX:
+      return Direction::PositiveX;
+    case Direction::PositiveZ:
+      return Direction::NegativeZ;
+    case Direction::NegativeZ:
+      return Direction::PositiveZ;
+  }
+  return d;
+}
 // "+X", "-X", "+Z", "-Z".
 std::string_view directionName(Direction d);
 std::optional<Direction> parseDirection(std::string_view text);

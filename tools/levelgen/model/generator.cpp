@@ -66,7 +66,10 @@ std::string checkStateBits(const GeneratorTarget& t) {
 class Climb {
  public:
   Climb(const GeneratorTarget& target, std::uint64_t seed, const GeneratorOptions& options)
-      : target_(target), seed_(seed), options_(options), random_(seed),
+      : target_(target),
+        seed_(seed),
+        options_(options),
+        random_(seed),
         placement_(random_, target.lengths) {}
 
   Generated run() {
@@ -138,8 +141,9 @@ class Climb {
     if (!placement_.addFreeVehicle(level, target_.carOutLength)) return false;
     Board board(level);
     std::vector<Direction> ways = board.waysOut(board.start(), 0);
-    std::vector<Cell> way =
-        ways.size() > 1 ? wayOut(level, level.vehicles[0], ways[random_.below(2)]) : std::vector<Cell>{};
+    std::vector<Cell> way = ways.size() > 1
+                                ? wayOut(level, level.vehicles[0], ways[random_.below(2)])
+                                : std::vector<Cell>{};
     if (!way.empty() && budget > 0) {
       level.barriers.push_back(way[random_.below(static_cast<std::uint32_t>(way.size()))]);
       --budget;
@@ -206,7 +210,7 @@ class Climb {
       bool placed = growth == Growth::Regular ? addVehicle(next) : addOnTheWay(next);
       if (!placed) continue;
       int after = measure(next);
-      bool fits = !target_.carOut             ? after == moves + 1
+      bool fits = !target_.carOut            ? after == moves + 1
                   : growth == Growth::Longer ? after > moves && after <= target_.minMoves
                                              : after == moves;
       if (!fits) continue;
@@ -291,8 +295,8 @@ class Climb {
     result.solution = best_.solution;
     if (best_.score != 0) {
       result.problem = "no level with " + std::to_string(target_.minMoves) + " minimum moves in " +
-                       std::to_string(iterations_) + " candidates (closest: " +
-                       std::to_string(best_.solution.minMoves) + ")";
+                       std::to_string(iterations_) +
+                       " candidates (closest: " + std::to_string(best_.solution.minMoves) + ")";
       return result;
     }
     Verdict verdict = validateLevel(level);
@@ -302,7 +306,9 @@ class Climb {
   }
 
   // The car-out vehicle keeps its length; the others draw theirs.
-  int lengthOf(int vehicle) const { return target_.carOut && vehicle == 0 ? target_.carOutLength : 0; }
+  int lengthOf(int vehicle) const {
+    return target_.carOut && vehicle == 0 ? target_.carOutLength : 0;
+  }
 
   GridLevel mutate(const GridLevel& level) {
     GridLevel next = level;
@@ -336,7 +342,8 @@ class Climb {
     if (solution.status == SolveStatus::Solved) {
       int distance = std::abs(solution.minMoves - target_.minMoves);
       if (distance == 0) return 0;
-      int coreBonus = solution.minMoves < target_.minMoves ? std::min(coreSize(level), kCoreSteps) : 0;
+      int coreBonus =
+          solution.minMoves < target_.minMoves ? std::min(coreSize(level), kCoreSteps) : 0;
       return kCoreSteps + 1 + distance * (kCoreSteps + 1) - coreBonus;
     }
     bool tooLong = solution.status == SolveStatus::GaveUp &&

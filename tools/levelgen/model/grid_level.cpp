@@ -107,7 +107,9 @@ int laneLength(const GridLevel& level, Axis axis) {
   return axis == Axis::X ? level.width : level.height;
 }
 
-int laneOf(const Vehicle& v) { return axisOf(v.facing) == Axis::X ? v.cell.row : v.cell.col; }
+int laneOf(const Vehicle& v) {
+  return axisOf(v.facing) == Axis::X ? v.cell.row : v.cell.col;
+}
 
 int positionOf(const Vehicle& v) {
   return axisOf(v.facing) == Axis::X ? v.cell.col : v.cell.row;
@@ -120,7 +122,8 @@ Cell cellOnLane(Axis axis, int lane, int position) {
 std::vector<Cell> vehicleCells(const Vehicle& v) {
   std::vector<Cell> cells;
   Axis axis = axisOf(v.facing);
-  for (int k = 0; k < v.length; ++k) cells.push_back(cellOnLane(axis, laneOf(v), positionOf(v) + k));
+  for (int k = 0; k < v.length; ++k)
+    cells.push_back(cellOnLane(axis, laneOf(v), positionOf(v) + k));
   return cells;
 }
 

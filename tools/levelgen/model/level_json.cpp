@@ -41,7 +41,9 @@ constexpr const char* kCarOut = "carOut";
 constexpr const char* kLengths = "lengths";
 constexpr const char* kCarOutLength = "carOutLength";
 
-Json cellJson(Cell c) { return Json{{kCol, c.col}, {kRow, c.row}}; }
+Json cellJson(Cell c) {
+  return Json{{kCol, c.col}, {kRow, c.row}};
+}
 
 Json exitsJson(const std::vector<ClosedExit>& exits) {
   Json list = Json::array();
@@ -52,11 +54,16 @@ Json exitsJson(const std::vector<ClosedExit>& exits) {
 }
 
 Json targetJson(const GeneratorTarget& t) {
-  return Json{{kWidth, t.width},         {kHeight, t.height},
-              {kVehicles, t.vehicles},   {kMinMoves, t.minMoves},
-              {kBarriers, t.barriers},   {kPedestrians, t.pedestrians},
-              {kCarOut, t.carOut},       {kLengths, t.lengths},
-              {kCarOutLength, t.carOutLength}, {kClosedExits, exitsJson(t.closedExits)}};
+  return Json{{kWidth, t.width},
+              {kHeight, t.height},
+              {kVehicles, t.vehicles},
+              {kMinMoves, t.minMoves},
+              {kBarriers, t.barriers},
+              {kPedestrians, t.pedestrians},
+              {kCarOut, t.carOut},
+              {kLengths, t.lengths},
+              {kCarOutLength, t.carOutLength},
+              {kClosedExits, exitsJson(t.closedExits)}};
 }
 
 Json piecesJson(const GridLevel& level, Json j) {
@@ -293,14 +300,10 @@ std::optional<Json> parse(std::string_view text, std::string& error) {
 }  // namespace
 
 std::string levelToJson(const GridLevel& level) {
-  Json j{{kFormat, kFormatName},
-         {kVersion, kFormatVersion},
-         {kIndex, level.index},
-         {kIsBossLevel, level.isBossLevel},
-         {kTotalMoves, level.totalMoves},
-         {kWidth, level.width},
-         {kHeight, level.height},
-         {kCarOutVehicle, level.carOutVehicle}};
+  Json j{{kFormat, kFormatName},          {kVersion, kFormatVersion},
+         {kIndex, level.index},           {kIsBossLevel, level.isBossLevel},
+         {kTotalMoves, level.totalMoves}, {kWidth, level.width},
+         {kHeight, level.height},         {kCarOutVehicle, level.carOutVehicle}};
   j = piecesJson(level, j);
   if (level.generatedFrom) {
     j[kGeneratedFrom] = Json{{kSeed, level.generatedFrom->seed},
@@ -314,9 +317,10 @@ std::optional<GridLevel> levelFromJson(std::string_view text, std::string& error
   if (!j) return std::nullopt;
   Reader r;
   GridLevel level;
-  if (r.object(*j, "level",
-               {kFormat, kVersion, kIndex, kIsBossLevel, kTotalMoves, kWidth, kHeight,
-                kCarOutVehicle, kVehicles, kBarriers, kPedestrians, kClosedExits, kGeneratedFrom})) {
+  if (r.object(
+          *j, "level",
+          {kFormat, kVersion, kIndex, kIsBossLevel, kTotalMoves, kWidth, kHeight, kCarOutVehicle,
+           kVehicles, kBarriers, kPedestrians, kClosedExits, kGeneratedFrom})) {
     readHeader(r, *j);
     level.index = r.integer(*j, kIndex, "level", -1);
     level.isBossLevel = r.boolean(*j, kIsBossLevel, "level", false);
@@ -337,7 +341,9 @@ std::optional<GridLevel> levelFromJson(std::string_view text, std::string& error
   return level;
 }
 
-std::string targetToJson(const GeneratorTarget& target) { return targetJson(target).dump(2) + "\n"; }
+std::string targetToJson(const GeneratorTarget& target) {
+  return targetJson(target).dump(2) + "\n";
+}
 
 std::optional<GeneratorTarget> targetFromJson(std::string_view text, std::string& error) {
   std::optional<Json> j = parse(text, error);

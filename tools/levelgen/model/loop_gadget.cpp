@@ -6,6 +6,9 @@ namespace levelgen {
 
 namespace {
 
+// Random layouts tried before the lot is declared to have no room for a loop.
+constexpr int kPlans = 200;
+
 // The loop is laid out in a frame whose u axis is c0's and whose v axis
 // points from c0's row to c2's; the frame is turned and mirrored onto the lot.
 struct Frame {
@@ -50,7 +53,8 @@ struct Piece {
 
 class LoopPlan {
  public:
-  LoopPlan(LevelRandom& random, const std::vector<int>& lengths) : random_(random), lengths_(lengths) {}
+  LoopPlan(LevelRandom& random, const std::vector<int>& lengths)
+      : random_(random), lengths_(lengths) {}
 
   // The four pieces in frame cells, or false when the frame is too small.
   bool plan(const Frame& f, int firstLength, Piece (&p)[4]) {
@@ -79,7 +83,9 @@ class LoopPlan {
 
  private:
   int length() { return lengths_[random_.below(static_cast<std::uint32_t>(lengths_.size()))]; }
-  int pick(int n) { return n > 0 ? static_cast<int>(random_.below(static_cast<std::uint32_t>(n))) : 0; }
+  int pick(int n) {
+    return n > 0 ? static_cast<int>(random_.below(static_cast<std::uint32_t>(n))) : 0;
+  }
 
   LevelRandom& random_;
   const std::vector<int>& lengths_;
@@ -91,7 +97,7 @@ bool wallOff(GridLevel& level, int i, Direction away, LevelRandom& random, int& 
   Board board(level);
   LotState s = board.start();
   Drive d = travelDirection(level.vehicles[i].facing, Drive::Forward) == away ? Drive::Forward
-                                                                               : Drive::Backward;
+                                                                              : Drive::Backward;
   if (board.slide(s, {i, d}).result != MoveResult::Left) return true;
   if (budget <= 0) return false;
   std::vector<Cell> way = wayOut(level, level.vehicles[i], away);
@@ -106,28 +112,33 @@ bool wallOff(GridLevel& level, int i, Direction away, LevelRandom& random, int& 
 
 bool addLoop(GridLevel& level, LevelRandom& random, const std::vector<int>& lengths,
              int& barrierBudget, int firstLength) {
-  Frame f;
-  f.swap = random.chance(1, 2);
-  f.mirrorU = random.chance(1, 2);
-  f.mirrorV = random.chance(1, 2);
-  f.width = f.swap ? level.height : level.width;
-  f.depth = f.swap ? level.width : level.height;
-  Piece pieces[4];
-  if (!LoopPlan(random, lengths).plan(f, firstLength, pieces)) return false;
-  GridLevel next = level;
-  for (const Piece& p : pieces) {
-    next.vehicles.push_back(f.vehicle(p.u, p.v, p.length, p.alongU, random.chance(1, 2)));
+  for (int t = 0; t < kPlans; ++t) {
+    Frame f;
+    f.swap = random.chance(1, 2);
+    f.mirrorU = random.chance(1, 2);
+    f.mirrorV = random.chance(1, 2);
+    f.width = f.swap ? level.height : level.width;
+    f.depth = f.swap ? level.width : level.height;
+    Piece pieces[4];
+    if (!LoopPlan(random, lengths).plan(f, firstLength, pieces)) continue;
+    GridLevel next = level;
+    for (const Piece& p : pieces) {
+      next.vehicles.push_back(f.vehicle(p.u, p.v, p.length, p.alongU, random.chance(1, 2)));
+    }
+    if (!checkLevel(next).empty()) continue;
+    int budget = barrierBudget;
+    int first = static_cast<int>(next.vehicles.size()) - 4;
+    bool walled = true;
+    for (int k = 0; k < 4 && walled; ++k) {
+      Direction away = f.direction(pieces[k].alongU, !pieces[k].keepPositive);
+      walled = wallOff(next, first + k, away, random, budget);
+    }
+    if (!walled) continue;
+    level = next;
+    barrierBudget = budget;
+    return true;
   }
-  if (!checkLevel(next).empty()) return false;
-  int budget = barrierBudget;
-  int first = static_cast<int>(next.vehicles.size()) - 4;
-  for (int k = 0; k < 4; ++k) {
-    Direction away = f.direction(pieces[k].alongU, !pieces[k].keepPositive);
-    if (!wallOff(next, first + k, away, random, budget)) return false;
-  }
-  level = next;
-  barrierBudget = budget;
-  return true;
+  return false;
 }
 
 }  // namespace levelgen

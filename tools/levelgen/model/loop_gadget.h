@@ -19,11 +19,11 @@
 
 namespace levelgen {
 
-// Adds one loop at random, c0 first, walling far sides with barriers from
-// `barrierBudget` where nothing walls them yet; c0 is `firstLength` long
-// when that is above 0. False, with the level unchanged, when the picked
-// place did not fit. Whether the loop really costs a move more is for the
-// solver to tell.
+// Adds one loop at a random place where it fits, c0 first, walling far
+// sides with barriers from `barrierBudget` where nothing walls them yet; c0
+// is `firstLength` long when that is above 0. False, with the level
+// unchanged, when no place fitted. Whether the loop really costs a move
+// more is for the solver to tell.
 bool addLoop(GridLevel& level, LevelRandom& random, const std::vector<int>& lengths,
              int& barrierBudget, int firstLength = 0);
 

@@ -90,11 +90,14 @@ Vec3f LotGeometry::cellCentre(Cell c, float height) const {
 
 std::string LotGeometry::check() const {
   if (cellSize <= 0) return "the cell size must be above 0";
-  if (contactOvershoot >= backOffDistance) return "a stopped vehicle would stay pressed into what it hit";
-  if (barrierFootprint <= 0 || barrierFootprint > cellSize) return "a barrier does not fit its cell";
+  if (contactOvershoot >= backOffDistance)
+    return "a stopped vehicle would stay pressed into what it hit";
+  if (barrierFootprint <= 0 || barrierFootprint > cellSize)
+    return "a barrier does not fit its cell";
   float widest = 2 * pedestrianRadius;
   for (const VehicleBody& b : bodies) {
-    if (b.length <= 0 || b.length > b.cells * cellSize) return "a vehicle body does not fit its cells";
+    if (b.length <= 0 || b.length > b.cells * cellSize)
+      return "a vehicle body does not fit its cells";
     widest = std::max(widest, b.width);
   }
   // What a body may reach into the next cell without touching a body passing there.
@@ -148,7 +151,19 @@ VehiclePose LotGeometry::vehiclePose(const Vehicle& v, bool carOut) const {
 BarrierPose LotGeometry::barrierPose(Cell c) const {
   BarrierPose pose;
   pose.position = cellCentre(c, barrierHeight);
-  pose.scale = {barrierFootprint / barrierTemplateWidth, 1, barrierFootprint / barrierTemplateDepth};
+  pose.scale = {barrierFootprint / barrierTemplateWidth, 1,
+                barrierFootprint / barrierTemplateDepth};
+  return pose;
+}
+
+BarrierPose LotGeometry::closedExitPose(const ClosedExit& e, int width, int height) const {
+  Axis axis = axisOf(e.side);
+  // The centre of the lane's end cell, moved out to the edge and half a
+  // barrier beyond it.
+  int last = signOf(e.side) > 0 ? (axis == Axis::X ? width : height) - 1 : 0;
+  BarrierPose pose = barrierPose(cellOnLane(axis, e.lane, last));
+  float out = signOf(e.side) * (cellSize + barrierFootprint) / 2;
+  (axis == Axis::X ? pose.position.x : pose.position.z) += out;
   return pose;
 }
 
@@ -175,12 +190,24 @@ WorldLayout LotGeometry::toWorld(const GridLevel& level) const {
   }
   for (Cell c : level.barriers) layout.barriers.push_back(barrierPose(c));
   for (const ClosedExit& e : level.closedExits) {
-    // The cell beyond the lane's end on that side.
-    int beyond = signOf(e.side) > 0 ? laneLength(level, axisOf(e.side)) : -1;
-    layout.barriers.push_back(barrierPose(cellOnLane(axisOf(e.side), e.lane, beyond)));
+    layout.barriers.push_back(closedExitPose(e, level.width, level.height));
   }
   for (const Pedestrian& p : level.pedestrians) layout.pedestrians.push_back(pedestrianPose(p));
   return layout;
+}
+
+std::optional<ClosedExit> LotGeometry::closedExitAt(Vec3f position, int width, int height) const {
+  for (Direction side : kAllDirections) {
+    int lanes = axisOf(side) == Axis::X ? height : width;
+    for (int lane = 0; lane < lanes; ++lane) {
+      Vec3f p = closedExitPose({side, lane}, width, height).position;
+      float dx = p.x - position.x;
+      float dz = p.z - position.z;
+      float tolerance = kOnGridTolerance * cellSize;
+      if (dx * dx + dz * dz <= tolerance * tolerance) return ClosedExit{side, lane};
+    }
+  }
+  return std::nullopt;
 }
 
 std::optional<Cell> LotGeometry::cellAt(Vec3f position, std::string& error) const {
@@ -228,29 +255,17 @@ std::optional<GridLevel> LotGeometry::fromWorld(const WorldLayout& layout, int w
     level.vehicles.push_back(*v);
   }
   for (size_t i = 0; i < layout.barriers.size(); ++i) {
-    auto c = cellAt(layout.barriers[i].position, error);
-    if (!c) {
-      error = "barrier " + std::to_string(i) + ": " + error;
-      return std::nullopt;
-    }
-    if (inside(level, *c)) {
-      level.barriers.push_back(*c);
+    Vec3f at = layout.barriers[i].position;
+    if (auto exit = closedExitAt(at, width, height)) {
+      level.closedExits.push_back(*exit);
       continue;
     }
-    bool rowInside = c->row >= 0 && c->row < height;
-    bool colInside = c->col >= 0 && c->col < width;
-    if (rowInside && c->col == -1) {
-      level.closedExits.push_back({Direction::NegativeX, c->row});
-    } else if (rowInside && c->col == width) {
-      level.closedExits.push_back({Direction::PositiveX, c->row});
-    } else if (colInside && c->row == -1) {
-      level.closedExits.push_back({Direction::NegativeZ, c->col});
-    } else if (colInside && c->row == height) {
-      level.closedExits.push_back({Direction::PositiveZ, c->col});
-    } else {
-      error = "barrier " + std::to_string(i) + " stands away from the lot";
+    auto c = cellAt(at, error);
+    if (!c || !inside(level, *c)) {
+      error = "barrier " + std::to_string(i) + ": " + (c ? "stands outside the lot" : error);
       return std::nullopt;
     }
+    level.barriers.push_back(*c);
   }
   for (size_t i = 0; i < layout.pedestrians.size(); ++i) {
     const PedestrianPose& pose = layout.pedestrians[i];

@@ -7,8 +7,9 @@
 // is the centre of its body, which is centred on its cells and turned by
 // the yaw the level builder reads its facing from (+Z 0, +X 90, -Z 180,
 // -X 270 degrees). A pedestrian stands on its first route point, looking
-// along its route. A closed exit is a barrier on the cell just outside the
-// lot at the end of its lane, so that vehicles stop at it as at any barrier.
+// along its route. A closed exit is a barrier just outside the lot at the
+// end of its lane with its near face on the lot's edge, so that a vehicle
+// stops at it as at any barrier, short of the exit zone beyond the edge.
 //
 // The grid stays true in play only if the bodies fit their cells: a vehicle
 // that hits something backs off `backOffDistance` after pressing into it by
@@ -83,7 +84,8 @@ struct LotGeometry {
   float barrierHeight = 0.0f;
   float pedestrianHeight = 0.0f;
   // Every vehicle body that may stand on the grid.
-  std::vector<VehicleBody> bodies{{2, 4.4f, 1.9f}, {2, 4.8f, 2.0f}, {3, 7.0f, 2.2f}, {2, 4.8f, 2.0f}};
+  std::vector<VehicleBody> bodies{
+      {2, 4.4f, 1.9f}, {2, 4.8f, 2.0f}, {3, 7.0f, 2.2f}, {2, 4.8f, 2.0f}};
   // The barrier template's footprint across and along its facing (its local
   // x and z), and the square footprint it is scaled to, m.
   float barrierTemplateWidth = 2.2f;
@@ -108,6 +110,7 @@ struct LotGeometry {
 
   VehiclePose vehiclePose(const Vehicle& v, bool carOut) const;
   BarrierPose barrierPose(Cell c) const;
+  BarrierPose closedExitPose(const ClosedExit& e, int width, int height) const;
   PedestrianPose pedestrianPose(const Pedestrian& p) const;
   WorldLayout toWorld(const GridLevel& level) const;
 
@@ -115,8 +118,9 @@ struct LotGeometry {
   // on the grid (or, for a vehicle, not turned as the builder can read).
   std::optional<Vehicle> vehicleAt(const VehiclePose& pose, std::string& error) const;
   std::optional<Cell> cellAt(Vec3f position, std::string& error) const;
+  std::optional<ClosedExit> closedExitAt(Vec3f position, int width, int height) const;
   // The lot of `width` x `height` cells holding the layout's pieces; barriers
-  // on the ring of cells just outside the lot's lanes become closed exits.
+  // standing where closedExitPose puts them become closed exits.
   std::optional<GridLevel> fromWorld(const WorldLayout& layout, int width, int height,
                                      std::string& error) const;
 };

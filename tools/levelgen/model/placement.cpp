@@ -12,7 +12,9 @@ constexpr int kPlacementTries = 200;
 constexpr int kShortestRoute = 2;
 constexpr int kLongestRoute = 4;
 
-Direction randomDirection(LevelRandom& random) { return kAllDirections[random.below(4)]; }
+Direction randomDirection(LevelRandom& random) {
+  return kAllDirections[random.below(4)];
+}
 
 }  // namespace
 
@@ -45,7 +47,8 @@ bool Placement::placeVehicle(GridLevel& level, int index, int length) {
   std::vector<char> used = taken(level, Skip::Vehicle, index);
   for (int t = 0; t < kPlacementTries; ++t) {
     Vehicle v;
-    v.length = length > 0 ? length : lengths_[random_.below(static_cast<uint32_t>(lengths_.size()))];
+    v.length =
+        length > 0 ? length : lengths_[random_.below(static_cast<uint32_t>(lengths_.size()))];
     v.facing = randomDirection(random_);
     Axis axis = axisOf(v.facing);
     int lanes = axis == Axis::X ? level.height : level.width;
@@ -75,8 +78,8 @@ bool Placement::placeBarrier(GridLevel& level, int index) {
 bool Placement::placePedestrian(GridLevel& level, int index) {
   std::vector<char> used = taken(level, Skip::Pedestrian, index);
   for (int t = 0; t < kPlacementTries; ++t) {
-    int cells = kShortestRoute +
-                static_cast<int>(random_.below(kLongestRoute - kShortestRoute + 1));
+    int cells =
+        kShortestRoute + static_cast<int>(random_.below(kLongestRoute - kShortestRoute + 1));
     Direction d = randomDirection(random_);
     int step = signOf(d);
     Cell a{static_cast<int>(random_.below(static_cast<uint32_t>(level.width))),
@@ -148,7 +151,8 @@ bool Placement::addBlockingVehicle(GridLevel& level, int blocked, std::optional<
                                : (positive ? Direction::PositiveZ : Direction::NegativeZ);
     int along = axis == Axis::X ? target.col : target.row;
     int lane = axis == Axis::X ? target.row : target.col;
-    v.cell = cellOnLane(axis, lane, along - static_cast<int>(random_.below(static_cast<uint32_t>(v.length))));
+    v.cell = cellOnLane(axis, lane,
+                        along - static_cast<int>(random_.below(static_cast<uint32_t>(v.length))));
     if (!free(level, used, vehicleCells(v))) continue;
     level.vehicles.push_back(v);
     if (keepIfFree(level)) return true;

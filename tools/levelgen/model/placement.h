@@ -36,7 +36,8 @@ class Placement {
   enum class Skip { Vehicle, Barrier, Pedestrian };
   // Row-major flags of the cells used by every piece but the skipped one.
   std::vector<char> taken(const GridLevel& level, Skip kind, int index) const;
-  bool free(const GridLevel& level, const std::vector<char>& used, const std::vector<Cell>& cells) const;
+  bool free(const GridLevel& level, const std::vector<char>& used,
+            const std::vector<Cell>& cells) const;
   int drawLength() { return lengths_[random_.below(static_cast<uint32_t>(lengths_.size()))]; }
   // Keeps the new last vehicle when it can drive out; else removes it.
   bool keepIfFree(GridLevel& level);

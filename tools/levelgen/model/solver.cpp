@@ -28,7 +28,9 @@ std::uint8_t packMove(Move m) {
   return static_cast<std::uint8_t>(m.vehicle * 2 + static_cast<int>(m.drive));
 }
 
-Move unpackMove(std::uint8_t packed) { return {packed / 2, static_cast<Drive>(packed % 2)}; }
+Move unpackMove(std::uint8_t packed) {
+  return {packed / 2, static_cast<Drive>(packed % 2)};
+}
 
 class Search {
  public:
@@ -144,8 +146,9 @@ class Search {
         return;
       }
       int fewest = -1;
-      for (Direction d : {travelDirection(board_.level().vehicles[carOut].facing, Drive::Forward),
-                          travelDirection(board_.level().vehicles[carOut].facing, Drive::Backward)}) {
+      for (Direction d :
+           {travelDirection(board_.level().vehicles[carOut].facing, Drive::Forward),
+            travelDirection(board_.level().vehicles[carOut].facing, Drive::Backward)}) {
         int b = board_.blockersOnWay(s, carOut, d);
         if (b >= 0 && (fewest < 0 || b < fewest)) fewest = b;
       }
@@ -277,14 +280,16 @@ Replay replay(const GridLevel& level, const std::vector<Move>& moves) {
       break;
     }
     if (m.vehicle < 0 || m.vehicle >= board.vehicleCount()) {
-      r.problem = "move " + std::to_string(r.played + 1) + ": no vehicle " + std::to_string(m.vehicle);
+      r.problem =
+          "move " + std::to_string(r.played + 1) + ": no vehicle " + std::to_string(m.vehicle);
       return r;
     }
     MoveOutcome out = board.slide(r.final, m);
     if (out.result != MoveResult::Stopped && out.result != MoveResult::Left) {
       static constexpr const char* kWhy[] = {"", "", "blocked", "crosses a pedestrian route",
                                              "vehicle has gone"};
-      r.problem = "move " + std::to_string(r.played + 1) + ": " + kWhy[static_cast<int>(out.result)];
+      r.problem =
+          "move " + std::to_string(r.played + 1) + ": " + kWhy[static_cast<int>(out.result)];
       return r;
     }
     r.final = board.apply(r.final, m, out);
@@ -310,6 +315,8 @@ const char* statusName(SolveStatus s) {
   return "?";
 }
 
-const char* driveName(Drive d) { return d == Drive::Forward ? "forward" : "backward"; }
+const char* driveName(Drive d) {
+  return d == Drive::Forward ? "forward" : "backward";
+}
 
 }  // namespace levelgen

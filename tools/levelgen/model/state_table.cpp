@@ -22,7 +22,9 @@ StateTable::StateTable(std::size_t expected) {
   mask_ = slots_.size() - 1;
 }
 
-std::size_t StateTable::slotOf(std::uint64_t key) const { return mix(key) & mask_; }
+std::size_t StateTable::slotOf(std::uint64_t key) const {
+  return mix(key) & mask_;
+}
 
 std::pair<std::uint32_t, bool> StateTable::insert(std::uint64_t key, std::uint32_t index) {
   // Keep the load at most one half so that probes stay short.

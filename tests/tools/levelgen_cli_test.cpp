@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "level_builders.h"
+#include "levelgen/commands.h"
+#include "levelgen/difficulty_plot.h"
+#include "levelgen/model/level_json.h"
+#include "levelgen/png_file.h"
+#include "levelgen/report.h"
+#include "support/temp_dir.h"
+
+using namespace levelgen;
+using level_builders::car;
+
+namespace {
+
+void writeFile(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct ToolRun {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+ToolRun run(const std::vector<std::string>& args, const std::string& levels = "") {
+  std::ostringstream out, err;
+  int code = runLevelgen(args, levels, out, err);
+  return {code, out.str(), err.str()};
+}
+
+// A small set: a regular level, a boss level, a challenge, an unsolvable one
+// and a file that is not a level.
+void writeSet(const testing_support::TempDir& dir) {
+  GridLevel regular = level_builders::lot(6, 8);
+  regular.index = 0;
+  regular.vehicles = {car(0, 1, 2, "+X"), car(3, 3, 2, "+Z"), car(1, 6, 3, "-X")};
+  writeFile(dir.file("level_001.json"), levelToJson(regular));
+  GridLevel boss = level_builders::loopLevel();
+  boss.index = 10;
+  boss.isBossLevel = true;
+  boss.totalMoves = 9;
+  writeFile(dir.file("level_011.json"), levelToJson(boss));
+  GridLevel challenge = level_builders::loopLevel();
+  challenge.index = 150;
+  challenge.carOutVehicle = 0;
+  writeFile(dir.file("challenge_01.json"), levelToJson(challenge));
+  GridLevel stuck = level_builders::lot(6, 4);
+  stuck.index = 5;
+  stuck.vehicles = {car(2, 1, 2, "+X")};
+  stuck.barriers = {{0, 1}, {5, 1}};
+  writeFile(dir.file("level_006.json"), levelToJson(stuck));
+  writeFile(dir.file("notes.json"), "{ not json");
+  writeFile(dir.file("readme.txt"), "ignored");
+}
+
+TEST(Report, EveryLevelOfTheDirectoryByIndexWithItsVerdict) {
+  testing_support::TempDir dir;
+  writeSet(dir);
+  Report r = buildReport(dir.path());
+  ASSERT_TRUE(r.problem.empty());
+  ASSERT_EQ(r.rows.size(), 5u);
+  EXPECT_EQ(r.rows[0].level.index, 0);
+  EXPECT_EQ(r.rows[1].level.index, 5);
+  EXPECT_EQ(r.rows[2].level.index, 10);
+  EXPECT_EQ(r.rows[3].level.index, 150);
+  EXPECT_EQ(r.rows[4].file, "notes.json");
+  EXPECT_TRUE(r.rows[0].verdict.accepted);
+  EXPECT_EQ(r.rows[1].verdict.reason, "unsolvable");
+  EXPECT_EQ(r.rows[2].verdict.solution.minMoves, 5);
+  EXPECT_EQ(kindOf(r.rows[2].level), LevelKind::Boss);
+  EXPECT_EQ(kindOf(r.rows[3].level), LevelKind::Challenge);
+  EXPECT_NE(r.rows[4].verdict.reason.find("unreadable"), std::string::npos);
+  EXPECT_FALSE(r.allAccepted());
+
+  std::string table = formatTable(r);
+  std::istringstream lines(table);
+  std::string header, first;
+  std::getline(lines, header);
+  std::getline(lines, first);
+  EXPECT_NE(header.find("min moves"), std::string::npos);
+  EXPECT_NE(header.find("budget"), std::string::npos);
+  // index, kind, lot, vehicles, barriers, pedestrians, min moves, states, budget, verdict, file.
+  std::istringstream cells(first);
+  std::vector<std::string> words;
+  for (std::string w; cells >> w;) words.push_back(w);
+  ASSERT_GE(words.size(), 11u);
+  EXPECT_EQ(words[0], "0");
+  EXPECT_EQ(words[1], "regular");
+  EXPECT_EQ(words[2], "6x8");
+  EXPECT_EQ(words[3], "3");
+  EXPECT_EQ(words[6], "3");
+  EXPECT_EQ(words[8], "-");
+  EXPECT_EQ(words[9], "ok");
+  EXPECT_NE(table.find("  9  ok"), std::string::npos) << table;
+}
+
+TEST(Report, MissingDirectoryIsAProblem) {
+  Report r = buildReport("/nonexistent/levels");
+  EXPECT_FALSE(r.problem.empty());
+  EXPECT_FALSE(r.allAccepted());
+}
+
+// PNG header: signature, then the IHDR chunk with width and height.
+std::pair<int, int> pngSize(const std::string& png) {
+  auto be32 = [&](size_t at) {
+    return (static_cast<unsigned char>(png[at]) << 24) |
+           (static_cast<unsigned char>(png[at + 1]) << 16) |
+           (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+  };
+  return {static_cast<int>(be32(16)), static_cast<int>(be32(20))};
+}
+
+bool hasColour(const Canvas& c, Rgb colour) {
+  for (int y = 0; y < c.height(); ++y) {
+    for (int x = 0; x < c.width(); ++x) {
+      if (c.at(x, y) == colour) return true;
+    }
+  }
+  return false;
+}
+
+TEST(Plot, DrawsBothSeriesAndMarksBossesAndChallenges) {
+  testing_support::TempDir dir;
+  writeSet(dir);
+  Report r = buildReport(dir.path());
+  Canvas c = drawDifficultyPlot(r.rows);
+  EXPECT_EQ(c.width(), kPlotWidth);
+  EXPECT_EQ(c.height(), kPlotHeight);
+  EXPECT_TRUE(hasColour(c, kMovesColour));
+  EXPECT_TRUE(hasColour(c, kVehiclesColour));
+  EXPECT_TRUE(hasColour(c, kBossColour));
+  EXPECT_TRUE(hasColour(c, kChallengeColour));
+  std::string png = encodePng(c);
+  ASSERT_GT(png.size(), 24u);
+  EXPECT_EQ(png.substr(1, 3), "PNG");
+  EXPECT_EQ(pngSize(png), std::make_pair(kPlotWidth, kPlotHeight));
+}
+
+TEST(Plot, ChallengesSitOverTheirTenthOfTheRegularLevels) {
+  GridLevel level;
+  level.index = 150;
+  EXPECT_NEAR(plotPosition(level, 0), 3.8, 1e-9);
+  level.index = 159;
+  EXPECT_NEAR(plotPosition(level, 0), 63.2, 1e-9);
+  level.index = 10;
+  EXPECT_EQ(plotPosition(level, 3), 11);
+  level.index = -1;
+  EXPECT_EQ(plotPosition(level, 3), 4);
+}
+
+TEST(Canvas, TextUsesTheBitmapFontAndClipsAtTheEdges) {
+  Canvas c(40, 10, {255, 255, 255});
+  c.text(0, 0, "1", {0, 0, 0});
+  // The digit 1's stem is its middle column.
+  EXPECT_EQ(c.at(2, 3), (Rgb{0, 0, 0}));
+  EXPECT_EQ(c.at(0, 3), (Rgb{255, 255, 255}));
+  EXPECT_EQ(Canvas::textWidth("AB", 2), 22);
+  c.line(-5, 5, 100, 5, {1, 2, 3});
+  EXPECT_EQ(c.at(39, 5), (Rgb{1, 2, 3}));
+}
+
+TEST(LevelgenTool, SolvePrintsTheSolutionWithItsSwipes) {
+  testing_support::TempDir dir;
+  writeFile(dir.file("loop.json"), levelToJson(level_builders::loopLevel()));
+  ToolRun r = run({"solve", dir.file("loop.json")});
+  EXPECT_EQ(r.code, kExitOk) << r.err;
+  EXPECT_NE(r.out.find("minimum moves: 5"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("1. vehicle 0 forward (swipe right)"), std::string::npos) << r.out;
+}
+
+TEST(LevelgenTool, ExitCodesTellRejectedFromBadUse) {
+  testing_support::TempDir dir;
+  GridLevel stuck = level_builders::lot(6, 4);
+  stuck.vehicles = {car(2, 1, 2, "+X")};
+  stuck.barriers = {{0, 1}, {5, 1}};
+  writeFile(dir.file("stuck.json"), levelToJson(stuck));
+  ToolRun rejected = run({"solve", dir.file("stuck.json")});
+  EXPECT_EQ(rejected.code, kExitRejected);
+  EXPECT_NE(rejected.out.find("rejected: unsolvable"), std::string::npos);
+  EXPECT_EQ(run({"solve", dir.file("missing.json")}).code, kExitUsage);
+  EXPECT_EQ(run({"solve"}).code, kExitUsage);
+  EXPECT_EQ(run({"frobnicate"}).code, kExitUsage);
+  EXPECT_EQ(run({}).code, kExitUsage);
+  EXPECT_EQ(run({"--help"}).code, kExitOk);
+  EXPECT_EQ(run({"generate", "--moves", "3", "--vehicles", "3"}).code, kExitUsage);
+  EXPECT_EQ(run({"generate", "--moves", "3", "--vehicles", "3", "--size", "6by8"}).code,
+            kExitUsage);
+  EXPECT_EQ(run({"generate", "--moves", "2", "--vehicles", "3", "--size", "6x8"}).code,
+            kExitRejected);
+}
+
+TEST(LevelgenTool, GenerateWritesALevelThatSolvesToItsTarget) {
+  testing_support::TempDir dir;
+  ToolRun g = run({"generate", "--seed", "5", "--moves", "10", "--vehicles", "9", "--size", "6x8",
+                   "--barriers", "4", "--pedestrians", "1", "--index", "10", "--boss", "3", "--out",
+                   dir.file("boss.json")});
+  ASSERT_EQ(g.code, kExitOk) << g.err;
+  std::string error;
+  auto level = levelFromJson(readFile(dir.file("boss.json")), error);
+  ASSERT_TRUE(level.has_value()) << error;
+  EXPECT_EQ(level->index, 10);
+  EXPECT_TRUE(level->isBossLevel);
+  EXPECT_EQ(level->totalMoves, 13);
+  ASSERT_TRUE(level->generatedFrom.has_value());
+  EXPECT_EQ(level->generatedFrom->seed, 5u);
+  ToolRun s = run({"solve", dir.file("boss.json")});
+  EXPECT_NE(s.out.find("minimum moves: 10"), std::string::npos) << s.out;
+  // The same command prints the same level.
+  ToolRun again =
+      run({"generate", "--seed", "5", "--moves", "10", "--vehicles", "9", "--size", "6x8",
+           "--barriers", "4", "--pedestrians", "1", "--index", "10", "--boss", "3"});
+  EXPECT_EQ(again.out, readFile(dir.file("boss.json")));
+}
+
+TEST(LevelgenTool, ReportWritesTheTableAndThePlot) {
+  testing_support::TempDir dir;
+  writeSet(dir);
+  std::string plot = dir.file("curve.png");
+  ToolRun r = run({"report", "--plot", plot}, dir.path());
+  // The set holds an unsolvable level and an unreadable file.
+  EXPECT_EQ(r.code, kExitRejected);
+  EXPECT_NE(r.out.find("rejected: unsolvable"), std::string::npos) << r.out;
+  EXPECT_EQ(pngSize(readFile(plot)), std::make_pair(kPlotWidth, kPlotHeight));
+  EXPECT_EQ(run({"report", "--levels", dir.file("nothing")}).code, kExitUsage);
+}
+
+}  // namespace
