@@ -56,6 +56,20 @@ TEST(Generator, SameSeedGivesTheSameLevelAndAnotherSeedAnother) {
   EXPECT_EQ(first.level.generatedFrom->target, t);
 }
 
+// A car-out lot grows blockers along the solution of the lot built so far;
+// reading the solution of a candidate turned down instead once made the
+// level depend on what happened to lie in memory. Whatever else ran before,
+// the same seed gives the same level.
+TEST(Generator, CarOutLevelIsTheSameWhateverRanBefore) {
+  GeneratorTarget t = target(8, 12, 12, 12, 6, 0, true);
+  Generated first = generateLevel(t, 5);
+  ASSERT_TRUE(first.ok) << first.problem;
+  for (int i = 0; i < 3; ++i) generateLevel(target(7, 10, 10 + i, 8, 4, 0, true), 11 + i);
+  Generated again = generateLevel(t, 5);
+  EXPECT_EQ(levelToJson(first.level), levelToJson(again.level));
+  EXPECT_EQ(first.iterations, again.iterations);
+}
+
 struct TargetCase {
   const char* name;
   GeneratorTarget target;

@@ -117,6 +117,7 @@ class Climb {
       if (!placeCarOut(level, budget)) return level;
     }
     int moves = measure(level);
+    lastMoves_ = measuredMoves_;
     addLoops(level, budget, moves);
     addBlockers(level, moves);
     addBarriers(level, moves);
@@ -134,6 +135,7 @@ class Climb {
         if (!addLoop(next, random_, target_.lengths, left, target_.carOutLength)) continue;
         if (measure(next) != kLoopVehicles + 1) continue;
         level = next;
+        lastMoves_ = measuredMoves_;
         budget = left;
         return true;
       }
@@ -172,6 +174,7 @@ class Climb {
         int after = measure(next);
         if (after != moves + kLoopVehicles + 1) continue;
         level = next;
+        lastMoves_ = measuredMoves_;
         budget = left;
         moves = after;
         added = true;
@@ -198,6 +201,7 @@ class Climb {
           return;
         }
         moves = measure(level);
+        lastMoves_ = measuredMoves_;
       }
     }
   }
@@ -215,6 +219,7 @@ class Climb {
                                              : after == moves;
       if (!fits) continue;
       level = next;
+      lastMoves_ = measuredMoves_;
       moves = after;
       return true;
     }
@@ -248,6 +253,7 @@ class Climb {
         GridLevel next = level;
         if (!placement_.addBarrier(next) || measure(next) != moves) continue;
         level = next;
+        lastMoves_ = measuredMoves_;
         added = true;
       }
       if (!added && !placement_.addBarrier(level)) return;
@@ -258,7 +264,7 @@ class Climb {
   int measure(const GridLevel& level) {
     ++iterations_;
     Solution s = solve(level, {options_.maxStatesPerSolve, target_.minMoves + kMovesBeyondTarget});
-    lastMoves_ = s.moves;
+    measuredMoves_ = s.moves;
     if (s.status == SolveStatus::AlreadyWon) return 0;
     return s.status == SolveStatus::Solved ? s.minMoves : -1;
   }
@@ -375,7 +381,10 @@ class Climb {
   int iterations_ = 0;
   Candidate best_;
   // The moves of the last level measured.
+  // The solution of the lot being built, and of the candidate measured last
+  // (which may be turned down).
   std::vector<Move> lastMoves_;
+  std::vector<Move> measuredMoves_;
 };
 
 }  // namespace
