@@ -30,6 +30,9 @@ std::string UsageText() {
          "  --seed N            seed of the random source (default 1)\n"
          "  --level N           start the puzzle on regular level N (1-66)\n"
          "  --challenge N       start the puzzle on challenge level N (1-10)\n"
+         "  --autoplay          play that level's shortest solution by swipes and print\n"
+         "                      \"level N: won|lost|stuck, moves M, seconds S\"; exit 0\n"
+         "                      only when won\n"
          "  --ads-config FILE   behaviour of the simulated ad networks\n"
          "  --screenshot FILE   write a PNG of the window to FILE, then quit\n"
          "  --after SECONDS     when to take the screenshot (default 1)\n"
@@ -76,6 +79,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
       auto n = parseNumber<int>(v, 1, 10);
       if (!n) return failure("--challenge needs a challenge from 1 to 10, not \"" + v + "\"");
       cl.challenge = *n;
+    } else if (a == "--autoplay") {
+      cl.autoplay = true;
     } else if (a == "--screenshot") {
       if (!value(v) || v.empty()) return failure("--screenshot needs a file");
       cl.screenshot = v;
@@ -95,6 +100,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (cl.level && cl.challenge) return failure("--level and --challenge cannot be used together");
+  if (cl.autoplay && !cl.level && !cl.challenge)
+    return failure("--autoplay needs --level or --challenge");
   if (cl.after && cl.screenshot.empty()) return failure("--after needs --screenshot");
   if (cl.headless && !cl.screenshot.empty())
     return failure("--screenshot needs the window; it cannot be used with --headless");
@@ -105,7 +112,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string DefaultDataDirectory() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/zazurir";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return std::string(xdg) + "/zazurir";
   if (const char* home = std::getenv("HOME"); home && *home)
     return std::string(home) + "/.local/share/zazurir";
   return "./zazurir-data";

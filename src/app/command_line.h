@@ -14,6 +14,9 @@ struct CommandLine {
   uint64_t seed = 1;
   std::optional<int> level;        // regular puzzle level 1..66
   std::optional<int> challenge;    // challenge level 1..10
+  // Play the level's shortest solution through the pointer and report how
+  // it ended; needs --level or --challenge.
+  bool autoplay = false;
   std::string adsConfig;           // simulated ad networks' behaviour file
   // Windowed only: write a PNG of the game after `after` seconds (default 1)
   // of its real clock, then quit.

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "autoplay/solution_player.h"
 #include "platform/ads_sim/ad_networks.h"
 #include "platform/headless_runner.h"
 #include "platform/log.h"
@@ -22,6 +23,25 @@ void printSummary(platform::World& world, long frames) {
   if (SaveData* save = SaveData::Instance())
     std::printf("; level %d, coins %d", save->ParkingLevel, save->Coins);
   std::printf("; data in %s\n", world.app().persistentDataPath.c_str());
+}
+
+// The autoplay's player, on an object that outlives the scene loads.
+SolutionPlayer* StartAutoplay(platform::World& world, const CommandLine& options) {
+  platform::GameObject* holder = world.CreateObject("Autoplay");
+  world.DontDestroyOnLoad(holder);
+  auto* player = holder->AddComponent<SolutionPlayer>();
+  player->assetIndex = options.level ? *options.level - 1 : 149 + *options.challenge;
+  return player;
+}
+
+// "level 3: won, moves 5, seconds 9.4", and why it got stuck when it did.
+void PrintAutoplayOutcome(const CommandLine& options, const SolutionPlayer& player) {
+  const bool level = options.level.has_value();
+  std::printf("%s %d: %s, moves %d, seconds %.1f\n", level ? "level" : "challenge",
+              level ? *options.level : *options.challenge, outcomeName(player.outcome()),
+              player.movesMade(), player.seconds());
+  if (!player.problem().empty()) std::fprintf(stderr, "zazurir: %s\n", player.problem().c_str());
+  std::fflush(stdout);
 }
 
 // The windowed game; nothing (and a line saying so) when no window can open,
@@ -77,19 +97,34 @@ int RunApp(const CommandLine& options) {
       w.scenes().LoadScene(scene_names::kPuzzle);
     }
   };
+  SolutionPlayer* player = nullptr;
+  auto startAll = [&](platform::World& w) {
+    startScenes(w);
+    if (!options.autoplay) return;
+    player = StartAutoplay(w, options);
+    // In the window the game goes on after the solution: the outcome is printed when known.
+    player->onFinished = [&options](SolutionPlayer& p) { PrintAutoplayOutcome(options, p); };
+  };
   if (!options.headless) {
-    if (auto code = RunInWindow(world, options, startScenes)) return *code;
+    if (auto code = RunInWindow(world, options, startAll)) return *code;
   }
-  startScenes(world);
+  player = nullptr;
+  startAll(world);
+  if (player) player->onFinished = nullptr;
 
   platform::HeadlessRunner runner(world);
   long frames = 0;
-  // Without a frame budget a headless run lasts a minute of game time.
-  const long budget = options.frames ? *options.frames : 60 * 60;
-  while (frames < budget && !world.app().quitRequested) {
+  // Without a frame budget a headless run lasts a minute of game time, an
+  // autoplay ten.
+  const long budget = options.frames ? *options.frames : 60 * 60 * (player ? 10 : 1);
+  while (frames < budget && !world.app().quitRequested && !(player && player->finished())) {
     runner.step();
     ++frames;
   }
   printSummary(world, frames);
+  if (player) {
+    PrintAutoplayOutcome(options, *player);
+    return player->outcome() == SolutionPlayer::Outcome::Won ? 0 : 1;
+  }
   return world.app().exitCode;
 }

@@ -1,9 +1,11 @@
-// A shipped level played to the end through swipes only, in the physics world.
+// Shipped levels played to the end through swipes only, in the physics
+// world, by the autoplay's shortest solution.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
 
+#include "autoplay/solution_player.h"
 #include "progress/save_data.h"
 #include "puzzle/gameplay_handler.h"
 #include "puzzle/level_functionality.h"
@@ -13,15 +15,18 @@
 
 namespace {
 
-using platform::Vec2;
 using puzzle_testing::PuzzleScene;
+using puzzle_testing::RulesScene;
 
-struct Move {
-  size_t vehicle;
-  Vec2 swipe;
-};
+constexpr int kMaxFrames = 60 * 60 * 5;
 
-// Mixes every vehicle's position into `hash`, frame by frame.
+SolutionPlayer& autoplay(PuzzleScene& s, int assetIndex) {
+  auto* player = s.world.CreateObject("Autoplay")->AddComponent<SolutionPlayer>();
+  player->assetIndex = assetIndex;
+  return *player;
+}
+
+// Mixes every vehicle's position into `hash`.
 void mix(uint64_t& hash, PuzzleScene& s) {
   for (MovementScript* m : s.vehicles()) {
     const platform::Vec3 p = m->transform().position();
@@ -33,100 +38,66 @@ void mix(uint64_t& hash, PuzzleScene& s) {
   }
 }
 
-// Level 3 (barriers): the car facing +z is boxed in by a barrier ahead and
-// a van behind, which must leave first. `hash` takes in every frame.
-void playLevelThree(uint64_t& hash) {
+// Level 13 (barriers, a slide before the vehicles can leave), frame by frame
+// into `hash` until the lot is empty.
+void playLevelThirteen(uint64_t& hash) {
   hash = 1469598103934665603ull;
   PuzzleScene s;
-  s.loadShippedLevel(3);
+  s.loadShippedLevel(13);
   ASSERT_TRUE(s.runUntilBuilt());
-  s.run.step(2);
-  auto start = s.vehicles();
-  ASSERT_EQ(start.size(), 5u);
   const int total = s.level()->totalVehicles;
-  ASSERT_EQ(total, 5);
-  // Vehicle 0 (+z, column 3) first drives into the barrier and backs off.
-  MovementScript* boxed = start[0];
-  s.swipe(*boxed, {0, 40});
-  ASSERT_TRUE(s.run.runUntil([&] { return !boxed->startMoving; }, 200));
-  EXPECT_FALSE(boxed->boundaryFlag);
-  // Then: the -x car left, the van right, the boxed car down, the bus up,
-  // the -z car down.
-  const Move plan[] = {{1, {-40, 0}}, {2, {40, 0}}, {0, {0, -40}}, {3, {0, 40}}, {4, {0, -40}}};
-  for (const Move& m : plan) {
-    SCOPED_TRACE(m.vehicle);
-    MovementScript* v = start[m.vehicle];
-    s.swipe(*v, m.swipe);
-    ASSERT_TRUE(v->startMoving);
-    ASSERT_TRUE(s.run.runUntil([&] { return v->boundaryFlag; }, 300));
-  }
-  ASSERT_TRUE(s.run.runUntil([&] { return s.level()->flag; }, 900));
-  EXPECT_EQ(s.level()->vehiclesParked, total);
-  EXPECT_EQ(s.controller()->WinSound->playCount(), 1);
-  EXPECT_FALSE(s.controller()->swipingEnabled);
-  EXPECT_FALSE(s.controller()->HUD->activeSelf());
-  EXPECT_TRUE(s.run.runUntil(
+  SolutionPlayer& player = autoplay(s, 12);
+  ASSERT_TRUE(s.run.runUntil(
+      [&] {
+        mix(hash, s);
+        return player.finished();
+      },
+      kMaxFrames));
+  // The plain scene has no completion panel to wait for: the lot empties.
+  ASSERT_TRUE(s.run.runUntil(
       [&] {
         mix(hash, s);
         return s.vehicles().empty();
       },
-      900));
+      kMaxFrames));
+  EXPECT_EQ(player.movesMade(), player.movesPlanned());
+  EXPECT_GT(player.movesPlanned(), total);
+  EXPECT_EQ(s.controller()->WinSound->playCount(), 1);
+  EXPECT_FALSE(s.controller()->swipingEnabled);
+  EXPECT_FALSE(s.controller()->HUD->activeSelf());
   EXPECT_EQ(s.controller()->vehiclesOnRoad, 0);
 }
 
-TEST(WholeLevel, LevelThreePlayedThroughSwipesOnlyTheSameEveryRun) {
+TEST(WholeLevel, ALevelWithASlidePlayedThroughSwipesTheSameEveryRun) {
   uint64_t first = 0, second = 0;
-  playLevelThree(first);
+  playLevelThirteen(first);
   if (HasFatalFailure()) return;
-  playLevelThree(second);
+  playLevelThirteen(second);
   EXPECT_EQ(second, first);
-}
-
-}  // namespace
-
-namespace {
-
-using puzzle_testing::RulesScene;
-
-// Plays `plan` by swipes; true once the completion panel shows. The level
-// state is gone by then: `movesLeft` is read when the last vehicle has left.
-bool playToPanel(RulesScene& s, const std::vector<Move>& plan, int* movesLeft = nullptr) {
-  EXPECT_TRUE(s.runUntilBuilt());
-  s.run.step(2);
-  const auto start = s.vehicles();
-  for (const Move& m : plan) {
-    SCOPED_TRACE(m.vehicle);
-    MovementScript* v = start[m.vehicle];
-    s.swipe(*v, m.swipe);
-    if (!s.run.runUntil([&] { return v->boundaryFlag; }, 400)) return false;
-  }
-  // Won: the win sound starts at once, the panel 2 s later.
-  if (!s.run.runUntil([&] { return s.gh().WinSound->playCount() > 0; }, 900)) return false;
-  if (movesLeft) *movesLeft = s.lf().totalMoves;
-  EXPECT_FALSE(s.gh().revivePenal->activeSelf());
-  return s.run.runUntil([&] { return s.gh().completePanel->activeSelf(); }, 900);
 }
 
 TEST(WholeLevel, BossLevelOneWonBySwipesWithinItsMoves) {
   RulesScene s;
   s.loadShippedLevel(11);
-  const Vec2 up{0, 40}, down{0, -40};
-  const std::vector<Move> plan = {{0, down}, {1, down}, {2, down}, {3, up},
-                                  {4, up},   {5, up},   {6, up}};
-  int movesLeft = -1;
-  ASSERT_TRUE(playToPanel(s, plan, &movesLeft));
+  ASSERT_TRUE(s.runUntilBuilt());
+  const int budget = s.lf().totalMoves;
+  const int vehicles = s.lf().totalVehicles;
+  SolutionPlayer& player = autoplay(s, 10);
+  ASSERT_TRUE(s.run.runUntil([&] { return player.finished(); }, kMaxFrames));
+  ASSERT_EQ(player.outcome(), SolutionPlayer::Outcome::Won) << player.problem();
   EXPECT_EQ(s.gh().levelText->text, "BOSS LEVEL #  1");
-  EXPECT_EQ(movesLeft, 12 - 7);
-  EXPECT_EQ(s.gh().movesText->text, "5");
+  EXPECT_EQ(s.gh().movesText->text, std::to_string(budget - player.movesMade()));
   EXPECT_EQ(SaveData::Instance()->ParkingLevel, 12);
-  EXPECT_EQ(SaveData::Instance()->Coins, 7 * 50);
+  EXPECT_EQ(SaveData::Instance()->Coins, vehicles * 50);
 }
 
 TEST(WholeLevel, ChallengeOneWonBySwipesWhenItsAmbulanceLeaves) {
   RulesScene s;
   s.loadShippedChallenge(1);
-  const std::vector<Move> plan = {{1, {0, -40}}, {0, {0, 40}}};
-  ASSERT_TRUE(playToPanel(s, plan));
+  ASSERT_TRUE(s.runUntilBuilt());
+  SolutionPlayer& player = autoplay(s, 150);
+  ASSERT_TRUE(s.run.runUntil([&] { return player.finished(); }, kMaxFrames));
+  ASSERT_EQ(player.outcome(), SolutionPlayer::Outcome::Won) << player.problem();
   EXPECT_TRUE(s.gh().challangeCompleteBtns->activeSelf());
   EXPECT_EQ(SaveData::Instance()->Coins, 800);
   EXPECT_EQ(s.world.prefs().GetInt("ChallangeCleared1"), 1);

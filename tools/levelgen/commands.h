@@ -15,9 +15,13 @@ inline constexpr int kExitUsage = 2;
 
 int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int generateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-// `defaultLevels` is the directory reported when --levels is not given.
+// `defaultLevels` is the level asset directory used when --levels is not given.
 int reportCommand(const std::vector<std::string>& args, const std::string& defaultLevels,
                   std::ostream& out, std::ostream& err);
+// Makes (or with --check, compares) every shipped level asset from the plan;
+// `defaultLevels` is the asset directory used when --levels is not given.
+int shipCommand(const std::vector<std::string>& args, const std::string& defaultLevels,
+                std::ostream& out, std::ostream& err);
 // The whole tool: the first argument names the subcommand.
 int runLevelgen(const std::vector<std::string>& args, const std::string& defaultLevels,
                 std::ostream& out, std::ostream& err);

@@ -12,7 +12,10 @@ std::string levelgenUsage() {
          "           [--out FILE]\n"
          "      a grid level with exactly M minimum moves, as JSON\n"
          "  report [--levels DIR] [--plot FILE.png] [--max-states N]\n"
-         "      a table of every grid level in DIR, and the difficulty curve\n";
+         "      a table of every level in DIR (level assets or grid levels), and the\n"
+         "      difficulty curve\n"
+         "  ship [--levels DIR] [--check]\n"
+         "      makes the shipped level assets from the plan (--check: compares them)\n";
 }
 
 int runLevelgen(const std::vector<std::string>& args, const std::string& defaultLevels,
@@ -25,6 +28,7 @@ int runLevelgen(const std::vector<std::string>& args, const std::string& default
   if (args[0] == "solve") return solveCommand(rest, out, err);
   if (args[0] == "generate") return generateCommand(rest, out, err);
   if (args[0] == "report") return reportCommand(rest, defaultLevels, out, err);
+  if (args[0] == "ship") return shipCommand(rest, defaultLevels, out, err);
   err << "levelgen: unknown command " << args[0] << "\n" << levelgenUsage();
   return kExitUsage;
 }

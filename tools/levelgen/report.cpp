@@ -1,15 +1,32 @@
 #include "levelgen/report.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "levelgen/asset/level_asset.h"
 #include "levelgen/model/level_json.h"
+#include "puzzle_world/level_data_json.h"
 
 namespace levelgen {
 
 namespace {
+
+bool isGridLevelText(const std::string& text) {
+  return text.find("\"zazurir-grid-level\"") != std::string::npos;
+}
+
+// A game level asset, put on the grid; its index comes from its file name.
+std::optional<GridLevel> assetLevel(const std::filesystem::path& path, const std::string& text,
+                                    std::string& error) {
+  LevelData asset;
+  if (!ReadLevelDataText(text, path.filename().string(), asset, error)) return std::nullopt;
+  int index = -1;
+  if (std::sscanf(path.filename().string().c_str(), "level_%d.json", &index) != 1) index = -1;
+  return gridLevelOf(asset, index, error);
+}
 
 ReportRow readRow(const std::filesystem::path& path, const SolveOptions& options) {
   ReportRow row;
@@ -22,7 +39,7 @@ ReportRow readRow(const std::filesystem::path& path, const SolveOptions& options
     return row;
   }
   std::string error;
-  auto level = levelFromJson(text.str(), error);
+  auto level = readLevelText(path.string(), text.str(), error);
   if (!level) {
     row.verdict.reason = "unreadable: " + error;
     return row;
@@ -66,6 +83,11 @@ std::vector<std::string> cellsOf(const ReportRow& row) {
 }
 
 }  // namespace
+
+std::optional<GridLevel> readLevelText(const std::string& path, const std::string& text,
+                                       std::string& error) {
+  return isGridLevelText(text) ? levelFromJson(text, error) : assetLevel(path, text, error);
+}
 
 LevelKind kindOf(const GridLevel& level) {
   if (level.carOutVehicle >= 0 ||

@@ -1,5 +1,7 @@
 #pragma once
-// The level report: every grid level of a directory, solved and checked.
+// The level report: every level of a directory - game level assets
+// (level_NNN.json) or grid level files - put on the grid, solved and checked.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,11 @@ struct Report {
   std::string problem;
   bool allAccepted() const;
 };
+
+// A level file's text, either kind; a level asset takes its index from the
+// file name. Nullopt with `error` set when it holds no level.
+std::optional<GridLevel> readLevelText(const std::string& path, const std::string& text,
+                                       std::string& error);
 
 // Reads every *.json file of `directory`; a file that cannot be read or
 // parsed becomes a rejected row.

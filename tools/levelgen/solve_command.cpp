@@ -6,6 +6,7 @@
 #include "levelgen/model/level_json.h"
 #include "levelgen/model/solver.h"
 #include "levelgen/model/swipe.h"
+#include "levelgen/report.h"
 
 namespace levelgen {
 
@@ -45,7 +46,7 @@ int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     err << "levelgen solve: cannot read " << file << "\n";
     return kExitUsage;
   }
-  auto level = levelFromJson(text.str(), error);
+  auto level = readLevelText(file, text.str(), error);
   if (!level) {
     err << "levelgen solve: " << file << ": " << error << "\n";
     return kExitUsage;

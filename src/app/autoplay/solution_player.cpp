@@ -1,0 +1,211 @@
+#include "autoplay/solution_player.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "levelgen/asset/level_asset.h"
+#include "levelgen/model/solver.h"
+#include "levelgen/model/swipe.h"
+#include "platform/input.h"
+#include "platform/physics/physics.h"
+#include "platform/render.h"
+#include "platform/ui.h"
+#include "platform/world.h"
+#include "puzzle/gameplay_handler.h"
+#include "puzzle/level_functionality.h"
+#include "puzzle_world/level_asset_list.h"
+#include "puzzle_world/lot_grid.h"
+#include "puzzle_world/movement_script.h"
+
+namespace {
+
+using platform::Vec2;
+using platform::Vec3;
+
+bool showing(const platform::Ref<platform::GameObject>& panel) {
+  return panel && panel->activeInHierarchy();
+}
+
+// Screen direction of a swipe: x to the right, y up the screen, as the
+// camera looks down on the lot with +x to the right and +z up.
+// How far beyond the parking area's edge a leaving vehicle's centre is on
+// the exit road, past the exit zone and the walls, metres.
+// A vehicle that moved this far since the swipe began drove, metres.
+constexpr float kMovedMetres = 0.05f;
+// Half the length of the shortest vehicle, metres.
+constexpr float kHalfCarLength = 2.2f;
+
+constexpr float kOnTheRoad = lot_grid::kExitZoneDepth + lot_grid::kRoadOffset - 0.5f;
+
+Vec2 screenDirection(levelgen::Swipe s) {
+  switch (s) {
+    case levelgen::Swipe::Left:
+      return {-1, 0};
+    case levelgen::Swipe::Right:
+      return {1, 0};
+    case levelgen::Swipe::Up:
+      return {0, 1};
+    case levelgen::Swipe::Down:
+      return {0, -1};
+  }
+  return {0, 0};
+}
+
+}  // namespace
+
+const char* outcomeName(SolutionPlayer::Outcome outcome) {
+  switch (outcome) {
+    case SolutionPlayer::Outcome::Won:
+      return "won";
+    case SolutionPlayer::Outcome::Lost:
+      return "lost";
+    case SolutionPlayer::Outcome::Stuck:
+      return "stuck";
+    case SolutionPlayer::Outcome::Playing:
+      break;
+  }
+  return "playing";
+}
+
+void SolutionPlayer::Start() {
+  StartCoroutine(play());
+}
+
+bool SolutionPlayer::vehicleDriving() const {
+  for (const auto& v : vehicles_) {
+    if (!v || !(v->startMoving || v->isWaiting || v->boundaryFlag)) continue;
+    // A leaving vehicle crosses the boundary while it still turns onto the
+    // road beside the lot, where its tail can clip a vehicle at the lot's
+    // edge: it is out of everyone's way once it is on the road.
+    const Vec3 p = v->transform().position();
+    const float outside = std::max(std::fabs(p.x) - lot_grid::HalfWidth(lot_),
+                                   std::fabs(p.z) - lot_grid::HalfDepth(lot_));
+    if (outside < kOnTheRoad) return true;
+  }
+  return false;
+}
+
+bool SolutionPlayer::decided() const {
+  GameplayHandler* gh = GameplayHandler::instance();
+  return gh && (showing(gh->completePanel) || showing(gh->failPanel) || showing(gh->revivePenal));
+}
+
+void SolutionPlayer::closePopups() {
+  GameplayHandler* gh = GameplayHandler::instance();
+  if (!gh) return;
+  for (const auto* panel : {&gh->grannyPanel, &gh->challangeModeTutorial}) {
+    if (!showing(*panel)) continue;
+    for (platform::Button* b : (*panel)->GetComponentsInChildren<platform::Button>()) {
+      if (b->interactable && b->gameObject().activeInHierarchy()) {
+        b->Click();
+        break;
+      }
+    }
+  }
+}
+
+Vec2 SolutionPlayer::pressPoint(const MovementScript& vehicle) {
+  platform::Camera* camera = platform::Camera::main(world());
+  const platform::Transform& t = vehicle.transform();
+  Vec2 first{0, 0};
+  // Along the roof from the middle out to either end, as a player taps the
+  // part of a vehicle they can see when a taller one stands in front of it.
+  for (float along : {0.0f, 0.3f, -0.3f, 0.6f, -0.6f, 0.9f, -0.9f}) {
+    const Vec3 at = t.position() + t.forward() * (along * kHalfCarLength) + Vec3{0, 0.7f, 0};
+    const Vec3 screen = camera->WorldToScreenPoint(at);
+    const Vec2 point{screen.x, screen.y};
+    if (along == 0.0f) first = point;
+    platform::RaycastHit hit;
+    if (platform::Physics::Raycast(world(), camera->ScreenPointToRay(point), hit) &&
+        hit.gameObject() == &vehicle.gameObject())
+      return point;
+  }
+  return first;
+}
+
+void SolutionPlayer::finish(Outcome outcome, std::string problem) {
+  outcome_ = outcome;
+  problem_ = std::move(problem);
+  seconds_ = startedAt_ < 0 ? 0 : world().time().time - startedAt_;
+  if (onFinished) onFinished(*this);
+}
+
+platform::Sequence SolutionPlayer::play() {
+  co_await platform::WaitUntil{[] {
+    GameplayHandler* gh = GameplayHandler::instance();
+    return gh && gh->swipingEnabled && LevelFunctionality::instance();
+  }};
+  std::string error;
+  const LevelData* asset = LevelAssetsOf(world())->get(assetIndex, error);
+  auto level = asset ? levelgen::gridLevelOf(*asset, assetIndex, error) : std::nullopt;
+  if (!level) {
+    finish(Outcome::Stuck, error);
+    co_return;
+  }
+  const levelgen::Solution solution = levelgen::solve(*level);
+  if (solution.status != levelgen::SolveStatus::Solved) {
+    finish(Outcome::Stuck,
+           std::string("the solver found no solution: ") + levelgen::statusName(solution.status));
+    co_return;
+  }
+  planned_ = static_cast<int>(solution.moves.size());
+  lot_ = lot_grid::kLots[asset->envPatchIndex];
+  if (platform::GameObject* container = LevelFunctionality::instance()->vehiclesContainer.get()) {
+    for (platform::GameObject* child : container->children())
+      if (auto* m = child->GetComponent<MovementScript>()) vehicles_.emplace_back(m);
+  }
+  if (vehicles_.size() != level->vehicles.size()) {
+    finish(Outcome::Stuck, "the scene holds " + std::to_string(vehicles_.size()) +
+                               " vehicles, the level " + std::to_string(level->vehicles.size()));
+    co_return;
+  }
+  startedAt_ = world().time().time;
+  for (const levelgen::Move& move : solution.moves) {
+    const double deadline = world().time().time + moveTimeout;
+    co_await platform::WaitUntil{[&] {
+      closePopups();
+      return decided() || world().time().time > deadline ||
+             (!vehicleDriving() && GameplayHandler::instance()->swipingEnabled);
+    }};
+    if (decided()) break;
+    MovementScript* v = vehicles_[move.vehicle].get();
+    if (!v || world().time().time > deadline) {
+      finish(Outcome::Stuck, "move " + std::to_string(moves_ + 1) + " never got its turn");
+      co_return;
+    }
+    const Vec3 before = v->transform().position();
+    const Vec2 from = pressPoint(*v);
+    const Vec2 way =
+        screenDirection(levelgen::swipeFor(level->vehicles[move.vehicle].facing, move.drive)) *
+        swipePixels;
+    platform::Input& input = world().input();
+    input.queue({platform::PointerEvent::Kind::Press, from});
+    co_await platform::NextFrame{};
+    for (int i = 1; i <= swipeFrames; ++i) {
+      input.queue({platform::PointerEvent::Kind::Move,
+                   from + way * (static_cast<float>(i) / static_cast<float>(swipeFrames))});
+      co_await platform::NextFrame{};
+    }
+    input.queue({platform::PointerEvent::Kind::Release, from + way});
+    co_await platform::NextFrame{};
+    co_await platform::NextFrame{};
+    ++moves_;
+    // A short slide may be over already; waiting in the exit zone for a
+    // vehicle on the road is driving too.
+    const bool moved = glm::length(v->transform().position() - before) > kMovedMetres;
+    if (!moved && !v->startMoving && !v->isWaiting && !v->boundaryFlag && !decided()) {
+      finish(Outcome::Stuck, "move " + std::to_string(moves_) + " drove nothing");
+      co_return;
+    }
+  }
+  const double deadline = world().time().time + moveTimeout;
+  co_await platform::WaitUntil{[&] { return decided() || world().time().time > deadline; }};
+  GameplayHandler* gh = GameplayHandler::instance();
+  if (gh && showing(gh->completePanel)) {
+    finish(Outcome::Won);
+  } else if (decided()) {
+    finish(Outcome::Lost, "the level was lost after " + std::to_string(moves_) + " moves");
+  } else {
+    finish(Outcome::Stuck, "no result after the last move");
+  }
+}

@@ -1,0 +1,108 @@
+// The shipped level set as a whole: made exactly by the plan, every level
+// proven solvable, and the difficulty curve the game promises.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+
+#include "levelgen/commands.h"
+#include "levelgen/report.h"
+#include "platform/assets.h"
+
+using namespace levelgen;
+
+namespace {
+
+std::string levelsDir() {
+  return platform::AssetsDirectory() + "/levels";
+}
+
+// Rows by asset index, solved once for every test here.
+const std::map<int, ReportRow>& shipped() {
+  static const std::map<int, ReportRow> rows = [] {
+    std::map<int, ReportRow> byIndex;
+    for (ReportRow& r : buildReport(levelsDir()).rows) byIndex[r.level.index] = r;
+    return byIndex;
+  }();
+  return rows;
+}
+
+int minMoves(int index) {
+  return shipped().at(index).verdict.solution.minMoves;
+}
+int vehicles(int index) {
+  return static_cast<int>(shipped().at(index).level.vehicles.size());
+}
+
+TEST(ShippedSet, IsExactlyWhatThePlanMakes) {
+  std::ostringstream out, err;
+  EXPECT_EQ(shipCommand({"--levels", levelsDir(), "--check"}, levelsDir(), out, err), kExitOk)
+      << err.str() << out.str();
+}
+
+TEST(ShippedSet, HoldsSeventySixLevelsEveryOneAccepted) {
+  ASSERT_EQ(shipped().size(), 76u);
+  for (const auto& [index, row] : shipped()) {
+    SCOPED_TRACE(row.file);
+    EXPECT_TRUE(row.verdict.accepted) << row.verdict.reason;
+    const bool challenge = index >= kFirstChallengeIndex;
+    EXPECT_EQ(row.level.carOutVehicle >= 0, challenge);
+    EXPECT_EQ(row.level.isBossLevel, !challenge && (index + 1) % 11 == 0);
+  }
+}
+
+TEST(ShippedSet, DifficultyRisesWithSmallDipsAfterBosses) {
+  EXPECT_GE(vehicles(0), 3);
+  EXPECT_EQ(minMoves(0), vehicles(0));
+  for (int i = 1; i < 66; ++i) {
+    SCOPED_TRACE(i + 1);
+    const bool afterBoss = i % 11 == 0;
+    if (!afterBoss) {
+      EXPECT_GE(minMoves(i), minMoves(i - 1));
+      EXPECT_GE(vehicles(i), vehicles(i - 1));
+    } else {
+      // A breather of a few moves, and the next level is back where the
+      // round before the boss left off.
+      EXPECT_LT(minMoves(i), minMoves(i - 1));
+      EXPECT_GE(minMoves(i), minMoves(i - 1) - 3);
+      EXPECT_GE(minMoves(i + 1), minMoves(i - 2));
+    }
+  }
+  EXPECT_GE(minMoves(65), 4 * minMoves(0));
+}
+
+TEST(ShippedSet, BarriersFromLevelElevenPedestriansFromLevelSixteen) {
+  for (int i = 0; i < 66; ++i) {
+    SCOPED_TRACE(i + 1);
+    const GridLevel& l = shipped().at(i).level;
+    EXPECT_EQ(l.barriers.empty() && l.closedExits.empty(), i + 1 < 11);
+    EXPECT_EQ(l.pedestrians.empty(), i + 1 < 16);
+  }
+}
+
+TEST(ShippedSet, BossBudgetsShrinkFromFourToOneMoveOfSlack) {
+  const int slack[] = {4, 3, 3, 2, 2, 1};
+  for (int b = 0; b < 6; ++b) {
+    const int index = 11 * b + 10;
+    EXPECT_EQ(shipped().at(index).level.totalMoves - minMoves(index), slack[b]) << index + 1;
+  }
+}
+
+// Challenge c belongs to the c-th tenth of the regular levels; its moves
+// that are not simply driving a free vehicle out (all but the car-out
+// vehicle's own) outnumber those of any regular level there.
+TEST(ShippedSet, EachChallengeIsHarderThanItsTenth) {
+  for (int c = 1; c <= 10; ++c) {
+    SCOPED_TRACE(c);
+    const int index = kFirstChallengeIndex + c - 1;
+    int hardest = 0;
+    for (int level = 1; level <= 66; ++level) {
+      if ((level - 1) * 10 / 66 != c - 1) continue;
+      hardest = std::max(hardest, minMoves(level - 1) - vehicles(level - 1));
+    }
+    EXPECT_GT(minMoves(index) - 1, hardest);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include "levelgen/ship.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "levelgen/asset/level_asset.h"
+#include "levelgen/model/generator.h"
+#include "puzzle_world/level_data_json.h"
+
+namespace levelgen {
+
+namespace {
+
+// Seeds tried per level before the plan is called unreachable.
+constexpr int kSeedsTried = 12;
+
+ShippedLevel handMade(const PlannedLevel& planned, const std::string& levelsDir) {
+  ShippedLevel shipped;
+  const std::string path = levelsDir + "/" + assetFileName(planned.index);
+  std::string text, error;
+  LevelData asset;
+  if (!readTextFile(path, text)) {
+    shipped.problem = path + ": missing or unreadable";
+    return shipped;
+  }
+  if (!ReadLevelDataText(text, path, asset, error)) {
+    shipped.problem = error;
+    return shipped;
+  }
+  auto level = gridLevelOf(asset, planned.index, error);
+  if (!level) {
+    shipped.problem = path + ": " + error;
+    return shipped;
+  }
+  shipped.level = *level;
+  shipped.assetText = text;
+  return shipped;
+}
+
+ShippedLevel generated(const PlannedLevel& planned, const std::vector<GridLevel>& earlier) {
+  ShippedLevel shipped;
+  for (int k = 0; k < kSeedsTried; ++k) {
+    const std::uint64_t seed = planned.firstSeed + static_cast<std::uint64_t>(k);
+    Generated g = generateLevel(planned.target, seed);
+    if (!g.ok) {
+      shipped.problem = g.problem;
+      continue;
+    }
+    bool repeats = false;
+    for (const GridLevel& e : earlier) repeats = repeats || sameLayout(e, g.level);
+    if (repeats) {
+      shipped.problem = "the generator repeated an earlier level";
+      continue;
+    }
+    shipped.level = g.level;
+    shipped.seed = seed;
+    shipped.level.index = planned.index;
+    if (planned.bossSlack >= 0) {
+      shipped.level.isBossLevel = true;
+      shipped.level.totalMoves = g.solution.minMoves + planned.bossSlack;
+    }
+    std::string error;
+    auto asset = assetOf(shipped.level, error);
+    if (!asset) {
+      shipped.problem = error;
+      return shipped;
+    }
+    shipped.assetText = LevelDataToJsonText(*asset);
+    shipped.problem.clear();
+    return shipped;
+  }
+  shipped.problem = "no seed from " + std::to_string(planned.firstSeed) + " on met the target (" +
+                    shipped.problem + ")";
+  return shipped;
+}
+
+}  // namespace
+
+std::string assetFileName(int index) {
+  char name[32];
+  std::snprintf(name, sizeof name, "level_%03d.json", index);
+  return name;
+}
+
+bool sameLayout(const GridLevel& a, const GridLevel& b) {
+  return a.width == b.width && a.height == b.height && a.vehicles == b.vehicles &&
+         a.barriers == b.barriers && a.pedestrians == b.pedestrians &&
+         a.closedExits == b.closedExits;
+}
+
+ShippedLevel shipLevel(const PlannedLevel& planned, const std::vector<GridLevel>& earlier,
+                       const std::string& levelsDir) {
+  ShippedLevel shipped =
+      planned.handMade ? handMade(planned, levelsDir) : generated(planned, earlier);
+  if (!shipped.problem.empty()) return shipped;
+  // Whatever made it, the level ships only when the solver proves it.
+  Verdict verdict = validateLevel(shipped.level);
+  shipped.solution = verdict.solution;
+  if (!verdict.accepted) {
+    shipped.problem = verdict.reason;
+    return shipped;
+  }
+  shipped.ok = true;
+  return shipped;
+}
+
+bool readTextFile(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  text = buffer.str();
+  return static_cast<bool>(in) || in.eof();
+}
+
+bool writeTextFile(const std::string& path, const std::string& text, std::string& error) {
+  const std::string temporary = path + ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) {
+      error = "cannot write " + temporary;
+      std::remove(temporary.c_str());
+      return false;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temporary, path, ec);
+  if (ec) {
+    error = "cannot replace " + path + ": " + ec.message();
+    std::remove(temporary.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace levelgen

@@ -1,0 +1,42 @@
+#pragma once
+// Making the shipped level set from the plan (shipped_plan.h): each planned
+// level is generated (or, made by hand, read back and checked), proven by
+// the solver and turned into the game's level asset text.
+#include <string>
+#include <vector>
+
+#include "levelgen/model/grid_level.h"
+#include "levelgen/model/solver.h"
+#include "levelgen/shipped_plan.h"
+
+namespace levelgen {
+
+struct ShippedLevel {
+  bool ok = false;
+  GridLevel level;
+  Solution solution;
+  std::uint64_t seed = 0;
+  // The asset's file text when ok.
+  std::string assetText;
+  // Why not, when not ok.
+  std::string problem;
+};
+
+// "level_007.json" for index 7.
+std::string assetFileName(int index);
+
+// Makes one planned level. `earlier` are the levels made before it, none of
+// which it may repeat; `levelsDir` holds the hand-made assets.
+ShippedLevel shipLevel(const PlannedLevel& planned, const std::vector<GridLevel>& earlier,
+                       const std::string& levelsDir);
+
+// Whether two levels place the same pieces on the same lot.
+bool sameLayout(const GridLevel& a, const GridLevel& b);
+
+// Reads a whole file; false when it cannot be read.
+bool readTextFile(const std::string& path, std::string& text);
+// Writes a file through a temporary one beside it, so that a failed write
+// leaves the old file as it was; false with `error` set on failure.
+bool writeTextFile(const std::string& path, const std::string& text, std::string& error);
+
+}  // namespace levelgen

@@ -1,0 +1,94 @@
+#include "levelgen/shipped_plan.h"
+
+#include <algorithm>
+#include <array>
+
+namespace levelgen {
+
+namespace {
+
+constexpr int kRegularLevels = 66;
+constexpr int kRoundLength = 11;
+constexpr int kChallenges = 10;
+constexpr int kFirstChallengeIndex = 150;
+constexpr std::array<int, 6> kBossSlack{4, 3, 3, 2, 2, 1};
+
+struct Lot {
+  int width;
+  int height;
+};
+
+Lot regularLot(int level) {
+  if (level <= 10) return {6, 8};
+  if (level <= 33) return {7, 10};
+  return {8, 12};
+}
+
+PlannedLevel regular(int level) {
+  const int round = (level - 1) / kRoundLength;
+  const int place = (level - 1) % kRoundLength;
+  const bool boss = place == kRoundLength - 1;
+  PlannedLevel p;
+  p.index = level - 1;
+  p.firstSeed = 1000u * static_cast<std::uint64_t>(level);
+  GeneratorTarget& t = p.target;
+  t.width = regularLot(level).width;
+  t.height = regularLot(level).height;
+  t.vehicles = 3 + (13 * (level - 1) + 32) / 65;
+  if (place == 0 && round > 0) --t.vehicles;
+  int extra = level <= 10 ? 0 : 1 + (level - 11) * 3 / 55;
+  if (boss) ++extra;
+  if (place == 0 && round > 0 && extra > 1) --extra;
+  extra = std::min(extra, t.vehicles / 4);
+  t.minMoves = t.vehicles + extra;
+  t.barriers = level <= 10 ? 0 : 4 * extra + 1 + round;
+  t.pedestrians = level < 16 ? 0 : level <= 40 ? 1 : 2;
+  if (level <= 5) {
+    t.lengths = {2};
+  } else if (level <= 20) {
+    t.lengths = {2, 2, 2, 3};
+  } else {
+    t.lengths = {2, 2, 3};
+  }
+  if (boss) p.bossSlack = kBossSlack[round];
+  return p;
+}
+
+PlannedLevel challenge(int c) {
+  PlannedLevel p;
+  p.index = kFirstChallengeIndex + c - 1;
+  p.firstSeed = 1000u * static_cast<std::uint64_t>(p.index);
+  GeneratorTarget& t = p.target;
+  t.carOut = true;
+  t.width = c <= 3 ? 6 : c <= 6 ? 7 : 8;
+  t.height = c <= 3 ? 8 : c <= 6 ? 10 : 12;
+  t.vehicles = 6 + c;
+  t.minMoves = 4 + c;
+  t.barriers = 2 + c / 2;
+  t.pedestrians = c >= 4 ? 1 : 0;
+  t.lengths = {2, 2, 2, 3};
+  t.carOutLength = 2;
+  return p;
+}
+
+}  // namespace
+
+std::vector<PlannedLevel> shippedPlan() {
+  std::vector<PlannedLevel> plan;
+  // Level 1 is the tutorial's, made by hand: three vehicles, each free to go.
+  PlannedLevel first;
+  first.index = 0;
+  first.handMade = true;
+  plan.push_back(first);
+  for (int level = 2; level <= kRegularLevels; ++level) plan.push_back(regular(level));
+  for (int c = 1; c <= kChallenges; ++c) plan.push_back(challenge(c));
+  return plan;
+}
+
+const PlannedLevel* plannedLevel(const std::vector<PlannedLevel>& plan, int index) {
+  auto it = std::find_if(plan.begin(), plan.end(),
+                         [index](const PlannedLevel& p) { return p.index == index; });
+  return it == plan.end() ? nullptr : &*it;
+}
+
+}  // namespace levelgen

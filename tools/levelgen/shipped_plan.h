@@ -1,0 +1,42 @@
+#pragma once
+// The shipped level set as a plan: for every asset index, either a level
+// made by hand (kept as it is and only checked) or the difficulty the
+// generator is asked for. The curve lives here, in one place:
+//
+// - regular levels come in six rounds of eleven, each ending on a boss
+//   level; the vehicle count climbs from 3 to 16 over the set and the moves
+//   beyond one per vehicle (slides that free a loop of vehicles) from 0 to
+//   4, each boss asks one more than its round and the level after it one
+//   vehicle less, a small breather;
+// - barriers appear from level 11 and pedestrians from level 16, as the
+//   power-up thresholds and the pedestrian notice expect;
+// - boss levels allow their minimum plus a slack of 4, 3, 3, 2, 2, 1 moves;
+// - challenge c is a car-out level with 4 + c minimum moves for its one
+//   vehicle: every move but the last one is a vehicle cleared off its way,
+//   more such moves than any regular level of the same tenth needs.
+//
+// Seeds are tried from `firstSeed` on until the generator meets the target
+// with a level unlike the ones before, so the set comes out the same on
+// every run.
+#include <cstdint>
+#include <vector>
+
+#include "levelgen/model/generator_target.h"
+
+namespace levelgen {
+
+struct PlannedLevel {
+  // Asset index: 0 to 65 for levels 1 to 66, 150 to 159 for challenges 1 to 10.
+  int index = 0;
+  bool handMade = false;
+  GeneratorTarget target;
+  // Moves above the minimum a boss level allows; -1 on other levels.
+  int bossSlack = -1;
+  std::uint64_t firstSeed = 1;
+};
+
+std::vector<PlannedLevel> shippedPlan();
+// The plan's entry for an asset index, or nullptr.
+const PlannedLevel* plannedLevel(const std::vector<PlannedLevel>& plan, int index);
+
+}  // namespace levelgen
