@@ -1,72 +1,74 @@
-// The level solver and generator: solving a hard lot, and generating and
-// verifying one level of the top difficulty.
+// The level solver and generator: solving the hardest shipped level, and
+// generating and verifying one level of the top difficulty the plan asks for.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "levelgen/model/generator.h"
 #include "levelgen/model/solver.h"
+#include "levelgen/report.h"
+#include "levelgen/shipped_plan.h"
+#include "platform/assets.h"
 
 namespace {
 
 using namespace levelgen;
 
-// The hardest regular level the set asks for: the largest lot, sixteen
-// vehicles, three slides beyond one move each, barriers and two pedestrians.
-GeneratorTarget topTarget() {
-  GeneratorTarget t;
-  t.width = 8;
-  t.height = 12;
-  t.vehicles = 16;
-  t.minMoves = 19;
-  t.barriers = 10;
-  t.pedestrians = 2;
-  return t;
-}
-
-// A hard lot to solve: 7 x 9 cells, 14 vehicles, 17 minimum moves.
-const GridLevel& hardLevel() {
+// The shipped level whose search reaches the most states.
+const GridLevel& hardestShipped() {
   static const GridLevel level = [] {
-    GeneratorTarget t;
-    t.width = 7;
-    t.height = 9;
-    t.vehicles = 14;
-    t.minMoves = 17;
-    t.barriers = 9;
-    t.pedestrians = 1;
-    Generated g = generateLevel(t, 11);
-    if (!g.ok) std::abort();
-    return g.level;
+    Report report = buildReport(platform::AssetsDirectory() + "/levels");
+    auto most = std::max_element(
+        report.rows.begin(), report.rows.end(), [](const ReportRow& a, const ReportRow& b) {
+          return a.verdict.solution.statesExplored < b.verdict.solution.statesExplored;
+        });
+    if (most == report.rows.end() || !most->verdict.accepted) std::abort();
+    return most->level;
   }();
   return level;
 }
 
-void BM_SolveHardLevel(benchmark::State& state) {
-  const GridLevel& level = hardLevel();
+void BM_SolveHardestShippedLevel(benchmark::State& state) {
+  const GridLevel& level = hardestShipped();
   std::uint64_t states = 0;
   for (auto _ : state) {
     Solution s = solve(level);
-    if (s.minMoves != 17) state.SkipWithError("wrong minimum");
+    if (s.status != SolveStatus::Solved) state.SkipWithError("not solved");
     states = s.statesExplored;
     benchmark::DoNotOptimize(s);
   }
+  state.counters["index"] = level.index;
   state.counters["states"] = static_cast<double>(states);
 }
-BENCHMARK(BM_SolveHardLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SolveHardestShippedLevel)->Unit(benchmark::kMillisecond);
 
-// A new seed each time: the cost of one level, not of one lucky seed.
-void BM_GenerateAndVerifyTopLevel(benchmark::State& state) {
-  GeneratorTarget t = topTarget();
-  std::uint64_t seed = 1;
+// The plan's last regular level (16 vehicles, 20 moves) and last challenge
+// (a car-out level of 14 moves); new seeds each time, so that the figure is
+// the cost of a level, not of one lucky seed.
+void generateAndVerify(benchmark::State& state, int index) {
+  static const std::vector<PlannedLevel> plan = shippedPlan();
+  const PlannedLevel* planned = plannedLevel(plan, index);
+  if (!planned) std::abort();
+  std::uint64_t seed = planned->firstSeed + 100;
   int failed = 0;
   for (auto _ : state) {
-    Generated g = generateLevel(t, seed++);
+    Generated g = generateLevel(planned->target, seed++);
     Verdict v = validateLevel(g.level);
-    if (!g.ok || !v.accepted || v.solution.minMoves != t.minMoves) ++failed;
+    if (!g.ok || !v.accepted || v.solution.minMoves != planned->target.minMoves) ++failed;
     benchmark::DoNotOptimize(v);
   }
   state.counters["failed"] = failed;
 }
-BENCHMARK(BM_GenerateAndVerifyTopLevel)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_GenerateAndVerifyTopRegularLevel(benchmark::State& state) {
+  generateAndVerify(state, 65);
+}
+BENCHMARK(BM_GenerateAndVerifyTopRegularLevel)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_GenerateAndVerifyTopChallenge(benchmark::State& state) {
+  generateAndVerify(state, 159);
+}
+BENCHMARK(BM_GenerateAndVerifyTopChallenge)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

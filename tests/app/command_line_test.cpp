@@ -1,14 +1,15 @@
+#include "app/command_line.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "app/command_line.h"
-
 namespace {
 
 TEST(CommandLine, ReadsEveryOption) {
-  auto r = ParseCommandLine({"--headless", "--frames", "120", "--data-dir", "/tmp/x", "--scene",
-                             "ZazurirEvu", "--seed", "42", "--level", "7", "--ads-config", "a.json"});
+  auto r =
+      ParseCommandLine({"--headless", "--frames", "120", "--data-dir", "/tmp/x", "--scene",
+                        "ZazurirEvu", "--seed", "42", "--level", "7", "--ads-config", "a.json"});
   ASSERT_TRUE(r.options);
   EXPECT_TRUE(r.options->headless);
   EXPECT_EQ(r.options->frames, 120);
@@ -21,9 +22,11 @@ TEST(CommandLine, ReadsEveryOption) {
 
 TEST(CommandLine, BadInputGivesOneLineAndExitCodeTwo) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--frobnicate"},      {"--frames"},          {"--frames", "ten"}, {"--frames", "-1"},
-      {"--frames", "5x"},    {"--seed", "abc"},     {"--level", "0"},    {"--level", "67"},
-      {"--challenge", "11"}, {"--data-dir"},        {"--scene", ""},     {"--level", "3", "--challenge", "2"},
+      {"--frobnicate"},   {"--frames"},       {"--frames", "ten"},
+      {"--frames", "-1"}, {"--frames", "5x"}, {"--seed", "abc"},
+      {"--level", "0"},   {"--level", "67"},  {"--challenge", "11"},
+      {"--data-dir"},     {"--scene", ""},    {"--level", "3", "--challenge", "2"},
+      {"--autoplay"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));

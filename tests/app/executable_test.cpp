@@ -44,4 +44,18 @@ TEST(Executable, UnknownOptionsExitWithTwoAndOneLine) {
             2);
 }
 
+// The autoplay ends on one line saying how the level went, and succeeds only
+// when it was won.
+TEST(Executable, AutoplayPlaysALevelAndChallengeToTheEnd) {
+  for (const std::string level : {"--level 11", "--challenge 2"}) {
+    SCOPED_TRACE(level);
+    testing_support::TempDir dir;
+    GameRun r = runGame("--headless " + level + " --autoplay --data-dir " + dir.path());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    const std::string name = level.substr(2, level.find(' ') - 2) + level.substr(level.find(' '));
+    EXPECT_NE(r.output.find("\n" + name + ": won, moves "), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find(", seconds "), std::string::npos) << r.output;
+  }
+}
+
 }  // namespace
