@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "platform/assets.h"
 #include "platform/headless_runner.h"
 #include "platform/log.h"
 #include "platform/world.h"
@@ -20,9 +21,29 @@
 
 namespace {
 
-// Level 6: 22 vehicles, barriers and a pedestrian on the largest lot.
-constexpr int kBusiestLevel = 6;
 constexpr double kFrame = 1.0 / 60;
+
+// The shipped regular level with the most vehicles, barriers and pedestrians.
+int busiestLevel() {
+  static const int busiest = [] {
+    LevelAssetList assets(platform::AssetsDirectory() + "/levels");
+    int best = 1;
+    size_t most = 0;
+    for (int level = 1; level <= LevelAssetList::kRegularLevels; ++level) {
+      std::string error;
+      const LevelData* data = assets.get(level - 1, error);
+      if (!data) continue;
+      const size_t things = data->vehiclePrefabIndexArr.size() + data->hurdlePrefabIndexArr.size() +
+                            data->characterPrefabIndexArr.size();
+      if (things > most) {
+        most = things;
+        best = level;
+      }
+    }
+    return best;
+  }();
+  return busiest;
+}
 
 void quietLog() {
   platform::Debug::SetEcho(false);
@@ -48,7 +69,7 @@ struct BusyLot {
     world = std::make_unique<platform::World>();
     run = std::make_unique<platform::HeadlessRunner>(*world, kFrame);
     RegisterPuzzleScene(*world);
-    PreparePuzzleLevel(*world, kBusiestLevel);
+    PreparePuzzleLevel(*world, busiestLevel());
     world->scenes().buildNow(*world, scene_names::kPuzzle);
     run->runUntil(
         [&] {
@@ -102,7 +123,7 @@ void BM_LevelBuildWithoutWaits(benchmark::State& state) {
     auto world = std::make_unique<platform::World>();
     platform::HeadlessRunner run(*world, kFrame);
     RegisterPuzzleScene(*world);
-    PreparePuzzleLevel(*world, kBusiestLevel);
+    PreparePuzzleLevel(*world, busiestLevel());
     world->scenes().buildNow(*world, scene_names::kPuzzle);
     // Until the level root is on and its builder waits for its first step.
     run.runUntil([&] { return world->FindObjectOfType<LevelGeneration>() != nullptr; }, 600);
@@ -110,7 +131,7 @@ void BM_LevelBuildWithoutWaits(benchmark::State& state) {
     builder->StopAllCoroutines();
     // The asset file is read before timing, as a later load of the scene would find it.
     std::string error;
-    builder->scrLevelsArr->get(kBusiestLevel - 1, error);
+    builder->scrLevelsArr->get(busiestLevel() - 1, error);
     LevelBuild build;
     state.ResumeTiming();
     bool ok = level_build::ChooseAsset(*builder, build) &&
