@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@
 #include "platform/window/sdl_window.h"
 #include "platform/world.h"
 #include "puzzle/gameplay_handler.h"
+#include "puzzle_world/level_asset_list.h"
+#include "puzzle_world/level_data.h"
 #include "scenes/puzzle/puzzle_scene.h"
 #include "scenes/puzzle/puzzle_start.h"
 #include "scenes/scene_names.h"
@@ -116,8 +119,25 @@ void buildBusyLot(platform::World& w) {
   }
 }
 
-// Level 6, the busiest shipped level: 22 vehicles, barriers and a pedestrian.
-constexpr int kBusiestLevel = 6;
+// The shipped regular level with the most vehicles, barriers and
+// pedestrians: the heaviest lot the game draws.
+int busiestShippedLevel(platform::World& world) {
+  std::shared_ptr<LevelAssetList> assets = LevelAssetsOf(world);
+  int best = 1;
+  size_t most = 0;
+  for (int level = 1; level <= LevelAssetList::kRegularLevels; ++level) {
+    std::string error;
+    const LevelData* data = assets->get(level - 1, error);
+    if (!data) continue;
+    const size_t things = data->vehiclePrefabIndexArr.size() + data->hurdlePrefabIndexArr.size() +
+                          data->characterPrefabIndexArr.size();
+    if (things > most) {
+      most = things;
+      best = level;
+    }
+  }
+  return best;
+}
 
 // A window and renderer drawing `world` each frame: the windowed game's
 // frame without its pacing.
@@ -188,7 +208,8 @@ void BM_RenderBusiestShippedLevelFrame(benchmark::State& state) {
   platform::World world;
   screen.attach(world);
   RegisterPuzzleScene(world);
-  PreparePuzzleLevel(world, kBusiestLevel);
+  const int level = busiestShippedLevel(world);
+  PreparePuzzleLevel(world, level);
   world.scenes().buildNow(world, scene_names::kPuzzle);
   for (int i = 0; i < 600; ++i) {
     GameplayHandler* gh = GameplayHandler::instance();
@@ -196,6 +217,7 @@ void BM_RenderBusiestShippedLevelFrame(benchmark::State& state) {
     screen.frame(world);
   }
   screen.measure(state, world);
+  state.counters["level"] = level;
   platform::Debug::SetEcho(true);
 }
 BENCHMARK(BM_RenderBusiestShippedLevelFrame)

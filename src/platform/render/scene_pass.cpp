@@ -17,6 +17,8 @@ struct ScenePass::Item {
   MeshInstance instance;
   bool castShadows = true;
   bool transparent = false;
+  // Flat ground at y 0: shadowed through the ground's mask.
+  bool ground = false;
   bool mirrored = false;
   // Bounding sphere and box in the world, metres.
   Vec3 center{0};
@@ -51,6 +53,12 @@ const Vec3 kGroundAmbient{0.36f, 0.33f, 0.3f};
 // Share of the light's colour reaching a surface facing it.
 constexpr float kDiffuse = 0.78f;
 constexpr int kParticleFloats = 10;
+// A plane this level (cosine of its tilt) and this close to y 0 (metres) is
+// ground the shadow mask covers.
+constexpr float kGroundFlatness = 0.999f;
+constexpr float kGroundHeight = 0.05f;
+// Bounding radius (metres) under which a caster is small: a person, a cone.
+constexpr float kSmallCasterRadius = 1.0f;
 
 struct Frustum {
   Vec4 planes[6];
@@ -85,12 +93,19 @@ ScenePass::~ScenePass() {
 }
 
 bool ScenePass::init(bool gles, std::string* error) {
-  const char* taps[3] = {"#define SHADOW_TAPS 0\n", "#define SHADOW_TAPS 1\n",
-                         "#define SHADOW_TAPS 4\n"};
+  const char* taps[3] = {"#define GROUND_SHADOW 0\n#define SHADOW_TAPS 0\n",
+                         "#define GROUND_SHADOW 0\n#define SHADOW_TAPS 1\n",
+                         "#define GROUND_SHADOW 0\n#define SHADOW_TAPS 4\n"};
   for (int i = 0; i < 3; ++i)
     if (!mesh_[i].build(gles, shaders::kMeshVertex, shaders::kMeshFragment, error, taps[i]))
       return false;
+  if (!ground_.build(gles, shaders::kMeshVertex, shaders::kMeshFragment, error,
+                     "#define GROUND_SHADOW 1\n#define SHADOW_TAPS 0\n"))
+    return false;
   if (!depth_.build(gles, shaders::kDepthVertex, shaders::kDepthFragment, error)) return false;
+  if (!groundCaster_.build(gles, shaders::kGroundShadowVertex, shaders::kGroundShadowFragment,
+                           error))
+    return false;
   if (!outline_.build(gles, shaders::kOutlineVertex, shaders::kOutlineFragment, error))
     return false;
   if (!particle_.build(gles, shaders::kParticleVertex, shaders::kParticleFragment, error,
@@ -140,6 +155,9 @@ void ScenePass::gather(World& world) {
     it.transparent = r->color.a < 0.999f;
     const Bounds& b = it.mesh->bounds();
     it.center = Vec3(model * Vec4(b.center(), 1));
+    const Vec3 up = glm::normalize(it.instance.normalMatrix * Vec3{0, 1, 0});
+    it.ground = r->mesh == MeshKind::Plane && up.y > kGroundFlatness &&
+                std::abs(it.center.y) < kGroundHeight;
     const Vec3 axisScale{glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
                          glm::length(Vec3(model[2]))};
     it.radius = glm::length(b.size() * axisScale) * 0.5f;
@@ -231,21 +249,41 @@ uint64_t ScenePass::shadowKey(const std::vector<const Item*>& casters, const Mat
 void ScenePass::renderShadows(int quality) {
   const bool on = quality > 0 && light_->shadows && !items_.empty();
   shadowTaps_ = on ? (quality >= 2 ? 4 : 1) : 0;
+  groundShadows_ = on && light_->toLight.y >= kMinGroundLightHeight;
   if (!on) {
-    shadowKey_ = 0;
+    shadowKey_ = groundKey_ = 0;
     return;
   }
   // Over the 30 to 80 m the map covers, 1024 texels give 3 to 8 cm each.
   const int size = 1024;
   LightFrame frame = FitLightFrame(focus_, -light_->toLight, size);
-  std::vector<const Item*> casters;
-  for (const Item& it : items_)
-    if (it.castShadows && !it.transparent) casters.push_back(&it);
+  std::vector<const Item*> casters, mapCasters;
+  for (const Item& it : items_) {
+    if (!it.castShadows || it.transparent) continue;
+    casters.push_back(&it);
+    // With the ground shadowed by its mask, people and small props throw
+    // their shadows on the ground only: on a vehicle's side they would
+    // cover a few pixels, and people walking would redraw the map each frame.
+    if (!groundShadows_ || it.radius >= kSmallCasterRadius) mapCasters.push_back(&it);
+  }
   // Nothing that casts has moved and the light frame is the same: last
-  // frame's map still holds (a still lot, a menu, a paused game).
-  const uint64_t key = shadowKey(casters, frame.viewProj);
-  if (key == shadowKey_ && shadowMap_.size() == size) return;
-  shadowKey_ = key;
+  // frame's map (and mask) still holds (a still lot, a menu, a paused game).
+  const uint64_t mapKey = shadowKey(mapCasters, frame.viewProj);
+  if (mapKey != shadowKey_ || shadowMap_.size() != size) {
+    shadowKey_ = mapKey;
+    renderShadowMap(mapCasters, frame, size);
+  }
+  if (!groundShadows_) return;
+  const GroundFrame ground = FitGroundFrame(focus_, light_->toLight);
+  const uint64_t maskKey = shadowKey(casters, frame.viewProj) ^ GroundKey(ground);
+  if (maskKey == groundKey_) return;
+  groundKey_ = maskKey;
+  groundFrame_ = ground;
+  renderGroundShadow(casters);
+}
+
+void ScenePass::renderShadowMap(const std::vector<const Item*>& casters, const LightFrame& frame,
+                                int size) {
   lightViewProj_ = frame.viewProj;
   normalOffset_ = frame.texelWorld * 1.5f;
   shadowMap_.begin(size);
@@ -265,6 +303,19 @@ void ScenePass::renderShadows(int quality) {
   glCullFace(GL_BACK);
   glFrontFace(GL_CCW);
   shadowMap_.end();
+}
+
+void ScenePass::renderGroundShadow(const std::vector<const Item*>& casters) {
+  groundShadow_.begin();
+  groundCaster_.use();
+  groundCaster_.set("uToLight", light_->toLight);
+  groundCaster_.set("uGroundRect", groundFrame_.asUniform());
+  // Flattened, front and back faces land on the same texels: any will do.
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  drawBatches(batch(casters, false), GL_CCW);
+  glEnable(GL_DEPTH_TEST);
+  groundShadow_.end();
 }
 
 void ScenePass::drawCamera(const Camera& camera, int width, int height, bool clearColor) {
@@ -308,7 +359,52 @@ void ScenePass::drawItems(const Mat4& viewProj, Vec3 eye, const Camera& camera, 
                      [](const Item* a, const Item* b) { return a->radius < b->radius; });
   }
 
-  GlProgram& mesh = meshProgram();
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  if (transparent) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+  } else {
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+  }
+  for (const Item* it : list) {
+    ++stats_.drawn;
+    stats_.triangles += it->mesh->indexCount() / 3;
+  }
+  // The ground last (it is the largest anyway), with its own shadow lookup.
+  std::vector<const Item*> ground;
+  if (!transparent && groundShadows_) {
+    auto flat =
+        std::stable_partition(list.begin(), list.end(), [](const Item* it) { return !it->ground; });
+    ground.assign(flat, list.end());
+    list.erase(flat, list.end());
+  }
+  // The engine's view mirrors x, so faces wound counter-clockwise about
+  // their outward normal show clockwise.
+  if (!list.empty()) {
+    useMeshProgram(meshProgram(), viewProj, eye, camera);
+    drawBatches(batch(list, transparent), GL_CW);
+  }
+  if (!ground.empty()) {
+    useMeshProgram(ground_, viewProj, eye, camera);
+    ground_.set("uGroundRect", groundFrame_.asUniform());
+    ground_.set("uGroundShadow", 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, groundShadow_.texture());
+    glActiveTexture(GL_TEXTURE0);
+    drawBatches(batch(ground, false), GL_CW);
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glFrontFace(GL_CCW);
+}
+
+void ScenePass::useMeshProgram(GlProgram& mesh, const Mat4& viewProj, Vec3 eye,
+                               const Camera& camera) {
   mesh.use();
   mesh.set("uViewProj", viewProj);
   mesh.set("uLightViewProj", lightViewProj_);
@@ -327,29 +423,6 @@ void ScenePass::drawItems(const Mat4& viewProj, Vec3 eye, const Camera& camera, 
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
   }
-
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
-  if (transparent) {
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-  } else {
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
-  }
-  for (const Item* it : list) {
-    ++stats_.drawn;
-    stats_.triangles += it->mesh->indexCount() / 3;
-  }
-  // The engine's view mirrors x, so faces wound counter-clockwise about
-  // their outward normal show clockwise.
-  drawBatches(batch(list, transparent), GL_CW);
-  glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
-  glFrontFace(GL_CCW);
 }
 
 std::vector<ScenePass::Batch> ScenePass::batch(const std::vector<const Item*>& list,
@@ -393,6 +466,10 @@ void ScenePass::drawBatches(const std::vector<Batch>& batches, GLenum outwardWin
 }
 
 GlProgram& ScenePass::meshProgram() {
+  // The soft four-tap filter is for the long shadow edges across the ground;
+  // with the ground on its mask, the few pixels of shadow on vehicles and
+  // props take one (itself filtered over 2 x 2 texels).
+  if (groundShadows_) return mesh_[shadowTaps_ > 0 ? 1 : 0];
   return mesh_[shadowTaps_ >= 4 ? 2 : shadowTaps_];
 }
 

@@ -10,6 +10,7 @@
 #include "platform/math.h"
 #include "platform/render/gl_program.h"
 #include "platform/render/gpu_mesh.h"
+#include "platform/render/ground_shadow.h"
 #include "platform/render/instance_buffer.h"
 #include "platform/render/particle_effects.h"
 #include "platform/render/shadow_map.h"
@@ -53,7 +54,11 @@ class ScenePass {
 
   void gather(World& world);
   void renderShadows(int quality);
+  void renderShadowMap(const std::vector<const Item*>& casters, const LightFrame& frame, int size);
+  void renderGroundShadow(const std::vector<const Item*>& casters);
   void drawItems(const Mat4& viewProj, Vec3 eye, const Camera& camera, bool transparent);
+  // Sets the lighting uniforms of `program` and makes it current.
+  void useMeshProgram(GlProgram& program, const Mat4& viewProj, Vec3 eye, const Camera& camera);
   void drawParticles(const Mat4& viewProj, const Mat4& view);
   GlProgram& meshProgram();
   // Groups `list` into runs sharing a mesh (all of a mesh together unless
@@ -66,13 +71,19 @@ class ScenePass {
   Bounds shadowFocus(World& world) const;
   uint64_t shadowKey(const std::vector<const Item*>& casters, const Mat4& light) const;
 
-  // Lit meshes without shadows, with one shadow tap, with four.
+  // Lit meshes without shadows, with one shadow tap, with four; the ground
+  // with its mask.
   GlProgram mesh_[3];
-  GlProgram depth_, outline_, particle_, face_;
+  GlProgram ground_;
+  GlProgram depth_, groundCaster_, outline_, particle_, face_;
   MeshCache meshes_;
   InstanceBuffer instances_;
   std::vector<MeshInstance> instanceData_;
   ShadowMap shadowMap_;
+  GroundShadow groundShadow_;
+  GroundFrame groundFrame_;
+  // Whether the ground's mask holds this frame's shadows.
+  bool groundShadows_ = false;
   ParticleEffects particles_;
   std::vector<ParticleQuad> quads_;
   GLuint particleVao_ = 0, particleVbo_ = 0;
@@ -83,6 +94,7 @@ class ScenePass {
   int shadowTaps_ = 0;
   // What the shadow map was drawn from, to skip redrawing an unchanged one.
   uint64_t shadowKey_ = 0;
+  uint64_t groundKey_ = 0;
   Mat4 lightViewProj_{1};
   float normalOffset_ = 0;
   SceneStats stats_;

@@ -3,8 +3,9 @@
 namespace platform::shaders {
 
 // Low-poly meshes are flat shaded and the light is directional, so lighting
-// is worked out per vertex; the fragment shader only adds the shadow and
-// the fog (software renderers pay per pixel).
+// is worked out per vertex, fog included; the fragment shader only adds the
+// shadowed share of the sun (software renderers pay per pixel). GROUND_SHADOW 1 is the flat
+// ground's variant: its shadow comes from the ground mask, not the map.
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -26,11 +27,17 @@ uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uSkyColor;
 uniform vec3 uGroundColor;
-// Light that reaches the surface whatever the shadow, and the sun's share.
-out vec3 vAmbient;
-out vec3 vDirect;
+uniform vec3 uFogColor;
+// Light that reaches the surface whatever the shadow, and the sun's share,
+// both with the fog worked in (the pixel adds only the shadowed sun).
+out vec3 vBase;
+out vec3 vLit;
+#if GROUND_SHADOW
+uniform vec4 uGroundRect;
+out vec2 vGround;
+#elif SHADOW_TAPS > 0
 out vec4 vLightSpace;
-out float vFog;
+#endif
 out float vAlpha;
 void main() {
   vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
@@ -43,34 +50,40 @@ void main() {
   // A soft rim keeps dark paint readable against dark asphalt.
   float edge = 1.0 - abs(dot(n, toEye));
   vec3 ambient = color * mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5) + vec3(edge * edge * edge * 0.15);
-  vAmbient = mix(ambient, color, glow);
-  vDirect = color * uLightColor * max(dot(n, uToLight), 0.0) * (1.0 - glow);
-  // Looked up a little off the surface, so that it does not shadow itself.
-  vLightSpace = uLightViewProj * vec4(world.xyz + n * uNormalOffset, 1.0);
   float fog = clamp((length(uCameraPos - world.xyz) - uFogRange.x) / (uFogRange.y - uFogRange.x),
                     0.0, 1.0);
-  vFog = fog * fog;
+  fog *= fog;
+  vBase = mix(mix(ambient, color, glow), uFogColor, fog);
+  vLit = color * uLightColor * max(dot(n, uToLight), 0.0) * (1.0 - glow) * (1.0 - fog);
+#if GROUND_SHADOW
+  vGround = (world.xz - uGroundRect.xy) / uGroundRect.zw;
+#elif SHADOW_TAPS > 0
+  // Looked up a little off the surface, so that it does not shadow itself.
+  vLightSpace = uLightViewProj * vec4(world.xyz + n * uNormalOffset, 1.0);
+#endif
   gl_Position = uViewProj * world;
 }
 )";
 
 const char* const kMeshFragment = R"(
-in vec3 vAmbient;
-in vec3 vDirect;
+in vec3 vBase;
+in vec3 vLit;
+#if GROUND_SHADOW
+in vec2 vGround;
+uniform sampler2D uGroundShadow;
+#elif SHADOW_TAPS > 0
 in vec4 vLightSpace;
-in float vFog;
-in float vAlpha;
 uniform sampler2DShadow uShadowMap;
 uniform vec2 uShadowTexel;
-uniform vec3 uFogColor;
+#endif
+in float vAlpha;
 layout(location = 0) out vec4 fragColor;
 
 // Software renderers run both sides of a branch, so shadows are compiled in
 // or left out (SHADOW_TAPS 0, 1 or 4) rather than switched by a uniform.
+#if SHADOW_TAPS > 0
 float shadowAt(vec3 p) {
-#if SHADOW_TAPS == 0
-  return 1.0;
-#elif SHADOW_TAPS == 1
+#if SHADOW_TAPS == 1
   return texture(uShadowMap, p);
 #else
   // Offsets under a texel: the four bilinear footprints overlap into one
@@ -83,16 +96,21 @@ float shadowAt(vec3 p) {
   return s * 0.25;
 #endif
 }
+#endif
 
 void main() {
-#if SHADOW_TAPS == 0
+#if GROUND_SHADOW
+  // Outside the mask nothing is in shadow.
+  vec2 inside = step(vec2(0.0), vGround) * step(vGround, vec2(1.0));
+  float shadow = 1.0 - texture(uGroundShadow, vGround).r * inside.x * inside.y;
+#elif SHADOW_TAPS == 0
   float shadow = 1.0;
 #else
   vec3 p = vLightSpace.xyz / vLightSpace.w * 0.5 + 0.5;
   // Outside the map (and beyond its far end) nothing is in shadow.
   float shadow = p.z >= 1.0 ? 1.0 : shadowAt(p);
 #endif
-  fragColor = vec4(mix(vAmbient + vDirect * shadow, uFogColor, vFog), vAlpha);
+  fragColor = vec4(vBase + vLit * shadow, vAlpha);
 }
 )";
 
@@ -114,6 +132,28 @@ void main() {
 
 const char* const kDepthFragment = R"(
 void main() {}
+)";
+
+const char* const kGroundShadowVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in vec4 aModel0;
+layout(location = 5) in vec4 aModel1;
+layout(location = 6) in vec4 aModel2;
+layout(location = 7) in vec4 aModel3;
+uniform vec3 uToLight;
+uniform vec4 uGroundRect;
+void main() {
+  vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+  // Along the light's rays down to y 0 (as FlattenOntoGround does).
+  vec3 p = world.xyz - uToLight * (max(world.y, 0.0) / uToLight.y);
+  vec2 uv = (p.xz - uGroundRect.xy) / uGroundRect.zw;
+  gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kGroundShadowFragment = R"(
+layout(location = 0) out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
 )";
 
 const char* const kOutlineVertex = R"(
@@ -244,18 +284,26 @@ float roundedBox(vec2 p, vec2 b, float r) {
 }
 
 void main() {
-  if (vLocal.x > uFill * uRect.z) discard;
+#if UI_MODE == 4
+  // A plain rectangle (a backdrop): nothing to work out per pixel.
+  fragColor = uColor;
+  return;
+#endif
   vec2 halfSize = uRect.zw * 0.5;
   float radius = min(uRadius, min(halfSize.x, halfSize.y));
   float d = roundedBox(vLocal - halfSize, halfSize, radius);
   // Anti-aliased edge `uSoftness` pixels wide (wide for drop shadows).
   float coverage = clamp(0.5 - d / max(uSoftness, 0.001), 0.0, 1.0);
+  // Only the filled share from the left (a step, not a discard: cheaper on
+  // software renderers).
+  coverage *= step(vLocal.x, uFill * uRect.z);
   vec4 c = uColor;
   // A gentle top-to-bottom sheen on buttons and panels.
   c.rgb *= 1.0 + uGradient * (vLocal.y / uRect.w - 0.5);
   // uUv maps the rectangle onto the texture (offset, extent; a negative
   // extent flips pictures stored top row first). UI_MODE 0 is a flat
-  // colour, 1 a text mask, 2 a picture, 3 an emoji face (mood in uUv.x).
+  // colour, 1 a text mask, 2 a picture, 3 an emoji face (mood in uUv.x),
+  // 4 a plain rectangle.
   vec2 uv = uUv.xy + (vLocal / uRect.zw) * uUv.zw;
 #if UI_MODE == 1
   c.a *= texture(uTexture, uv).a;

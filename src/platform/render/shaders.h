@@ -4,12 +4,15 @@
 namespace platform::shaders {
 
 // Lit meshes: hemisphere ambient, one directional light, soft shadows
-// (four hardware-filtered taps of the shadow map).
+// (four hardware-filtered taps of the shadow map, or the ground's mask).
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
 // Depth only, for the shadow map.
 extern const char* const kDepthVertex;
 extern const char* const kDepthFragment;
+// Casters flattened onto the ground, for the ground's shadow mask.
+extern const char* const kGroundShadowVertex;
+extern const char* const kGroundShadowFragment;
 // Meshes pushed out along their outline normals in one flat colour.
 extern const char* const kOutlineVertex;
 extern const char* const kOutlineFragment;

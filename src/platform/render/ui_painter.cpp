@@ -8,7 +8,7 @@
 
 namespace platform {
 namespace {
-enum Mode { kFlat = 0, kMask = 1, kPicture = 2, kFace = 3 };
+enum Mode { kFlat = 0, kMask = 1, kPicture = 2, kFace = 3, kPlain = 4 };
 }
 
 UiPainter::~UiPainter() {
@@ -18,7 +18,7 @@ UiPainter::~UiPainter() {
 }
 
 bool UiPainter::init(bool gles, std::string* error) {
-  for (int mode = 0; mode < 4; ++mode)
+  for (int mode = 0; mode < kModes; ++mode)
     if (!programs_[mode].build(gles, shaders::kUiVertex, shaders::kUiFragment, error,
                                "#define UI_MODE " + std::to_string(mode) + "\n",
                                mode == kFace ? shaders::kFaceFunctions : ""))
@@ -86,7 +86,10 @@ void UiPainter::draw(const UiRect& px, Color color, const RectStyle& style, int 
 }
 
 void UiPainter::rect(const UiRect& px, Color color, const RectStyle& style) {
-  draw(px, color, style, kFlat, 0, {0, 0, 1, 1});
+  // Square, even and whole: a backdrop, drawn by the cheapest program.
+  const bool plain =
+      style.radius <= 0 && style.gradient == 0 && style.fill >= 1 && style.softness <= 1;
+  draw(px, color, style, plain ? kPlain : kFlat, 0, {0, 0, 1, 1});
 }
 
 void UiPainter::picture(const UiRect& px, GLuint texture, Vec4 uv, Color tint, float radius) {

@@ -55,8 +55,9 @@ class UiPainter {
   void draw(const UiRect& px, Color color, const RectStyle& style, int mode, GLuint texture,
             Vec4 uv);
 
-  // Flat colour, text mask, picture, face.
-  GlProgram programs_[4];
+  // Flat colour, text mask, picture, face, plain rectangle.
+  static constexpr int kModes = 5;
+  GlProgram programs_[kModes];
   int current_ = -1;
   GLuint vao_ = 0, vbo_ = 0;
   Vec2 viewport_{1, 1};

@@ -37,18 +37,48 @@ GameObject* popup(World& world, GameObject* parent, const std::string& name,
   return o;
 }
 
+// The HUD's places, reference pixels from the screen's centre. Two rows
+// across the top and the power-ups at the bottom, 10 px clear of the edges
+// and of each other, so that no widget (nor the label text that shrinks to
+// fit it) covers another on the narrowest screen, 540 px wide.
+constexpr float kEdge = 10;
+constexpr float kGap = 10;
+constexpr Vec2 kPauseSize{70, 70};
+constexpr Vec2 kCoinsSize{70, 40};
+constexpr Vec2 kRowButtonSize{200, 60};
+constexpr Vec2 kMovesSize{100, 44};
+constexpr float kTopRowY = kScreenH / 2 - kEdge - kPauseSize.y / 2;
+constexpr float kSecondRowY = kTopRowY - kPauseSize.y / 2 - kGap - kRowButtonSize.y / 2;
+constexpr float kLevelTextWidth = kScreenW - 2 * (kEdge + kPauseSize.x + kGap);
+// Power-ups: 90 px buttons, 120 px apart.
+constexpr float kPowerUpSize = 90;
+constexpr float kPowerUpSpacing = 120;
+
+void resize(GameObject* o, Vec2 size) {
+  o->GetComponent<platform::RectTransform>()->sizeDelta = size;
+}
+
+// A caption spans its button and no more: the text shrinks to fit it.
+GameObject* sized(GameObject* button, Vec2 size) {
+  resize(button, size);
+  resize(button->findChild("Label"), size - Vec2{8, 4});
+  return button;
+}
+
 // A power-up button: pointer hand (child 0), count label, fill bar.
 GameObject* powerUpButton(World& world, GameObject* hud, const std::string& name, float x,
                           platform::Ref<platform::Text>& count,
                           platform::Ref<platform::Image>* fill) {
-  GameObject* b = Widget(world, hud, name, {x, -kScreenH / 2 + 90}, {90, 90}, false);
+  GameObject* b =
+      Widget(world, hud, name, {x, -kScreenH / 2 + 90}, {kPowerUpSize, kPowerUpSize}, false);
   b->AddComponent<platform::Image>()->color = {0.2f, 0.6f, 0.95f, 1};
   b->AddComponent<platform::Button>();
   Widget(world, b, "Hand", {30, -40}, {60, 60}, false)->AddComponent<platform::Image>()->sprite =
       "hand";
   count = Label(world, b, "Count", {30, 30}, "0", 22);
+  resize(&count->gameObject(), {30, 30});
   if (fill) {
-    GameObject* bar = Widget(world, b, "FillBar", {0, -55}, {90, 10});
+    GameObject* bar = Widget(world, b, "FillBar", {0, -55}, {kPowerUpSize, 10});
     auto* image = bar->AddComponent<platform::Image>();
     image->color = {0.3f, 0.9f, 0.3f, 1};
     *fill = image;
@@ -59,22 +89,32 @@ GameObject* powerUpButton(World& world, GameObject* hud, const std::string& name
 void buildHud(World& world, GameObject* canvas, GameplayHandler& gh) {
   GameObject* hud = Widget(world, canvas, "HUD", {0, 0}, {kScreenW, kScreenH});
   gh.HUD = hud;
-  gh.levelText = Label(world, hud, "LevelText", {0, kScreenH / 2 - 60}, "", 34);
-  GameObject* moves = Widget(world, hud, "MovesCounter", {0, kScreenH / 2 - 110}, {200, 40}, false);
+  const float sideX = kScreenW / 2 - kEdge;
+  gh.levelText = Label(world, hud, "LevelText", {0, kTopRowY}, "", 34);
+  resize(&gh.levelText->gameObject(), {kLevelTextWidth, kPauseSize.y});
+  GameObject* moves = Widget(world, hud, "MovesCounter", {0, kSecondRowY}, kMovesSize, false);
   gh.movesText = Label(world, moves, "MovesText", {0, 0}, "0", 30);
-  gh.availableCoins = Label(world, hud, "AvailableCoins", {180, kScreenH / 2 - 40}, "0", 24);
+  resize(&gh.movesText->gameObject(), kMovesSize);
+  gh.availableCoins =
+      Label(world, hud, "AvailableCoins", {sideX - kCoinsSize.x / 2, kTopRowY}, "0", 24);
+  resize(&gh.availableCoins->gameObject(), kCoinsSize);
+  const float rowButtonX = sideX - kRowButtonSize.x / 2;
   gh.inGameSkipLevelButton =
-      ButtonWidget(world, hud, "SkipLevelButton", {180, kScreenH / 2 - 120}, "SKIP", false);
+      sized(ButtonWidget(world, hud, "SkipLevelButton", {rowButtonX, kSecondRowY}, "SKIP", false),
+            kRowButtonSize);
   button_binding::OnClick(gh.inGameSkipLevelButton.get(), gh,
                           &GameplayHandler::onSkipLevelShowClick);
-  button_binding::OnClick(ButtonWidget(world, hud, "PauseButton", {-200, kScreenH / 2 - 40}, "II"),
-                          gh, &GameplayHandler::PauseLevel);
+  GameObject* pause =
+      sized(ButtonWidget(world, hud, "PauseButton", {-sideX + kPauseSize.x / 2, kTopRowY}, "II"),
+            kPauseSize);
+  button_binding::OnClick(pause, gh, &GameplayHandler::PauseLevel);
   GameObject* challenges =
-      ButtonWidget(world, hud, "ChallengesButton", {-180, kScreenH / 2 - 120}, "CHALLENGES");
+      sized(ButtonWidget(world, hud, "ChallengesButton", {-rowButtonX, kSecondRowY}, "CHALLENGES"),
+            kRowButtonSize);
   button_binding::OnClick(challenges, gh, [](GameplayHandler& c) {
     if (c.challangeModePanel) c.challangeModePanel->SetActive(true);
   });
-  gh.disableBarriersPowerUpBtn = powerUpButton(world, hud, "BarrierPowerUp", -120,
+  gh.disableBarriersPowerUpBtn = powerUpButton(world, hud, "BarrierPowerUp", -kPowerUpSpacing,
                                                gh.disableBarriersCount, &gh.barriersFillBar);
   button_binding::OnClick(gh.disableBarriersPowerUpBtn.get(), gh,
                           &GameplayHandler::DisableBarriersPowerUp);
@@ -82,7 +122,8 @@ void buildHud(World& world, GameObject* canvas, GameplayHandler& gh) {
       powerUpButton(world, hud, "GrannyPowerUp", 0, gh.disableGranniesCount, &gh.granniesFillBar);
   button_binding::OnClick(gh.disableGranniesPowerUpBtn.get(), gh,
                           &GameplayHandler::DisableGranniesPowerUp);
-  gh.hammerPowerUpBtn = powerUpButton(world, hud, "HammerPowerUp", 120, gh.hammerCount, nullptr);
+  gh.hammerPowerUpBtn =
+      powerUpButton(world, hud, "HammerPowerUp", kPowerUpSpacing, gh.hammerCount, nullptr);
   button_binding::OnClick(gh.hammerPowerUpBtn.get(), gh, &GameplayHandler::HammerPowerUp);
 }
 

@@ -1,0 +1,60 @@
+#include "platform/render/ground_shadow.h"
+
+#include <algorithm>
+
+namespace platform {
+
+Vec3 FlattenOntoGround(Vec3 p, Vec3 toLight) {
+  return p - toLight * (std::max(p.y, 0.0f) / toLight.y);
+}
+
+GroundFrame FitGroundFrame(const Bounds& focus, Vec3 toLight) {
+  // The top of the tallest caster throws its shadow farthest, away from the light.
+  const Vec3 top{0, std::max(focus.max.y, 0.0f), 0};
+  const Vec3 landed = FlattenOntoGround(top, toLight);
+  const Vec2 reach{landed.x, landed.z};
+  const Vec2 lo{focus.min.x, focus.min.z}, hi{focus.max.x, focus.max.z};
+  GroundFrame f;
+  f.min = glm::min(lo, lo + reach);
+  f.size = glm::max(glm::max(hi, hi + reach) - f.min, Vec2{1, 1});
+  return f;
+}
+
+uint64_t GroundKey(const GroundFrame& frame) {
+  // FNV-1a over the four floats.
+  const Vec4 v = frame.asUniform();
+  const auto* p = reinterpret_cast<const unsigned char*>(&v);
+  uint64_t h = 1469598103934665603ull;
+  for (size_t i = 0; i < sizeof v; ++i) h = (h ^ p[i]) * 1099511628211ull;
+  return h;
+}
+
+GroundShadow::~GroundShadow() {
+  if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+  if (texture_) glDeleteTextures(1, &texture_);
+}
+
+void GroundShadow::begin() {
+  if (!framebuffer_) {
+    glGenTextures(1, &texture_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glViewport(0, 0, kSize, kSize);
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GroundShadow::end() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+}  // namespace platform

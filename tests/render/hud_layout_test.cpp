@@ -1,0 +1,141 @@
+// The puzzle HUD as laid out on screen: with every one of its widgets shown
+// at once, none covers another, all stay on screen, captions stay inside
+// their buttons and the longest level label stays readable, on the
+// reference screen and on wider ones.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/game_object.h"
+#include "platform/render/text_rasterizer.h"
+#include "platform/render/ui_layout.h"
+#include "platform/world.h"
+#include "puzzle/puzzle_texts.h"
+#include "scenes/puzzle/puzzle_scene.h"
+#include "scenes/puzzle/puzzle_start.h"
+#include "scenes/scene_names.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using platform::CanvasScale;
+using platform::UiLayout;
+using platform::UiNode;
+using platform::UiRect;
+
+// Overlapping by more than a touching edge.
+bool intersects(const UiRect& a, const UiRect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+bool inside(const UiRect& inner, const UiRect& outer) {
+  return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+         inner.max.y <= outer.max.y;
+}
+
+std::string describe(const UiNode& n) {
+  return n.object->name + " [" + std::to_string(n.rect.min.x) + ", " +
+         std::to_string(n.rect.min.y) + " .. " + std::to_string(n.rect.max.x) + ", " +
+         std::to_string(n.rect.max.y) + "]";
+}
+
+class HudLayout : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterPuzzleScene(world);
+    PreparePuzzleLevel(world, 1);
+    world.scenes().buildNow(world, scene_names::kPuzzle);
+    hud = world.Find("HUD");
+    ASSERT_NE(hud, nullptr);
+    // Whatever the level shows or hides (moves, skip, power-ups): all of it.
+    for (platform::GameObject* w : hud->children()) w->SetActive(true);
+  }
+
+  // The HUD's widgets (its children) and their captions, at `width` x `height`.
+  struct Widgets {
+    UiLayout layout;
+    std::vector<int> top;
+  };
+  Widgets widgetsAt(int width, int height) {
+    Widgets w{UiLayout::Build(world, CanvasScale::forScreen(width, height)), {}};
+    const int h = w.layout.indexOf(hud);
+    for (size_t i = 0; i < w.layout.nodes().size(); ++i)
+      if (w.layout.nodes()[i].parent == h) w.top.push_back(static_cast<int>(i));
+    return w;
+  }
+
+  testing_support::TempDir dir;
+  testing_support::LogCapture log;
+  platform::World world{platform::WorldOptions{dir.path()}};
+  platform::GameObject* hud = nullptr;
+};
+
+struct Screen {
+  int width, height;
+};
+const Screen kScreens[] = {{540, 960}, {720, 960}, {1080, 1080}, {1280, 960}};
+
+TEST_F(HudLayout, NoWidgetCoversAnotherAndAllStayOnScreen) {
+  for (const Screen& s : kScreens) {
+    SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+    const Widgets w = widgetsAt(s.width, s.height);
+    const auto& nodes = w.layout.nodes();
+    ASSERT_GE(w.top.size(), 9u) << "level, moves, coins, skip, pause, challenges, 3 power-ups";
+    const UiRect screen{{0, 0}, w.layout.canvas().size};
+    for (size_t i = 0; i < w.top.size(); ++i) {
+      const UiNode& a = nodes[w.top[i]];
+      EXPECT_TRUE(inside(a.rect, screen)) << describe(a);
+      for (size_t j = i + 1; j < w.top.size(); ++j) {
+        const UiNode& b = nodes[w.top[j]];
+        EXPECT_FALSE(intersects(a.rect, b.rect)) << describe(a) << " and " << describe(b);
+      }
+    }
+  }
+}
+
+TEST_F(HudLayout, CaptionsAndCountsStayInsideTheirWidgetsOnOneLine) {
+  const bool fonts = platform::fileExists(platform::kUiFontPath) ||
+                     platform::fileExists(platform::kUiFallbackFontPath);
+  platform::TextRasterizer text;
+  const Widgets w = widgetsAt(540, 960);
+  const auto& nodes = w.layout.nodes();
+  int captions = 0;
+  for (const UiNode& n : nodes) {
+    if (!n.text || n.parent < 0) continue;
+    const UiNode& owner = nodes[n.parent];
+    if (owner.parent != w.layout.indexOf(hud)) continue;
+    EXPECT_TRUE(inside(n.rect, owner.rect)) << describe(n) << " in " << describe(owner);
+    // A caption too wide for its box would be wrapped before it is shrunk.
+    if (fonts)
+      EXPECT_LE(text.measure(n.text->text, n.text->fontSize).x, n.rect.size().x)
+          << describe(n) << ": \"" << n.text->text << "\"";
+    ++captions;
+  }
+  // Skip, pause and challenges captions, moves, three power-up counts.
+  EXPECT_GE(captions, 7);
+}
+
+TEST_F(HudLayout, TheLongestLevelLabelStaysReadable) {
+  if (!platform::fileExists(platform::kUiFontPath) &&
+      !platform::fileExists(platform::kUiFallbackFontPath))
+    GTEST_SKIP() << "fonts-dejavu-core is not installed";
+  const Widgets w = widgetsAt(540, 960);
+  const int level = w.layout.indexOf(hud->findChild("LevelText"));
+  ASSERT_GE(level, 0);
+  const UiNode& n = w.layout.nodes()[level];
+  platform::TextRasterizer text;
+  for (const std::string& label : {std::string(puzzle_texts::kBossLevelLabel) + "6",
+                                   std::string(puzzle_texts::kChallengeLabel) + "10",
+                                   std::string(puzzle_texts::kLevelLabel) + "66"}) {
+    SCOPED_TRACE(label);
+    const platform::TextBitmap b =
+        text.render(label, n.text->fontSize, n.rect.size(), n.text->alignment);
+    // Shrunk to fit, but by no more than a sixth.
+    EXPECT_GE(b.pixelSize * 6, n.text->fontSize * 5);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,208 @@
+// Level 1 won in the real windowed game (run under xvfb-run by ctest): the
+// swipes are planned on the same level played headless, replayed into the
+// `zazurir` binary by an input script, and the run is judged by its save
+// file and by a screenshot of the completion panel.
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/world.h"
+#include "progress/gsf_save_load.h"
+#include "progress/load_progress.h"
+#include "progress/save_data.h"
+#include "puzzle/gameplay_handler.h"
+#include "puzzle/puzzle_texts.h"
+#include "puzzle_fixture.h"
+#include "puzzle_world/movement_script.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using platform::Vec2;
+using platform::Vec3;
+using puzzle_testing::PuzzleScene;
+
+constexpr int kWidth = 540, kHeight = 960;
+// The engine's clock in the window runs on real time and slows down with a
+// loaded machine (frames of up to 0.25 s); headless timings are stretched
+// by this much, plus a second, to stay clear of that.
+constexpr double kStretch = 2;
+constexpr double kMarginSeconds = 1;
+// Screen pixels a swipe drags (the game ignores drags under 15).
+constexpr float kSwipePixels = 60;
+
+struct Swipe {
+  double at = 0;  // seconds of the engine's real clock
+  Vec2 from, to;  // screen pixels, origin bottom-left
+};
+
+struct Plan {
+  std::vector<Swipe> swipes;
+  // When the completion panel is surely up, seconds.
+  double panelShown = 0;
+  int vehicles = 0;
+};
+
+// Where a swipe along the vehicle's facing starts and ends on screen.
+Swipe forwardSwipe(const PuzzleScene& s, const MovementScript& v) {
+  const Vec2 from = s.screenOf(v);
+  const Vec2 ahead =
+      s.screenOf(v.transform().position() + v.transform().forward() + Vec3{0, 0.7f, 0});
+  return {0, from, from + glm::normalize(ahead - from) * kSwipePixels};
+}
+
+// Plays level 1 headless on a 540 x 960 screen, each vehicle driven forwards
+// in spawn order once the one before has crossed the lot's edge, and times
+// the steps.
+Plan planLevelOne() {
+  Plan plan;
+  PuzzleScene s;
+  s.loadShippedLevel(1);
+  EXPECT_TRUE(s.runUntilBuilt());
+  s.run.step(2);
+  double clock = s.world.time().unscaledTime;
+  double due = clock * kStretch + kMarginSeconds;
+  const std::vector<MovementScript*> start = s.vehicles();
+  plan.vehicles = static_cast<int>(start.size());
+  for (MovementScript* v : start) {
+    Swipe swipe = forwardSwipe(s, *v);
+    s.run.swipe(swipe.from, swipe.to);
+    EXPECT_TRUE(v->startMoving) << "vehicle " << plan.swipes.size() << " did not start";
+    EXPECT_TRUE(s.run.runUntil([&] { return v->boundaryFlag; }, 600))
+        << "vehicle " << plan.swipes.size() << " did not leave";
+    swipe.at = due;
+    plan.swipes.push_back(swipe);
+    const double now = s.world.time().unscaledTime;
+    due += (now - clock) * kStretch + kMarginSeconds;
+    clock = now;
+  }
+  EXPECT_TRUE(s.run.runUntil([&] { return s.controller()->completePanel->activeSelf(); }, 900));
+  const double now = s.world.time().unscaledTime;
+  plan.panelShown = due + (now - clock) * kStretch + kMarginSeconds;
+  return plan;
+}
+
+std::string scriptText(const Plan& plan) {
+  std::ostringstream out;
+  out << "# level 1: every vehicle driven forwards, one after the other\n";
+  for (const Swipe& s : plan.swipes)
+    out << s.at << " swipe " << s.from.x << ' ' << s.from.y << ' ' << s.to.x << ' ' << s.to.y
+        << '\n';
+  return out.str();
+}
+
+struct GameRun {
+  int exitCode = -1;
+  std::string output;
+};
+
+GameRun runGame(const std::string& args) {
+  const std::string cmd = std::string(ZAZURIR_BINARY) + " " + args + " 2>&1";
+  FILE* pipe = popen(cmd.c_str(), "r");
+  GameRun run;
+  std::array<char, 512> buf{};
+  while (pipe && fgets(buf.data(), buf.size(), pipe)) run.output += buf.data();
+  const int status = pipe ? pclose(pipe) : -1;
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgba;
+  // The pixel at `p`, screen pixels from the bottom-left.
+  const uint8_t* at(Vec2 p) const {
+    const int x = static_cast<int>(p.x), y = height - 1 - static_cast<int>(p.y);
+    return &rgba[(static_cast<size_t>(y) * width + x) * 4];
+  }
+};
+
+Picture load(const std::string& path) {
+  Picture p;
+  int n = 0;
+  uint8_t* data = stbi_load(path.c_str(), &p.width, &p.height, &n, 4);
+  if (!data) return p;
+  p.rgba.assign(data, data + static_cast<size_t>(p.width) * p.height * 4);
+  stbi_image_free(data);
+  return p;
+}
+
+size_t colours(const Picture& p) {
+  std::set<uint32_t> seen;
+  for (size_t i = 0; i + 3 < p.rgba.size(); i += 4)
+    seen.insert((p.rgba[i] >> 3) << 10 | (p.rgba[i + 1] >> 3) << 5 | (p.rgba[i + 2] >> 3));
+  return seen.size();
+}
+
+bool yellow(const uint8_t* c) {
+  return c[0] > 180 && c[1] > 120 && c[2] < 90 && c[0] > c[2] + 100;
+}
+
+TEST(LevelOneInTheWindow, SwipedClearItSavesTheWinAndShowsTheCompletionPanel) {
+  const Plan plan = planLevelOne();
+  if (HasFailure()) return;
+  ASSERT_EQ(plan.vehicles, 3);
+
+  testing_support::TempDir dir;
+  ASSERT_TRUE(platform::writeFileAtomically(dir.file("level1.txt"), scriptText(plan)));
+  // No ad fills: an interstitial would cover the panel for a few seconds.
+  ASSERT_TRUE(
+      platform::writeFileAtomically(dir.file("no_ads.json"), R"({"defaults": {"fillRate": 0}})"));
+  std::ostringstream args;
+  args << "--data-dir " << dir.path() << " --seed 1 --ads-config " << dir.file("no_ads.json")
+       << " --level 1 --input-script " << dir.file("level1.txt") << " --screenshot "
+       << dir.file("complete.png") << " --after " << plan.panelShown;
+  const GameRun run = runGame(args.str());
+  if (run.output.find("no window") != std::string::npos) GTEST_SKIP() << run.output;
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_NE(run.output.find("screenshot written to"), std::string::npos) << run.output;
+
+  // (a) The save file, read back the way the game reads it: its hash holds,
+  // level 1 is done and every vehicle paid.
+  {
+    testing_support::LogCapture log;
+    platform::World world(platform::WorldOptions{dir.path()});
+    LoadProgressRecord();
+    EXPECT_FALSE(platform::readFile(
+        dir.file(std::string(GSF_SaveLoad::kSaveFileName) + GSF_SaveLoad::kRejectedSuffix)))
+        << "the save file was rejected";
+    const SaveData& save = *SaveData::Instance();
+    EXPECT_EQ(save.ParkingLevel, 2);
+    EXPECT_EQ(save.Coins, puzzle_texts::kCoinsPerVehicle * plan.vehicles);
+    EXPECT_EQ(save.Score, puzzle_texts::kScorePerVehicle * plan.vehicles);
+  }
+
+  // (b) The screenshot: the window's size, a drawn scene, and the panel's
+  // yellow buttons (NEXT, REPLAY, HOME, 2X COINS) over the dimmed lot.
+  const Picture shot = load(dir.file("complete.png"));
+  ASSERT_EQ(shot.width, kWidth);
+  ASSERT_EQ(shot.height, kHeight);
+  EXPECT_GT(colours(shot), 50u) << "a drawn picture, not a cleared screen";
+  const Vec2 rowCentre{kWidth / 2.0f, kHeight / 2.0f - 200};
+  // Left of each button's centre, clear of its caption.
+  for (Vec2 button : {Vec2{120, 40}, Vec2{-120, 40}, Vec2{-120, -50}, Vec2{120, -50}}) {
+    const uint8_t* c = shot.at(rowCentre + button + Vec2{-80, 0});
+    EXPECT_TRUE(yellow(c)) << "button at " << button.x << ", " << button.y << ": " << int(c[0])
+                           << ' ' << int(c[1]) << ' ' << int(c[2]);
+  }
+  // The backdrop darkens the lot: nothing is bright below the buttons.
+  int brightest = 0;
+  for (int y = 120; y < 190; ++y)
+    for (int x = 20; x < kWidth - 20; x += 4) {
+      const uint8_t* c = shot.at({static_cast<float>(x), static_cast<float>(y)});
+      brightest = std::max({brightest, int(c[0]), int(c[1]), int(c[2])});
+    }
+  EXPECT_LT(brightest, 200);
+}
+
+}  // namespace
