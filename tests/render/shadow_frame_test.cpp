@@ -63,4 +63,23 @@ TEST(GroundShadow, TheMaskHoldsTheShadowOfEveryCornerOfTheFocus) {
   }
 }
 
+// A person's blob runs from under their middle to where the top of their
+// head lands, as wide as they are; straight under a high sun it is a disc.
+TEST(GroundShadow, APersonsBlobRunsFromTheFeetToWhereTheHeadLands) {
+  const platform::Bounds person{{1.7f, 0, -3.2f}, {2.3f, 1.7f, -2.8f}};
+  for (platform::Vec3 toLight : {platform::Vec3{0.3f, 0.85f, -0.4f}, platform::Vec3{0, 1, 0},
+                                 platform::Vec3{-0.7f, 0.3f, 0.2f}}) {
+    toLight = glm::normalize(toLight);
+    const platform::GroundBlob b = platform::BlobShadowOf(person, toLight);
+    EXPECT_NEAR(b.foot.x, 2, 1e-5f);
+    EXPECT_NEAR(b.foot.y, -3, 1e-5f);
+    const platform::Vec3 head = platform::FlattenOntoGround({2, 1.7f, -3}, toLight);
+    EXPECT_NEAR(b.tip.x, head.x, 1e-4f);
+    EXPECT_NEAR(b.tip.y, head.z, 1e-4f);
+    // Away from the light, as long as the head's shadow reaches.
+    EXPECT_LE(glm::dot(b.tip - b.foot, platform::Vec2{toLight.x, toLight.z}), 1e-5f);
+    EXPECT_NEAR(b.radius, 0.25f, 1e-5f);
+  }
+}
+
 }  // namespace

@@ -29,6 +29,13 @@ uint64_t GroundKey(const GroundFrame& frame) {
   return h;
 }
 
+GroundBlob BlobShadowOf(const Bounds& box, Vec3 toLight) {
+  const Vec3 c = box.center();
+  const Vec3 top = FlattenOntoGround({c.x, box.max.y, c.z}, toLight);
+  const Vec3 extent = box.size();
+  return {{c.x, c.z}, {top.x, top.z}, (extent.x + extent.z) / 4};
+}
+
 GroundShadow::~GroundShadow() {
   if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
   if (texture_) glDeleteTextures(1, &texture_);

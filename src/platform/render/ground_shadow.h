@@ -35,6 +35,22 @@ GroundFrame FitGroundFrame(const Bounds& focus, Vec3 toLight);
 // A hash of the frame, to notice when the mask must be drawn again.
 uint64_t GroundKey(const GroundFrame& frame);
 
+// People walk every frame: drawing them into the mask would redraw it (and
+// switch framebuffers) each frame. The ground shader draws their shadows
+// itself instead, each a soft capsule from the feet to where the top of the
+// head lands, up to this many; any more go into the mask.
+inline constexpr int kMaxGroundBlobs = 4;
+
+struct GroundBlob {
+  Vec2 foot{0, 0};
+  Vec2 tip{0, 0};
+  // Half width of the capsule, metres; the shadow fades over its outer half.
+  float radius = 0;
+};
+
+// The blob shadow of an upright caster filling `box`.
+GroundBlob BlobShadowOf(const Bounds& box, Vec3 toLight);
+
 class GroundShadow {
  public:
   // Side of the mask, texels: over the 30 to 80 m a lot's focus spans, 6 to

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <unordered_map>
 
 #include "platform/game_object.h"
@@ -19,6 +20,8 @@ struct ScenePass::Item {
   bool transparent = false;
   // Flat ground at y 0: shadowed through the ground's mask.
   bool ground = false;
+  // A person: walks, so shadowed on the ground by a blob, not the mask.
+  bool walker = false;
   bool mirrored = false;
   // Bounding sphere and box in the world, metres.
   Vec3 center{0};
@@ -93,15 +96,18 @@ ScenePass::~ScenePass() {
 }
 
 bool ScenePass::init(bool gles, std::string* error) {
-  const char* taps[3] = {"#define GROUND_SHADOW 0\n#define SHADOW_TAPS 0\n",
-                         "#define GROUND_SHADOW 0\n#define SHADOW_TAPS 1\n",
-                         "#define GROUND_SHADOW 0\n#define SHADOW_TAPS 4\n"};
+  const char* taps[3] = {"#define SHADOW_TAPS 0\n", "#define SHADOW_TAPS 1\n",
+                         "#define SHADOW_TAPS 4\n"};
   for (int i = 0; i < 3; ++i)
-    if (!mesh_[i].build(gles, shaders::kMeshVertex, shaders::kMeshFragment, error, taps[i]))
+    if (!mesh_[i].build(gles, shaders::kMeshVertex, shaders::kMeshFragment, error,
+                        std::string("#define GROUND_SHADOW 0\n#define GROUND_BLOBS 0\n") + taps[i]))
       return false;
-  if (!ground_.build(gles, shaders::kMeshVertex, shaders::kMeshFragment, error,
-                     "#define GROUND_SHADOW 1\n#define SHADOW_TAPS 0\n"))
-    return false;
+  // One ground program per number of blobs, so that the loop over them unrolls.
+  for (int n = 0; n <= kMaxGroundBlobs; ++n)
+    if (!ground_[n].build(gles, shaders::kMeshVertex, shaders::kMeshFragment, error,
+                          "#define GROUND_SHADOW 1\n#define SHADOW_TAPS 0\n#define GROUND_BLOBS " +
+                              std::to_string(n) + "\n"))
+      return false;
   if (!depth_.build(gles, shaders::kDepthVertex, shaders::kDepthFragment, error)) return false;
   if (!groundCaster_.build(gles, shaders::kGroundShadowVertex, shaders::kGroundShadowFragment,
                            error))
@@ -152,6 +158,7 @@ void ScenePass::gather(World& world) {
     it.mirrored = glm::determinant(glm::mat3(model)) < 0;
     // Flat ground cannot shadow anything but itself.
     it.castShadows = r->castShadows && r->mesh != MeshKind::Plane;
+    it.walker = r->mesh == MeshKind::Person;
     it.transparent = r->color.a < 0.999f;
     const Bounds& b = it.mesh->bounds();
     it.center = Vec3(model * Vec4(b.center(), 1));
@@ -250,6 +257,7 @@ void ScenePass::renderShadows(int quality) {
   const bool on = quality > 0 && light_->shadows && !items_.empty();
   shadowTaps_ = on ? (quality >= 2 ? 4 : 1) : 0;
   groundShadows_ = on && light_->toLight.y >= kMinGroundLightHeight;
+  blobs_.clear();
   if (!on) {
     shadowKey_ = groundKey_ = 0;
     return;
@@ -260,11 +268,14 @@ void ScenePass::renderShadows(int quality) {
   std::vector<const Item*> casters, mapCasters;
   for (const Item& it : items_) {
     if (!it.castShadows || it.transparent) continue;
-    casters.push_back(&it);
     // With the ground shadowed by its mask, people and small props throw
     // their shadows on the ground only: on a vehicle's side they would
     // cover a few pixels, and people walking would redraw the map each frame.
     if (!groundShadows_ || it.radius >= kSmallCasterRadius) mapCasters.push_back(&it);
+    if (groundShadows_ && it.walker && blobs_.size() < kMaxGroundBlobs)
+      blobs_.push_back(BlobShadowOf(it.box, light_->toLight));
+    else
+      casters.push_back(&it);
   }
   // Nothing that casts has moved and the light frame is the same: last
   // frame's map (and mask) still holds (a still lot, a menu, a paused game).
@@ -389,18 +400,36 @@ void ScenePass::drawItems(const Mat4& viewProj, Vec3 eye, const Camera& camera, 
     useMeshProgram(meshProgram(), viewProj, eye, camera);
     drawBatches(batch(list, transparent), GL_CW);
   }
-  if (!ground.empty()) {
-    useMeshProgram(ground_, viewProj, eye, camera);
-    ground_.set("uGroundRect", groundFrame_.asUniform());
-    ground_.set("uGroundShadow", 1);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, groundShadow_.texture());
-    glActiveTexture(GL_TEXTURE0);
-    drawBatches(batch(ground, false), GL_CW);
-  }
+  if (!ground.empty()) drawGround(ground, viewProj, eye, camera);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glFrontFace(GL_CCW);
+}
+
+void ScenePass::drawGround(const std::vector<const Item*>& ground, const Mat4& viewProj, Vec3 eye,
+                           const Camera& camera) {
+  GlProgram& program = ground_[blobs_.size()];
+  useMeshProgram(program, viewProj, eye, camera);
+  program.set("uGroundRect", groundFrame_.asUniform());
+  program.set("uGroundShadow", 1);
+  if (!blobs_.empty()) {
+    std::vector<Vec4> packed;
+    for (const GroundBlob& b : blobs_) {
+      const Vec2 along = b.tip - b.foot;
+      const float length2 = glm::dot(along, along);
+      packed.push_back({b.foot.x, b.foot.y, along.x, along.y});
+      packed.push_back({length2 > 1e-6f ? 1 / length2 : 0, 2 / std::max(b.radius, 0.01f), 0, 0});
+    }
+    glUniform4fv(program.location("uBlobs"), static_cast<GLsizei>(packed.size()), &packed[0].x);
+  }
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, groundShadow_.texture());
+  glActiveTexture(GL_TEXTURE0);
+  // Ground pieces that overlap at the same height (where roads cross): the
+  // first drawn keeps the pixel, so each is shaded once.
+  glDepthFunc(GL_LESS);
+  drawBatches(batch(ground, false), GL_CW);
+  glDepthFunc(GL_LEQUAL);
 }
 
 void ScenePass::useMeshProgram(GlProgram& mesh, const Mat4& viewProj, Vec3 eye,

@@ -57,6 +57,8 @@ class ScenePass {
   void renderShadowMap(const std::vector<const Item*>& casters, const LightFrame& frame, int size);
   void renderGroundShadow(const std::vector<const Item*>& casters);
   void drawItems(const Mat4& viewProj, Vec3 eye, const Camera& camera, bool transparent);
+  void drawGround(const std::vector<const Item*>& ground, const Mat4& viewProj, Vec3 eye,
+                  const Camera& camera);
   // Sets the lighting uniforms of `program` and makes it current.
   void useMeshProgram(GlProgram& program, const Mat4& viewProj, Vec3 eye, const Camera& camera);
   void drawParticles(const Mat4& viewProj, const Mat4& view);
@@ -72,9 +74,9 @@ class ScenePass {
   uint64_t shadowKey(const std::vector<const Item*>& casters, const Mat4& light) const;
 
   // Lit meshes without shadows, with one shadow tap, with four; the ground
-  // with its mask.
+  // with its mask and 0 to kMaxGroundBlobs people's blobs.
   GlProgram mesh_[3];
-  GlProgram ground_;
+  GlProgram ground_[kMaxGroundBlobs + 1];
   GlProgram depth_, groundCaster_, outline_, particle_, face_;
   MeshCache meshes_;
   InstanceBuffer instances_;
@@ -82,6 +84,8 @@ class ScenePass {
   ShadowMap shadowMap_;
   GroundShadow groundShadow_;
   GroundFrame groundFrame_;
+  // This frame's shadows of people, drawn by the ground shader.
+  std::vector<GroundBlob> blobs_;
   // Whether the ground's mask holds this frame's shadows.
   bool groundShadows_ = false;
   ParticleEffects particles_;

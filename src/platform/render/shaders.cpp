@@ -29,20 +29,22 @@ uniform vec3 uSkyColor;
 uniform vec3 uGroundColor;
 uniform vec3 uFogColor;
 // Light that reaches the surface whatever the shadow, and the sun's share,
-// both with the fog worked in (the pixel adds only the shadowed sun).
-out vec3 vBase;
+// both with the fog worked in (the pixel adds only the shadowed sun). The
+// alpha rides with the base: one interpolant fewer for every pixel.
+out vec4 vBase;
 out vec3 vLit;
 #if GROUND_SHADOW
 uniform vec4 uGroundRect;
 out vec2 vGround;
+#if GROUND_BLOBS > 0
+out vec2 vFloor;
+#endif
 #elif SHADOW_TAPS > 0
 out vec4 vLightSpace;
 #endif
-out float vAlpha;
 void main() {
   vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
   vec3 n = normalize(mat3(aNormal0, aNormal1, aNormal2) * aNormal);
-  vAlpha = aTint.a;
   // A tint above 1 marks a glowing part: its own colour, unlit.
   float glow = step(1.5, aColor.a);
   vec3 color = mix(aColor.rgb, aColor.rgb * aTint.rgb, clamp(aColor.a, 0.0, 1.0) * (1.0 - glow));
@@ -53,10 +55,13 @@ void main() {
   float fog = clamp((length(uCameraPos - world.xyz) - uFogRange.x) / (uFogRange.y - uFogRange.x),
                     0.0, 1.0);
   fog *= fog;
-  vBase = mix(mix(ambient, color, glow), uFogColor, fog);
+  vBase = vec4(mix(mix(ambient, color, glow), uFogColor, fog), aTint.a);
   vLit = color * uLightColor * max(dot(n, uToLight), 0.0) * (1.0 - glow) * (1.0 - fog);
 #if GROUND_SHADOW
   vGround = (world.xz - uGroundRect.xy) / uGroundRect.zw;
+#if GROUND_BLOBS > 0
+  vFloor = world.xz;
+#endif
 #elif SHADOW_TAPS > 0
   // Looked up a little off the surface, so that it does not shadow itself.
   vLightSpace = uLightViewProj * vec4(world.xyz + n * uNormalOffset, 1.0);
@@ -66,17 +71,22 @@ void main() {
 )";
 
 const char* const kMeshFragment = R"(
-in vec3 vBase;
+in vec4 vBase;
 in vec3 vLit;
 #if GROUND_SHADOW
 in vec2 vGround;
 uniform sampler2D uGroundShadow;
+#if GROUND_BLOBS > 0
+in vec2 vFloor;
+// Per blob two entries: its foot (xy) and foot-to-tip (zw); then one over
+// that length squared, and 2 / radius (the fade over the outer half).
+uniform vec4 uBlobs[2 * GROUND_BLOBS];
+#endif
 #elif SHADOW_TAPS > 0
 in vec4 vLightSpace;
 uniform sampler2DShadow uShadowMap;
 uniform vec2 uShadowTexel;
 #endif
-in float vAlpha;
 layout(location = 0) out vec4 fragColor;
 
 // Software renderers run both sides of a branch, so shadows are compiled in
@@ -98,11 +108,29 @@ float shadowAt(vec3 p) {
 }
 #endif
 
+#if GROUND_SHADOW && GROUND_BLOBS > 0
+// The darkest of the people's capsule shadows at this point of the ground.
+float blobShadow() {
+  float s = 0.0;
+  for (int i = 0; i < GROUND_BLOBS; ++i) {
+    vec4 seg = uBlobs[2 * i], shape = uBlobs[2 * i + 1];
+    vec2 pa = vFloor - seg.xy;
+    float h = clamp(dot(pa, seg.zw) * shape.x, 0.0, 1.0);
+    s = max(s, clamp(2.0 - length(pa - seg.zw * h) * shape.y, 0.0, 1.0));
+  }
+  return s;
+}
+#endif
+
 void main() {
 #if GROUND_SHADOW
   // Outside the mask nothing is in shadow.
   vec2 inside = step(vec2(0.0), vGround) * step(vGround, vec2(1.0));
-  float shadow = 1.0 - texture(uGroundShadow, vGround).r * inside.x * inside.y;
+  float covered = texture(uGroundShadow, vGround).r * inside.x * inside.y;
+#if GROUND_BLOBS > 0
+  covered = max(covered, blobShadow());
+#endif
+  float shadow = 1.0 - covered;
 #elif SHADOW_TAPS == 0
   float shadow = 1.0;
 #else
@@ -110,7 +138,7 @@ void main() {
   // Outside the map (and beyond its far end) nothing is in shadow.
   float shadow = p.z >= 1.0 ? 1.0 : shadowAt(p);
 #endif
-  fragColor = vec4(vBase + vLit * shadow, vAlpha);
+  fragColor = vec4(vBase.rgb + vLit * shadow, vBase.a);
 }
 )";
 
