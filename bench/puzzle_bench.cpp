@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "busiest_level.h"
 #include "platform/assets.h"
 #include "platform/headless_runner.h"
 #include "platform/log.h"
@@ -27,20 +28,7 @@ constexpr double kFrame = 1.0 / 60;
 int busiestLevel() {
   static const int busiest = [] {
     LevelAssetList assets(platform::AssetsDirectory() + "/levels");
-    int best = 1;
-    size_t most = 0;
-    for (int level = 1; level <= LevelAssetList::kRegularLevels; ++level) {
-      std::string error;
-      const LevelData* data = assets.get(level - 1, error);
-      if (!data) continue;
-      const size_t things = data->vehiclePrefabIndexArr.size() + data->hurdlePrefabIndexArr.size() +
-                            data->characterPrefabIndexArr.size();
-      if (things > most) {
-        most = things;
-        best = level;
-      }
-    }
-    return best;
+    return BusiestShippedLevel(assets);
   }();
   return busiest;
 }

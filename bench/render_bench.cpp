@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "busiest_level.h"
 #include "platform/game_object.h"
 #include "platform/highlight.h"
 #include "platform/log.h"
@@ -119,26 +120,6 @@ void buildBusyLot(platform::World& w) {
   }
 }
 
-// The shipped regular level with the most vehicles, barriers and
-// pedestrians: the heaviest lot the game draws.
-int busiestShippedLevel(platform::World& world) {
-  std::shared_ptr<LevelAssetList> assets = LevelAssetsOf(world);
-  int best = 1;
-  size_t most = 0;
-  for (int level = 1; level <= LevelAssetList::kRegularLevels; ++level) {
-    std::string error;
-    const LevelData* data = assets->get(level - 1, error);
-    if (!data) continue;
-    const size_t things = data->vehiclePrefabIndexArr.size() + data->hurdlePrefabIndexArr.size() +
-                          data->characterPrefabIndexArr.size();
-    if (things > most) {
-      most = things;
-      best = level;
-    }
-  }
-  return best;
-}
-
 // A window and renderer drawing `world` each frame: the windowed game's
 // frame without its pacing.
 struct Screen {
@@ -208,7 +189,7 @@ void BM_RenderBusiestShippedLevelFrame(benchmark::State& state) {
   platform::World world;
   screen.attach(world);
   RegisterPuzzleScene(world);
-  const int level = busiestShippedLevel(world);
+  const int level = BusiestShippedLevel(*LevelAssetsOf(world));
   PreparePuzzleLevel(world, level);
   world.scenes().buildNow(world, scene_names::kPuzzle);
   for (int i = 0; i < 600; ++i) {
