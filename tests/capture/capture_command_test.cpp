@@ -16,6 +16,7 @@
 
 namespace {
 
+using capture_testing::ExpectHandSetFieldsKept;
 using capture_testing::ReadText;
 using capture_testing::WriteText;
 
@@ -68,14 +69,7 @@ TEST(CaptureCommand, WritesTheCapturedLayoutAndKeepsTheHandSetFields) {
   EXPECT_EQ(r.out,
             w.level + ": captured 4 vehicles, 1 barriers, 1 pedestrians from " + w.scene + "\n");
   const LevelData after = readLevel(w.level);
-  EXPECT_EQ(after.gridSize, before.gridSize);
-  EXPECT_EQ(after.envPatchIndex, before.envPatchIndex);
-  EXPECT_EQ(after.envNum, before.envNum);
-  EXPECT_EQ(after.isCarOutLevel, before.isCarOutLevel);
-  EXPECT_EQ(after.isBossLevel, before.isBossLevel);
-  EXPECT_EQ(after.totalMoves, before.totalMoves);
-  EXPECT_EQ(after.CameraPosition, before.CameraPosition);
-  EXPECT_EQ(after.CameraRotation, before.CameraRotation);
+  ExpectHandSetFieldsKept(after, before);
   EXPECT_FALSE(after.dataAlreadyStored);
   EXPECT_EQ(after.vehiclePrefabIndexArr, (std::vector<int32_t>{0, 0, 1, 2}));
   EXPECT_EQ(after.vehicleROTArr[3], (platform::Vec3{0, 270, 0}));

@@ -66,4 +66,17 @@ void WriteText(const std::string& path, const std::string& text) {
   out << text;
 }
 
+// The fields the designer sets by hand, and the capture must never write.
+void ExpectHandSetFieldsKept(const LevelData& got, const LevelData& was) {
+  EXPECT_EQ(got.dataAlreadyStored, was.dataAlreadyStored);
+  EXPECT_EQ(got.gridSize, was.gridSize);
+  EXPECT_EQ(got.envPatchIndex, was.envPatchIndex);
+  EXPECT_EQ(got.envNum, was.envNum);
+  EXPECT_EQ(got.isCarOutLevel, was.isCarOutLevel);
+  EXPECT_EQ(got.isBossLevel, was.isBossLevel);
+  EXPECT_EQ(got.totalMoves, was.totalMoves);
+  EXPECT_EQ(got.CameraPosition, was.CameraPosition);
+  EXPECT_EQ(got.CameraRotation, was.CameraRotation);
+}
+
 }  // namespace capture_testing

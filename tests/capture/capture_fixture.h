@@ -21,6 +21,9 @@ namespace capture_testing {
 // stale layout in every array (one vehicle, one barrier, one pedestrian
 // with a two-point route), not yet stored.
 LevelData DesignerAsset();
+// Expects the fields the designer sets by hand, which the capture must never
+// write, to be as they were.
+void ExpectHandSetFieldsKept(const LevelData& got, const LevelData& was);
 
 class AuthoringRun {
  public:

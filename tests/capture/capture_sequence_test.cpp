@@ -12,6 +12,7 @@ namespace {
 
 using capture_testing::AuthoringRun;
 using capture_testing::DesignerAsset;
+using capture_testing::ExpectHandSetFieldsKept;
 using platform::LogLevel;
 using platform::Vec3;
 
@@ -46,19 +47,6 @@ void expectNear(const std::vector<Vec3>& got, const std::vector<Vec3>& expected)
     for (int k = 0; k < 3; ++k) EXPECT_NEAR(got[i][k], expected[i][k], 1e-5) << i << "," << k;
 }
 
-// The fields the designer sets by hand, and the capture must never write.
-void expectHandSetFieldsKept(const LevelData& got, const LevelData& was) {
-  EXPECT_EQ(got.dataAlreadyStored, was.dataAlreadyStored);
-  EXPECT_EQ(got.gridSize, was.gridSize);
-  EXPECT_EQ(got.envPatchIndex, was.envPatchIndex);
-  EXPECT_EQ(got.envNum, was.envNum);
-  EXPECT_EQ(got.isCarOutLevel, was.isCarOutLevel);
-  EXPECT_EQ(got.isBossLevel, was.isBossLevel);
-  EXPECT_EQ(got.totalMoves, was.totalMoves);
-  EXPECT_EQ(got.CameraPosition, was.CameraPosition);
-  EXPECT_EQ(got.CameraRotation, was.CameraRotation);
-}
-
 TEST(CaptureSequence, FillsEveryArrayInChildOrderAndLogsSaveCompleted) {
   AuthoringRun a(kFullScene);
   ASSERT_TRUE(a.runUntilDone());
@@ -85,7 +73,7 @@ TEST(CaptureSequence, FillsEveryArrayInChildOrderAndLogsSaveCompleted) {
   EXPECT_EQ(d.characterWPArr[1].waypointsCount, 3);
   EXPECT_EQ(d.characterWPArr[1].waypointPOSArr[2], (Vec3{6.25f, 0, 3.75f}));
   EXPECT_EQ(d.characterWPArr[1].waypointROTArr.size(), 3u);
-  expectHandSetFieldsKept(d, DesignerAsset());
+  ExpectHandSetFieldsKept(d, DesignerAsset());
   EXPECT_TRUE(a.log.contains(LogLevel::Plain, kSaveCompletedLine));
   EXPECT_EQ(a.log.count(LogLevel::Error), 0);
 }

@@ -3,7 +3,6 @@
 // `zazurir` binary by an input script, and the run is judged by its save
 // file and by a screenshot of the completion panel.
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "picture.h"
 #include "platform/files.h"
 #include "platform/world.h"
 #include "progress/gsf_save_load.h"
@@ -117,31 +117,9 @@ GameRun runGame(const std::string& args) {
   return run;
 }
 
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<uint8_t> rgba;
-  // The pixel at `p`, screen pixels from the bottom-left.
-  const uint8_t* at(Vec2 p) const {
-    const int x = static_cast<int>(p.x), y = height - 1 - static_cast<int>(p.y);
-    return &rgba[(static_cast<size_t>(y) * width + x) * 4];
-  }
-};
-
-Picture load(const std::string& path) {
-  Picture p;
-  int n = 0;
-  uint8_t* data = stbi_load(path.c_str(), &p.width, &p.height, &n, 4);
-  if (!data) return p;
-  p.rgba.assign(data, data + static_cast<size_t>(p.width) * p.height * 4);
-  stbi_image_free(data);
-  return p;
-}
-
-size_t colours(const Picture& p) {
-  std::set<uint32_t> seen;
-  for (size_t i = 0; i + 3 < p.rgba.size(); i += 4)
-    seen.insert((p.rgba[i] >> 3) << 10 | (p.rgba[i + 1] >> 3) << 5 | (p.rgba[i + 2] >> 3));
-  return seen.size();
+// The pixel at `p`, screen pixels from the bottom-left.
+const uint8_t* pixelAt(const Picture& picture, Vec2 p) {
+  return picture.at(static_cast<int>(p.x), picture.height - 1 - static_cast<int>(p.y));
 }
 
 bool yellow(const uint8_t* c) {
@@ -184,14 +162,14 @@ TEST(LevelOneInTheWindow, SwipedClearItSavesTheWinAndShowsTheCompletionPanel) {
 
   // (b) The screenshot: the window's size, a drawn scene, and the panel's
   // yellow buttons (NEXT, REPLAY, HOME, 2X COINS) over the dimmed lot.
-  const Picture shot = load(dir.file("complete.png"));
+  const Picture shot = LoadPicture(dir.file("complete.png"));
   ASSERT_EQ(shot.width, kWidth);
   ASSERT_EQ(shot.height, kHeight);
-  EXPECT_GT(colours(shot), 50u) << "a drawn picture, not a cleared screen";
+  EXPECT_GT(DistinctColours(shot), 50u) << "a drawn picture, not a cleared screen";
   const Vec2 rowCentre{kWidth / 2.0f, kHeight / 2.0f - 200};
   // Left of each button's centre, clear of its caption.
   for (Vec2 button : {Vec2{120, 40}, Vec2{-120, 40}, Vec2{-120, -50}, Vec2{120, -50}}) {
-    const uint8_t* c = shot.at(rowCentre + button + Vec2{-80, 0});
+    const uint8_t* c = pixelAt(shot, rowCentre + button + Vec2{-80, 0});
     EXPECT_TRUE(yellow(c)) << "button at " << button.x << ", " << button.y << ": " << int(c[0])
                            << ' ' << int(c[1]) << ' ' << int(c[2]);
   }
@@ -199,7 +177,7 @@ TEST(LevelOneInTheWindow, SwipedClearItSavesTheWinAndShowsTheCompletionPanel) {
   int brightest = 0;
   for (int y = 120; y < 190; ++y)
     for (int x = 20; x < kWidth - 20; x += 4) {
-      const uint8_t* c = shot.at({static_cast<float>(x), static_cast<float>(y)});
+      const uint8_t* c = pixelAt(shot, {static_cast<float>(x), static_cast<float>(y)});
       brightest = std::max({brightest, int(c[0]), int(c[1]), int(c[2])});
     }
   EXPECT_LT(brightest, 200);

@@ -2,7 +2,6 @@
 // scene drawn to a screenshot and its button clicked by an input script;
 // the game itself screenshotting level 1; a bad script refused.
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
 #include <array>
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include <string>
 
 #include "demo_scene.h"
+#include "picture.h"
 #include "platform/files.h"
 #include "platform/game_object.h"
 #include "platform/render.h"
@@ -21,32 +21,6 @@
 #include "support/temp_dir.h"
 
 namespace {
-
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<uint8_t> rgba;
-  const uint8_t* at(int x, int yFromTop) const {
-    return &rgba[(static_cast<size_t>(yFromTop) * width + x) * 4];
-  }
-};
-
-Picture load(const std::string& path) {
-  Picture p;
-  int n = 0;
-  uint8_t* data = stbi_load(path.c_str(), &p.width, &p.height, &n, 4);
-  if (!data) return p;
-  p.rgba.assign(data, data + static_cast<size_t>(p.width) * p.height * 4);
-  stbi_image_free(data);
-  return p;
-}
-
-// Distinct colours, in steps of 8 per channel.
-size_t colours(const Picture& p) {
-  std::set<uint32_t> seen;
-  for (size_t i = 0; i + 3 < p.rgba.size(); i += 4)
-    seen.insert((p.rgba[i] >> 3) << 10 | (p.rgba[i + 1] >> 3) << 5 | (p.rgba[i + 2] >> 3));
-  return seen.size();
-}
 
 struct GameRun {
   int exitCode;
@@ -84,10 +58,10 @@ TEST(WindowDisplay, DrawsTheDemoSceneAndClicksItsButtonByScript) {
   EXPECT_EQ(*demo.clicks, 1);
   EXPECT_EQ(demo.label->text, demo_scene::kClickedLabel);
 
-  Picture shot = load(options.screenshotFile);
+  Picture shot = LoadPicture(options.screenshotFile);
   ASSERT_EQ(shot.width, 540);
   ASSERT_EQ(shot.height, 960);
-  EXPECT_GT(colours(shot), 100u) << "a lit scene, not a cleared screen";
+  EXPECT_GT(DistinctColours(shot), 100u) << "a lit scene, not a cleared screen";
   // The green button, at the bottom (a little off its centre, clear of its label).
   const uint8_t* b = shot.at(270 - 120, 960 - 120);
   EXPECT_GT(b[1], b[0] + 40);
@@ -112,7 +86,7 @@ Picture screenshotOfDemo(const testing_support::TempDir& dir,
     if (extra) extra(w);
   };
   *result = platform::RunWindowed(world, options);
-  return load(options.screenshotFile);
+  return LoadPicture(options.screenshotFile);
 }
 
 TEST(WindowDisplay, TheOpenGlEsPathDrawsTheSameScene) {
@@ -124,7 +98,7 @@ TEST(WindowDisplay, TheOpenGlEsPathDrawsTheSameScene) {
   if (!run.opened) GTEST_SKIP() << "no display: " << run.error;
   ASSERT_EQ(run.exitCode, 0) << run.error;
   ASSERT_EQ(shot.width, 540);
-  EXPECT_GT(colours(shot), 100u);
+  EXPECT_GT(DistinctColours(shot), 100u);
 }
 
 TEST(WindowDisplay, ACameraDrawsIntoThePictureAnImageShows) {
@@ -155,7 +129,7 @@ TEST(WindowDisplay, ACameraDrawsIntoThePictureAnImageShows) {
   for (int y = 380; y < 580; ++y)
     for (int x = 170; x < 370; ++x)
       middle.rgba.insert(middle.rgba.end(), shot.at(x, y), shot.at(x, y) + 4);
-  EXPECT_GT(colours(middle), 30u);
+  EXPECT_GT(DistinctColours(middle), 30u);
 }
 
 TEST(WindowDisplay, TheGameScreenshotsLevelOneAndQuits) {
@@ -166,9 +140,9 @@ TEST(WindowDisplay, TheGameScreenshotsLevelOneAndQuits) {
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_NE(r.output.find("screenshot written to"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("on scene \"ZazurirEvu\""), std::string::npos) << r.output;
-  Picture shot = load(dir.file("level1.png"));
+  Picture shot = LoadPicture(dir.file("level1.png"));
   ASSERT_EQ(shot.width, 540);
-  EXPECT_GT(colours(shot), 50u);
+  EXPECT_GT(DistinctColours(shot), 50u);
 }
 
 TEST(WindowDisplay, ABadInputScriptEndsTheGameWithTwoAndSaysWhere) {
