@@ -80,8 +80,8 @@ void drawLegend(Canvas& c, const Frame& f) {
   entry("CHALLENGE", kChallengeColour, 2);
 }
 
-void drawSeries(Canvas& c, const Frame& f, const std::vector<Point>& points, bool moves,
-                Rgb colour, int thickness) {
+void drawSeries(Canvas& c, const Frame& f, const std::vector<Point>& points, bool moves, Rgb colour,
+                int thickness) {
   const Point* last = nullptr;
   for (const Point& p : points) {
     if (moves && !solved(*p.row)) {

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "levelgen/asset/level_asset.h"
 #include "levelgen/model/level_json.h"
+#include "platform/files.h"
 #include "puzzle_world/level_data_json.h"
 
 namespace levelgen {
@@ -31,15 +30,13 @@ std::optional<GridLevel> assetLevel(const std::filesystem::path& path, const std
 ReportRow readRow(const std::filesystem::path& path, const SolveOptions& options) {
   ReportRow row;
   row.file = path.filename().string();
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  if (!in) {
+  const std::optional<std::string> text = platform::readFile(path.string());
+  if (!text) {
     row.verdict.reason = "unreadable file";
     return row;
   }
   std::string error;
-  auto level = readLevelText(path.string(), text.str(), error);
+  auto level = readLevelText(path.string(), *text, error);
   if (!level) {
     row.verdict.reason = "unreadable: " + error;
     return row;

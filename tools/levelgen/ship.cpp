@@ -1,12 +1,10 @@
 #include "levelgen/ship.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "levelgen/asset/level_asset.h"
 #include "levelgen/model/generator.h"
+#include "platform/files.h"
 #include "puzzle_world/level_data_json.h"
 
 namespace levelgen {
@@ -19,13 +17,14 @@ constexpr int kSeedsTried = 12;
 ShippedLevel handMade(const PlannedLevel& planned, const std::string& levelsDir) {
   ShippedLevel shipped;
   const std::string path = levelsDir + "/" + assetFileName(planned.index);
-  std::string text, error;
+  std::string error;
   LevelData asset;
-  if (!readTextFile(path, text)) {
+  const std::optional<std::string> text = platform::readFile(path);
+  if (!text) {
     shipped.problem = path + ": missing or unreadable";
     return shipped;
   }
-  if (!ReadLevelDataText(text, path, asset, error)) {
+  if (!ReadLevelDataText(*text, path, asset, error)) {
     shipped.problem = error;
     return shipped;
   }
@@ -35,7 +34,7 @@ ShippedLevel handMade(const PlannedLevel& planned, const std::string& levelsDir)
     return shipped;
   }
   shipped.level = *level;
-  shipped.assetText = text;
+  shipped.assetText = *text;
   return shipped;
 }
 
@@ -104,37 +103,6 @@ ShippedLevel shipLevel(const PlannedLevel& planned, const std::vector<GridLevel>
   }
   shipped.ok = true;
   return shipped;
-}
-
-bool readTextFile(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  return static_cast<bool>(in) || in.eof();
-}
-
-bool writeTextFile(const std::string& path, const std::string& text, std::string& error) {
-  const std::string temporary = path + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
-      error = "cannot write " + temporary;
-      std::remove(temporary.c_str());
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary, path, ec);
-  if (ec) {
-    error = "cannot replace " + path + ": " + ec.message();
-    std::remove(temporary.c_str());
-    return false;
-  }
-  return true;
 }
 
 }  // namespace levelgen

@@ -33,10 +33,4 @@ ShippedLevel shipLevel(const PlannedLevel& planned, const std::vector<GridLevel>
 // Whether two levels place the same pieces on the same lot.
 bool sameLayout(const GridLevel& a, const GridLevel& b);
 
-// Reads a whole file; false when it cannot be read.
-bool readTextFile(const std::string& path, std::string& text);
-// Writes a file through a temporary one beside it, so that a failed write
-// leaves the old file as it was; false with `error` set on failure.
-bool writeTextFile(const std::string& path, const std::string& text, std::string& error);
-
 }  // namespace levelgen

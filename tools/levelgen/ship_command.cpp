@@ -4,6 +4,7 @@
 #include "levelgen/commands.h"
 #include "levelgen/report.h"
 #include "levelgen/ship.h"
+#include "platform/files.h"
 
 namespace levelgen {
 
@@ -43,12 +44,11 @@ int shipCommand(const std::vector<std::string>& args, const std::string& default
       continue;
     }
     earlier.push_back(s.level);
-    std::string onDisk;
     const std::string path = dir + "/" + file;
-    const bool same = readTextFile(path, onDisk) && onDisk == s.assetText;
+    const bool same = platform::readFile(path) == s.assetText;
     std::string verdict = same ? "unchanged" : check ? "differs" : "written";
     if (!same && check) ++failures;
-    if (!same && !check && !writeTextFile(path, s.assetText, error)) {
+    if (!same && !check && !platform::writeFileAtomically(path, s.assetText, &error)) {
       err << file << ": " << error << "\n";
       return kExitUsage;
     }

@@ -1,12 +1,10 @@
-#include <fstream>
-#include <sstream>
-
 #include "levelgen/arguments.h"
 #include "levelgen/commands.h"
 #include "levelgen/model/level_json.h"
 #include "levelgen/model/solver.h"
 #include "levelgen/model/swipe.h"
 #include "levelgen/report.h"
+#include "platform/files.h"
 
 namespace levelgen {
 
@@ -39,14 +37,12 @@ int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     return kExitUsage;
   }
   const std::string& file = a->positional()[0];
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  if (!in) {
+  const std::optional<std::string> text = platform::readFile(file);
+  if (!text) {
     err << "levelgen solve: cannot read " << file << "\n";
     return kExitUsage;
   }
-  auto level = readLevelText(file, text.str(), error);
+  auto level = readLevelText(file, *text, error);
   if (!level) {
     err << "levelgen solve: " << file << ": " << error << "\n";
     return kExitUsage;
