@@ -2,40 +2,42 @@
 
 #include <gtest/gtest.h>
 
+#include "levelgen/model/solver.h"
+#include "puzzle/swipe.h"
+
 using namespace levelgen;
 
 namespace {
 
-// The controller's table: rows by facing, columns left, right, up, down.
-TEST(Swipe, CommandByFacingAndSwipeDirection) {
-  constexpr Drive F = Drive::Forward;
-  constexpr Drive B = Drive::Backward;
-  struct Row {
-    Direction facing;
-    Drive left, right, up, down;
-  };
-  const Row table[] = {
-      {Direction::PositiveX, B, F, F, B},
-      {Direction::NegativeX, F, B, F, B},
-      {Direction::PositiveZ, B, F, F, B},
-      {Direction::NegativeZ, B, F, B, F},
-  };
-  for (const Row& r : table) {
-    SCOPED_TRACE(directionName(r.facing));
-    EXPECT_EQ(driveForSwipe(r.facing, Swipe::Left), r.left);
-    EXPECT_EQ(driveForSwipe(r.facing, Swipe::Right), r.right);
-    EXPECT_EQ(driveForSwipe(r.facing, Swipe::Up), r.up);
-    EXPECT_EQ(driveForSwipe(r.facing, Swipe::Down), r.down);
+VehicleAxis gameAxis(Direction d) {
+  switch (d) {
+    case Direction::PositiveX:
+      return VehicleAxis::PositiveX;
+    case Direction::NegativeX:
+      return VehicleAxis::NegativeX;
+    case Direction::PositiveZ:
+      return VehicleAxis::PositiveZ;
+    case Direction::NegativeZ:
+      return VehicleAxis::NegativeZ;
   }
+  return VehicleAxis::None;
 }
 
-// The swipe chosen for a command gives that command, and points the way the
-// vehicle goes on a screen with +X right and +Z up.
+SwipeDirection gameSwipe(Swipe s) {
+  constexpr SwipeDirection kByModel[] = {SwipeDirection::Left, SwipeDirection::Right,
+                                         SwipeDirection::Up, SwipeDirection::Down};
+  return kByModel[static_cast<int>(s)];
+}
+
+// The swipe chosen for a command gives that command through the game's own
+// table, and points the way the vehicle goes on a screen with +X right and +Z up.
 TEST(Swipe, SwipeForACommandPointsTheWayOfTravel) {
   for (Direction facing : kAllDirections) {
     for (Drive d : {Drive::Forward, Drive::Backward}) {
+      SCOPED_TRACE(std::string(directionName(facing)) + " " + driveName(d));
       Swipe s = swipeFor(facing, d);
-      EXPECT_EQ(driveForSwipe(facing, s), d);
+      EXPECT_EQ(CommandFor(gameAxis(facing), gameSwipe(s)),
+                d == Drive::Forward ? DriveCommand::Forward : DriveCommand::Backward);
       Direction travel = travelDirection(facing, d);
       Swipe onScreen = travel == Direction::PositiveX   ? Swipe::Right
                        : travel == Direction::NegativeX ? Swipe::Left
