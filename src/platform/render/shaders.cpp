@@ -2,22 +2,27 @@
 
 namespace platform::shaders {
 
+// The per-instance attributes of every mesh program, at the locations the
+// instance buffer feeds: the model matrix by columns, the tint and the
+// normal matrix by columns. Put before a vertex body as one literal.
+#define ZZ_INSTANCE_INPUTS                    \
+  "layout(location = 4) in vec4 aModel0;\n"   \
+  "layout(location = 5) in vec4 aModel1;\n"   \
+  "layout(location = 6) in vec4 aModel2;\n"   \
+  "layout(location = 7) in vec4 aModel3;\n"   \
+  "layout(location = 8) in vec4 aTint;\n"     \
+  "layout(location = 9) in vec3 aNormal0;\n"  \
+  "layout(location = 10) in vec3 aNormal1;\n" \
+  "layout(location = 11) in vec3 aNormal2;\n"
+
 // Low-poly meshes are flat shaded and the light is directional, so lighting
 // is worked out per vertex, fog included; the fragment shader only adds the
 // shadowed share of the sun (software renderers pay per pixel). GROUND_SHADOW 1 is the flat
 // ground's variant: its shadow comes from the ground mask, not the map.
-const char* const kMeshVertex = R"(
+const char* const kMeshVertex = ZZ_INSTANCE_INPUTS R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
-layout(location = 4) in vec4 aModel0;
-layout(location = 5) in vec4 aModel1;
-layout(location = 6) in vec4 aModel2;
-layout(location = 7) in vec4 aModel3;
-layout(location = 8) in vec4 aTint;
-layout(location = 9) in vec3 aNormal0;
-layout(location = 10) in vec3 aNormal1;
-layout(location = 11) in vec3 aNormal2;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 uniform float uNormalOffset;
@@ -142,16 +147,8 @@ void main() {
 }
 )";
 
-const char* const kDepthVertex = R"(
+const char* const kDepthVertex = ZZ_INSTANCE_INPUTS R"(
 layout(location = 0) in vec3 aPosition;
-layout(location = 4) in vec4 aModel0;
-layout(location = 5) in vec4 aModel1;
-layout(location = 6) in vec4 aModel2;
-layout(location = 7) in vec4 aModel3;
-layout(location = 8) in vec4 aTint;
-layout(location = 9) in vec3 aNormal0;
-layout(location = 10) in vec3 aNormal1;
-layout(location = 11) in vec3 aNormal2;
 uniform mat4 uLightViewProj;
 void main() {
   gl_Position = uLightViewProj * mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
@@ -162,12 +159,8 @@ const char* const kDepthFragment = R"(
 void main() {}
 )";
 
-const char* const kGroundShadowVertex = R"(
+const char* const kGroundShadowVertex = ZZ_INSTANCE_INPUTS R"(
 layout(location = 0) in vec3 aPosition;
-layout(location = 4) in vec4 aModel0;
-layout(location = 5) in vec4 aModel1;
-layout(location = 6) in vec4 aModel2;
-layout(location = 7) in vec4 aModel3;
 uniform vec3 uToLight;
 uniform vec4 uGroundRect;
 void main() {
@@ -184,17 +177,9 @@ layout(location = 0) out vec4 fragColor;
 void main() { fragColor = vec4(1.0); }
 )";
 
-const char* const kOutlineVertex = R"(
+const char* const kOutlineVertex = ZZ_INSTANCE_INPUTS R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 3) in vec3 aOutlineNormal;
-layout(location = 4) in vec4 aModel0;
-layout(location = 5) in vec4 aModel1;
-layout(location = 6) in vec4 aModel2;
-layout(location = 7) in vec4 aModel3;
-layout(location = 8) in vec4 aTint;
-layout(location = 9) in vec3 aNormal0;
-layout(location = 10) in vec3 aNormal1;
-layout(location = 11) in vec3 aNormal2;
 uniform mat4 uViewProj;
 uniform float uWidth;
 void main() {
@@ -344,5 +329,7 @@ void main() {
   fragColor = vec4(c.rgb, c.a * coverage);
 }
 )";
+
+#undef ZZ_INSTANCE_INPUTS
 
 }  // namespace platform::shaders
