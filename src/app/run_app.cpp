@@ -97,20 +97,19 @@ int RunApp(const CommandLine& options) {
       w.scenes().LoadScene(scene_names::kPuzzle);
     }
   };
-  SolutionPlayer* player = nullptr;
-  auto startAll = [&](platform::World& w) {
-    startScenes(w);
-    if (!options.autoplay) return;
-    player = StartAutoplay(w, options);
-    // In the window the game goes on after the solution: the outcome is printed when known.
-    player->onFinished = [&options](SolutionPlayer& p) { PrintAutoplayOutcome(options, p); };
-  };
   if (!options.headless) {
-    if (auto code = RunInWindow(world, options, startAll)) return *code;
+    // In the window the game goes on after the solution: the outcome is printed when known.
+    auto startWindowed = [&](platform::World& w) {
+      startScenes(w);
+      if (options.autoplay)
+        StartAutoplay(w, options)->onFinished = [&options](SolutionPlayer& p) {
+          PrintAutoplayOutcome(options, p);
+        };
+    };
+    if (auto code = RunInWindow(world, options, startWindowed)) return *code;
   }
-  player = nullptr;
-  startAll(world);
-  if (player) player->onFinished = nullptr;
+  startScenes(world);
+  SolutionPlayer* player = options.autoplay ? StartAutoplay(world, options) : nullptr;
 
   platform::HeadlessRunner runner(world);
   long frames = 0;
