@@ -63,14 +63,14 @@ std::shared_ptr<SaveData> LateGameRecord() {
 void BM_SaveThenLoad(benchmark::State& state) {
   BenchDir dir;
   platform::World world(platform::WorldOptions{dir.path()});
-  SaveData::SetInstance(LateGameRecord());
-  GSF_SaveLoad::SaveProgress();
+  SaveData::Publish(world) = *LateGameRecord();
+  GSF_SaveLoad::SaveProgress(world);
   for (auto _ : state) {
-    SaveData::Instance()->Coins += 1;
-    GSF_SaveLoad::SaveProgress();
-    LoadProgressRecord();
+    SaveData::Instance(world)->Coins += 1;
+    GSF_SaveLoad::SaveProgress(world);
+    LoadProgressRecord(world);
   }
-  if (SaveData::Instance()->Coins <= LateGameRecord()->Coins)
+  if (SaveData::Instance(world)->Coins <= LateGameRecord()->Coins)
     state.SkipWithError("load lost the save");
 }
 BENCHMARK(BM_SaveThenLoad)->Unit(benchmark::kMicrosecond);
@@ -78,10 +78,10 @@ BENCHMARK(BM_SaveThenLoad)->Unit(benchmark::kMicrosecond);
 void BM_Save(benchmark::State& state) {
   BenchDir dir;
   platform::World world(platform::WorldOptions{dir.path()});
-  SaveData::SetInstance(LateGameRecord());
+  SaveData::Publish(world) = *LateGameRecord();
   for (auto _ : state) {
-    SaveData::Instance()->Coins += 1;
-    GSF_SaveLoad::SaveProgress();
+    SaveData::Instance(world)->Coins += 1;
+    GSF_SaveLoad::SaveProgress(world);
   }
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond);
@@ -89,17 +89,17 @@ BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond);
 void BM_Load(benchmark::State& state) {
   BenchDir dir;
   platform::World world(platform::WorldOptions{dir.path()});
-  SaveData::SetInstance(LateGameRecord());
-  GSF_SaveLoad::SaveProgress();
-  for (auto _ : state) LoadProgressRecord();
+  SaveData::Publish(world) = *LateGameRecord();
+  GSF_SaveLoad::SaveProgress(world);
+  for (auto _ : state) LoadProgressRecord(world);
 }
 BENCHMARK(BM_Load)->Unit(benchmark::kMicrosecond);
 
 // The in-memory part of a save: hash-input copy, its text, SHA-256, the file text.
 void BM_HashInputAndDigest(benchmark::State& state) {
   platform::World world;
-  SaveData::SetInstance(LateGameRecord());
-  for (auto _ : state) GSF_SaveLoad::SaveProgress();
+  SaveData::Publish(world) = *LateGameRecord();
+  for (auto _ : state) GSF_SaveLoad::SaveProgress(world);
 }
 BENCHMARK(BM_HashInputAndDigest)->Unit(benchmark::kMicrosecond);
 

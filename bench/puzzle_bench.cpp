@@ -61,7 +61,7 @@ struct BusyLot {
     world->scenes().buildNow(*world, scene_names::kPuzzle);
     run->runUntil(
         [&] {
-          GameplayHandler* gh = GameplayHandler::instance();
+          GameplayHandler* gh = GameplayHandler::instance(*world);
           return gh && gh->swipingEnabled;
         },
         600);

@@ -193,7 +193,7 @@ void BM_RenderBusiestShippedLevelFrame(benchmark::State& state) {
   PreparePuzzleLevel(world, level);
   world.scenes().buildNow(world, scene_names::kPuzzle);
   for (int i = 0; i < 600; ++i) {
-    GameplayHandler* gh = GameplayHandler::instance();
+    GameplayHandler* gh = GameplayHandler::instance(world);
     if (gh && gh->swipingEnabled) break;
     screen.frame(world);
   }

@@ -3,16 +3,15 @@
 #include "platform/log.h"
 #include "platform/world.h"
 
-AdSafeAreaManager* AdSafeAreaManager::Instance() {
-  platform::World* world = platform::World::current();
-  return world ? world->registered<AdSafeAreaManager>() : nullptr;
+AdSafeAreaManager* AdSafeAreaManager::Instance(const platform::World& world) {
+  return world.registered<AdSafeAreaManager>();
 }
 
 void AdSafeAreaManager::Awake() {
-  if (!Instance()) {
+  if (!Instance(world())) {
     world().registerInstance(this);
     world().DontDestroyOnLoad(&gameObject());
-  } else if (Instance() != this) {
+  } else if (Instance(world()) != this) {
     // A duplicate goes, but still applies the mode once, as the first did.
     world().Destroy(&gameObject());
   }
@@ -29,5 +28,5 @@ void AdSafeAreaManager::ToggleSafeArea() {
                                 std::to_string(SimIdx));
     return;
   }
-  platform::SafeAreaLayout::SetSim(Sims[SimIdx]);
+  platform::SafeAreaLayout::SetSim(world(), Sims[SimIdx]);
 }

@@ -15,7 +15,7 @@ class AdSafeAreaManager : public platform::Component {
   static constexpr int kBottomAdSpaceIndex = 1;
 
   // The one manager of the process, or null.
-  static AdSafeAreaManager* Instance();
+  static AdSafeAreaManager* Instance(const platform::World& world);
 
   // Shown to mark the ad space, when set.
   platform::Ref<platform::GameObject> adSpaceUI;

@@ -107,9 +107,3 @@ const AdUnitConfig& AdUnits(platform::World& world) {
   }
   return *config;
 }
-
-const AdUnitConfig& AdUnits() {
-  static const AdUnitConfig kNone;
-  platform::World* world = platform::World::current();
-  return world ? AdUnits(*world) : kNone;
-}

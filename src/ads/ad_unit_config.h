@@ -74,5 +74,3 @@ std::optional<AdUnitConfig> ParseAdUnitConfig(const std::string& text,
 // The configuration of `world`, read from the assets once per world (an
 // unreadable file is logged and leaves every identifier empty).
 const AdUnitConfig& AdUnits(platform::World& world);
-// The same for the running world; empty identifiers when no world runs.
-const AdUnitConfig& AdUnits();

@@ -52,23 +52,21 @@ void logUnit(const char* format, Floor floor, const std::string& what) {
 
 // ---------------------------------------------------------------- shared state
 
-AdmobManager* AdmobManager::Instance() {
-  platform::World* world = platform::World::current();
-  return world ? world->registered<AdmobManager>() : nullptr;
+AdmobManager* AdmobManager::Instance(const platform::World& world) {
+  return world.registered<AdmobManager>();
 }
 
-AdmobManager::SharedState& AdmobManager::Shared() {
-  platform::World* world = platform::World::current();
-  auto state = world->shared<SharedState>();
+AdmobManager::SharedState& AdmobManager::Shared(platform::World& world) {
+  auto state = world.shared<SharedState>();
   if (!state) {
     state = std::make_shared<SharedState>();
-    world->setShared(state);
+    world.setShared(state);
   }
   return *state;
 }
 
 std::shared_ptr<AdmobManager::SharedState> AdmobManager::sharedState() const {
-  Shared();
+  Shared(world());
   return world().shared<SharedState>();
 }
 
@@ -84,7 +82,7 @@ void AdmobManager::Awake() {
 
 void AdmobManager::Start() {
   // An earlier component started the network: only the interstitial is new.
-  if (Shared().IsInitiaized) {
+  if (Shared(world()).IsInitiaized) {
     RequestInterstitialHigh();
     return;
   }
@@ -144,7 +142,7 @@ std::shared_ptr<platform::FullScreenAd>& AdmobManager::rewardedAt(Floor floor) {
 }
 
 std::shared_ptr<platform::BannerView>& AdmobManager::bannerAt(Floor floor) {
-  SharedState& shared = Shared();
+  SharedState& shared = Shared(world());
   switch (floor) {
     case Floor::High:
       return shared.bannerViewHigh;
@@ -160,7 +158,7 @@ bool AdmobManager::showFirstLoaded(UnitAt unitAt) {
   for (Floor floor : kFloors) {
     auto& unit = (this->*unitAt)(floor);
     if (unit && unit->IsLoaded()) {
-      Shared().isShowingAd = true;
+      Shared(world()).isShowingAd = true;
       unit->Show();
       return true;
     }
@@ -181,7 +179,7 @@ void AdmobManager::RequestInterstitial() {
 }
 
 void AdmobManager::requestInterstitialAt(Floor floor) {
-  if (!Shared().IsInitiaized) return;
+  if (!Shared(world()).IsInitiaized) return;
   auto& unit = interstitialAt(floor);
   if (unit && unit->IsLoaded()) return;
   const std::string& id = floor == Floor::High     ? InterstitialIdHigh
@@ -221,20 +219,20 @@ void AdmobManager::attachInterstitialHandlers(platform::FullScreenAd& unit, Floo
 }
 
 void AdmobManager::ShowInterstitial() {
-  if (!Shared().IsInitiaized) return;
+  if (!Shared(world()).IsInitiaized) return;
   if (!showFirstLoaded(&AdmobManager::interstitialAt)) RequestInterstitialHigh();
 }
 
 void AdmobManager::ShowInterstitialHigh() {
   if (interstitialHigh && interstitialHigh->IsLoaded()) {
-    Shared().isShowingAd = true;
+    Shared(world()).isShowingAd = true;
     interstitialHigh->Show();
   }
 }
 
 void AdmobManager::ShowInterstitialMedium() {
   if (interstitialMedium && interstitialMedium->IsLoaded()) {
-    Shared().isShowingAd = true;
+    Shared(world()).isShowingAd = true;
     interstitialMedium->Show();
   }
 }
@@ -252,7 +250,7 @@ void AdmobManager::RequestRewardedVideo() {
 }
 
 void AdmobManager::requestRewardedAt(Floor floor) {
-  if (!Shared().IsInitiaized) return;
+  if (!Shared(world()).IsInitiaized) return;
   auto& unit = rewardedAt(floor);
   if (unit && unit->IsLoaded()) return;
   const std::string& id = floor == Floor::High     ? RewardedIdHigh
@@ -293,7 +291,7 @@ void AdmobManager::attachRewardedHandlers(platform::FullScreenAd& unit, Floor fl
 }
 
 void AdmobManager::ShowRewardedVideo() {
-  if (!Shared().IsInitiaized) return;
+  if (!Shared(world()).IsInitiaized) return;
   if (!showFirstLoaded(&AdmobManager::rewardedAt)) RequestRewardedVideo();
 }
 
@@ -301,7 +299,7 @@ void AdmobManager::showSingleRewarded(Floor floor) {
   auto& unit = rewardedAt(floor);
   if (!unit) return;
   if (unit->IsLoaded()) {
-    Shared().isShowingAd = true;
+    Shared(world()).isShowingAd = true;
     unit->Show();
   } else {
     requestRewardedAt(floor);
@@ -334,7 +332,7 @@ void AdmobManager::RequestBanner() {
 }
 
 void AdmobManager::requestBannerAt(Floor floor) {
-  if (!Shared().IsInitiaized) return;
+  if (!Shared(world()).IsInitiaized) return;
   const std::string& id = floor == Floor::High     ? BannerIdHigh
                           : floor == Floor::Medium ? BannerIdMedium
                                                    : BannerId;
@@ -364,7 +362,7 @@ void AdmobManager::requestBannerAt(Floor floor) {
 }
 
 void AdmobManager::RequestBannerBig() {
-  if (!Shared().IsInitiaized) return;
+  if (!Shared(world()).IsInitiaized) return;
   CatchAdErrors("RequestBannerBig", [&] {
     auto banner = networks().primary.CreateBanner(BannerIdBig, platform::AdSize::MediumRectangle(),
                                                   platform::AdPosition::BottomLeft);
@@ -377,7 +375,7 @@ void AdmobManager::RequestBannerBig() {
     banner->OnBannerAdLoadFailed = [](const platform::AdError& e) {
       platform::Debug::Log("medium rectangle failed to load: " + e.message);
     };
-    SharedState& shared = Shared();
+    SharedState& shared = Shared(world());
     if (shared.bannerViewBig) shared.bannerViewBig->Destroy();
     shared.bannerViewBig = banner;
     request_Banner_Big = platform::AdRequest{};
@@ -386,13 +384,13 @@ void AdmobManager::RequestBannerBig() {
 }
 
 void AdmobManager::ShowBanner() {
-  if (auto& banner = Shared().bannerView) banner->Show();
+  if (auto& banner = Shared(world()).bannerView) banner->Show();
 }
 void AdmobManager::ShowBannerHigh() {
-  if (auto& banner = Shared().bannerViewHigh) banner->Show();
+  if (auto& banner = Shared(world()).bannerViewHigh) banner->Show();
 }
 void AdmobManager::ShowBannerMedium() {
-  if (auto& banner = Shared().bannerViewMedium) banner->Show();
+  if (auto& banner = Shared(world()).bannerViewMedium) banner->Show();
 }
 
 void AdmobManager::ShowAllBanner() {
@@ -410,10 +408,10 @@ void AdmobManager::HideBanner() {
     if (auto& banner = bannerAt(floor)) banner->Hide();
 }
 void AdmobManager::HideBannerHigh() {
-  if (auto& banner = Shared().bannerViewHigh) banner->Hide();
+  if (auto& banner = Shared(world()).bannerViewHigh) banner->Hide();
 }
 void AdmobManager::HideBannerMedium() {
-  if (auto& banner = Shared().bannerViewMedium) banner->Hide();
+  if (auto& banner = Shared(world()).bannerViewMedium) banner->Hide();
 }
 
 void AdmobManager::DestoryBanner() {
@@ -425,28 +423,28 @@ void AdmobManager::DestoryBanner() {
   }
 }
 void AdmobManager::DestoryBannerHigh() {
-  auto& banner = Shared().bannerViewHigh;
+  auto& banner = Shared(world()).bannerViewHigh;
   if (!banner) return;
   banner->Destroy();
   banner = nullptr;
 }
 void AdmobManager::DestoryBannerMedium() {
-  auto& banner = Shared().bannerViewMedium;
+  auto& banner = Shared(world()).bannerViewMedium;
   if (!banner) return;
   banner->Destroy();
   banner = nullptr;
 }
 
 void AdmobManager::ShowBannerBig() {
-  SharedState& shared = Shared();
+  SharedState& shared = Shared(world());
   if (shared.IsInitiaized && shared.bannerViewBig) shared.bannerViewBig->Show();
 }
 void AdmobManager::HideBannerBig() {
-  SharedState& shared = Shared();
+  SharedState& shared = Shared(world());
   if (shared.IsInitiaized && shared.bannerViewBig) shared.bannerViewBig->Hide();
 }
 void AdmobManager::DestoryBannerBig() {
-  auto& banner = Shared().bannerViewBig;
+  auto& banner = Shared(world()).bannerViewBig;
   if (!banner) return;
   banner->Destroy();
   banner = nullptr;
@@ -455,7 +453,7 @@ void AdmobManager::DestoryBannerBig() {
 // ---------------------------------------------------------------- app-open ad
 
 void AdmobManager::LoadAd() {
-  if (!Shared().IsInitiaized) return;
+  if (!Shared(world()).IsInitiaized) return;
   CatchAdErrors("LoadAd", [&] {
     networks().primary.LoadAppOpenAd(
         AppOpenID, platform::AdOrientation::LandscapeLeft, platform::AdRequest{},
@@ -467,7 +465,7 @@ void AdmobManager::LoadAd() {
           }
           m.ad = std::move(loaded);
           m.loadTime = m.world().time().unscaledTime;
-          SharedState& shared = Shared();
+          SharedState& shared = Shared(m.world());
           // The first app-open ad of the process shows as soon as it is there.
           if (!shared.showfirstTime) {
             shared.showfirstTime = true;
@@ -482,7 +480,7 @@ bool AdmobManager::IsAdAvailable() const {
 }
 
 void AdmobManager::ShowAdIfAvailable() {
-  const SharedState& shared = Shared();
+  const SharedState& shared = Shared(world());
   if (!shared.IsInitiaized || !IsAdAvailable() || shared.isShowingAd) return;
   attachAppOpenHandlers(*ad);
   ad->Show();
@@ -520,10 +518,10 @@ void AdmobManager::HandlePaidEvent(const platform::AdValue& value) {
 }
 
 void AdmobManager::ResetAppopen() {
-  Shared().isShowingAd = true;
+  Shared(world()).isShowingAd = true;
   Invoke(kResetshowAppOpen, kAppOpenGuardSeconds);
 }
 
 void AdmobManager::ResetshowAppOpen() {
-  Shared().isShowingAd = false;
+  Shared(world()).isShowingAd = false;
 }

@@ -40,8 +40,8 @@ class AdmobManager : public platform::Component {
   };
 
   // The last component created, or null.
-  static AdmobManager* Instance();
-  static SharedState& Shared();
+  static AdmobManager* Instance(const platform::World& world);
+  static SharedState& Shared(platform::World& world);
 
   std::string InterstitialIdHigh;
   std::string InterstitialIdMedium;

@@ -3,9 +3,8 @@
 #include "platform/ads_sim/ad_networks.h"
 #include "platform/world.h"
 
-AdsRemoteConfigManager* AdsRemoteConfigManager::Instance() {
-  platform::World* world = platform::World::current();
-  return world ? world->registered<AdsRemoteConfigManager>() : nullptr;
+AdsRemoteConfigManager* AdsRemoteConfigManager::Instance(const platform::World& world) {
+  return world.registered<AdsRemoteConfigManager>();
 }
 
 // ---------------------------------------------------------------- stored copies
@@ -44,11 +43,11 @@ void AdsRemoteConfigManager::_AdJump(int value) {
 // ---------------------------------------------------------------- life cycle
 
 bool AdsRemoteConfigManager::isDuplicate() const {
-  return Instance() != this;
+  return Instance(world()) != this;
 }
 
 void AdsRemoteConfigManager::Awake() {
-  if (Instance() && isDuplicate()) {
+  if (Instance(world()) && isDuplicate()) {
     world().Destroy(&gameObject());
     return;
   }

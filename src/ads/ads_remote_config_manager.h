@@ -28,7 +28,7 @@ class AdsRemoteConfigManager : public platform::Component {
   static constexpr int kMissingRemoteAdJump = 0;
 
   // The one manager of the process, or null.
-  static AdsRemoteConfigManager* Instance();
+  static AdsRemoteConfigManager* Instance(const platform::World& world);
 
   bool BannerShow = false;
   bool HideAllAds = false;

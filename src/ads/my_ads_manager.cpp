@@ -17,20 +17,8 @@ constexpr int kThirdVideo = 3;
 constexpr int kFifthVideo = 5;
 }  // namespace
 
-MyAdsManager* MyAdsManager::instance() {
-  platform::World* world = platform::World::current();
-  return world ? world->registered<MyAdsManager>() : nullptr;
-}
-
-MyAdsManager* MyAdsManager::Instance() {
-  if (MyAdsManager* registered = instance()) return registered;
-  platform::World* world = platform::World::current();
-  MyAdsManager* found = world ? world->FindObjectOfType<MyAdsManager>() : nullptr;
-  if (found) {
-    world->registerInstance(found);
-    world->DontDestroyOnLoad(&found->gameObject());
-  }
-  return found;
+MyAdsManager* MyAdsManager::instance(const platform::World& world) {
+  return world.registered<MyAdsManager>();
 }
 
 platform::AdNetworks& MyAdsManager::networks() const {
@@ -40,7 +28,7 @@ platform::AdNetworks& MyAdsManager::networks() const {
 // ---------------------------------------------------------------- life cycle
 
 void MyAdsManager::Awake() {
-  if (MyAdsManager* first = instance(); first && first != this) {
+  if (MyAdsManager* first = instance(world()); first && first != this) {
     // The first facade stays in charge; this one goes at once.
     world().Destroy(&gameObject());
     return;
@@ -51,7 +39,7 @@ void MyAdsManager::Awake() {
 
 void MyAdsManager::Start() {
   // A removed duplicate still sees its first frame; it must not start anything.
-  if (instance() != this) return;
+  if (instance(world()) != this) return;
   SetAdIds();
   Invoke(kInitializeAltAds, kInitializeDelaySeconds);
 }
@@ -264,14 +252,14 @@ void MyAdsManager::ShowAltRewardedVideo() {
 }
 
 void MyAdsManager::countRewardedVideo() {
-  GameManager* session = GameManager::Instance();
-  if (!session) return;
-  const int count = ++session->videoShowCount;
+  const int count = ++GameManager::Instance(world()).videoShowCount;
   if (count == kThirdVideo) {
-    FirebaseAnalytics::Event(analytics_events::kVideoShownThree, analytics_events::kVideoShownThree,
+    FirebaseAnalytics::Event(world(), analytics_events::kVideoShownThree,
+                             analytics_events::kVideoShownThree,
                              analytics_events::VideoCountValue(count));
   } else if (count == kFifthVideo) {
-    FirebaseAnalytics::Event(analytics_events::kVideoShownFive, analytics_events::kVideoShownFive,
+    FirebaseAnalytics::Event(world(), analytics_events::kVideoShownFive,
+                             analytics_events::kVideoShownFive,
                              analytics_events::VideoCountValue(count));
   }
 }

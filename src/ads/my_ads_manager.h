@@ -34,11 +34,8 @@ class MyAdsManager : public platform::Component {
   using actionRewardedCompleted = NotificationList;
   using actionInterstitialAdClose = NotificationList;
 
-  // The one facade of the process, or null.
-  static MyAdsManager* instance();
-  // The facade; when none is registered yet, the first one among the loaded
-  // scenes is registered and kept alive across scene loads.
-  static MyAdsManager* Instance();
+  // The one facade of the world, or null.
+  static MyAdsManager* instance(const platform::World& world);
 
   AdType adType = AdType::TestAds;
   AdPriority adPriority = AdPriority::Admob;

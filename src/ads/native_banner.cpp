@@ -8,9 +8,15 @@
 #include "platform/log.h"
 #include "platform/world.h"
 
+void NativeBanner::Awake() {
+  const AdUnitConfig& units = AdUnits(world());
+  if (AndroidID.empty()) AndroidID = units.live.nativeBannerAndroid;
+  if (IosID.empty()) IosID = units.live.nativeBannerIos;
+}
+
 void NativeBanner::OnEnable() {
   _rect = GetComponent<platform::RectTransform>();
-  const AdsRemoteConfigManager* remote = AdsRemoteConfigManager::Instance();
+  const AdsRemoteConfigManager* remote = AdsRemoteConfigManager::Instance(world());
   if (remote && remote->HideAllAds) return;
   RequestBanner();
 }
@@ -27,7 +33,7 @@ void NativeBanner::destroyBanner() {
 
 std::string NativeBanner::unitId() const {
   // Live units only when the facade says so: without a facade, test units.
-  const MyAdsManager* facade = MyAdsManager::instance();
+  const MyAdsManager* facade = MyAdsManager::instance(world());
   const bool live = facade && facade->adType == AdType::LiveAds;
   return live ? AndroidID : AdUnits(world()).test.banner;
 }

@@ -20,14 +20,18 @@ class NativeBanner : public platform::Component {
   static constexpr platform::AdSize kAdaptiveSize{288, 220, false};
   static constexpr platform::AdSize kBannerSize{320, 50, false};
 
-  std::string AndroidID = AdUnits().live.nativeBannerAndroid;
+  // The configured live units (assets/config/ad_units.json) unless the
+  // scene sets others; filled when the component wakes, as the
+  // configuration belongs to the world it runs in.
+  std::string AndroidID;
   // For another platform; kept, not used.
-  std::string IosID = AdUnits().live.nativeBannerIos;
+  std::string IosID;
   platform::AdPosition bannerPosition = platform::AdPosition::Center;
   BannerTypeNative _BannerType = BannerTypeNative::Adaptive;
   std::shared_ptr<platform::BannerView> bannerView;
   platform::Ref<platform::RectTransform> _rect;
 
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 

@@ -8,7 +8,7 @@
 //   facade->onRewardedVideoCompleteEvent.Subscribe(this, &Offer::RewardMethod);
 //   ...
 //   void Offer::RewardMethod() {
-//     MyAdsManager::instance()->onRewardedVideoCompleteEvent.Unsubscribe(this,
+//     MyAdsManager::instance(world())->onRewardedVideoCompleteEvent.Unsubscribe(this,
 //     &Offer::RewardMethod); GrantTheReward();
 //   }
 #include <array>

@@ -20,7 +20,7 @@ namespace {
 void printSummary(platform::World& world, long frames) {
   std::printf("zazurir: %ld frames (%.2f s) on scene \"%s\"", frames, world.time().unscaledTime,
               world.scenes().activeSceneName().c_str());
-  if (SaveData* save = SaveData::Instance())
+  if (SaveData* save = SaveData::Instance(world))
     std::printf("; level %d, coins %d", save->ParkingLevel, save->Coins);
   std::printf("; data in %s\n", world.app().persistentDataPath.c_str());
 }

@@ -2,7 +2,6 @@
 
 #include "platform/game_object.h"
 #include "platform/log.h"
-#include "platform/registration.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
 #include "platform/world.h"
@@ -12,8 +11,8 @@ constexpr const char* kCanvasName = "ScreenFaderCanvas";
 constexpr const char* kFaderName = "ScreenFader";
 }  // namespace
 
-ScreenFader* ScreenFader::Instance() {
-  return platform::Registration<ScreenFader>::get();
+ScreenFader* ScreenFader::Instance(const platform::World& world) {
+  return world.registered<ScreenFader>();
 }
 
 platform::GameObject* ScreenFader::holder() const {

@@ -17,7 +17,7 @@ class World;
 class ScreenFader : public platform::Component {
  public:
   // The registered fader; null until the first one is created.
-  static ScreenFader* Instance();
+  static ScreenFader* Instance(const platform::World& world);
 
   // The image on the fader's own object.
   platform::Image* _image = nullptr;

@@ -5,10 +5,6 @@
 
 namespace platform::Haptics {
 
-void MediumImpact() {
-  if (World* world = World::current()) MediumImpact(*world);
-}
-
 void MediumImpact(World& world) {
   auto device = world.shared<HapticsDevice>();
   if (device && device->MediumImpact()) return;

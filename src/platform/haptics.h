@@ -14,9 +14,7 @@ class HapticsDevice {
 };
 
 namespace Haptics {
-// A medium-impact pulse on the running world's device.
-void MediumImpact();
-// The same on a given world.
+// A medium-impact pulse on the world's device.
 void MediumImpact(World& world);
 }  // namespace Haptics
 

@@ -20,14 +20,9 @@ void Sequence::promise_type::unhandled_exception() {
   }
 }
 
-std::suspend_always Sequence::promise_type::await_transform(SequenceHandle other) {
-  World* world = World::current();
-  return request({WaitRequest::Kind::Until, 0, [world, other] {
-                    return !world || !world->sequences().running(other);
-                  }});
+Scheduler::~Scheduler() {
+  clear();
 }
-
-Scheduler::~Scheduler() { clear(); }
 
 SequenceHandle Scheduler::start(Component* owner, Sequence sequence) {
   auto routine = std::make_unique<Routine>();
@@ -76,6 +71,8 @@ bool Scheduler::due(const Routine& r) const {
       return time_.unscaledTime >= r.resumeAt - Time::kEpsilon;
     case WaitRequest::Kind::Until:
       return r.handle.promise().wait.until();
+    case WaitRequest::Kind::SequenceEnd:
+      return !running(SequenceHandle{r.handle.promise().wait.sequence});
     case WaitRequest::Kind::EndOfFrame:
       return false;
   }
@@ -99,7 +96,8 @@ void Scheduler::resumeEndOfFrame() {
   const size_t count = routines_.size();
   for (size_t i = 0; i < count; ++i) {
     Routine& r = *routines_[i];
-    if (!r.cancelled && r.kind == WaitRequest::Kind::EndOfFrame && r.waitFrame <= time_.frameCount) {
+    if (!r.cancelled && r.kind == WaitRequest::Kind::EndOfFrame &&
+        r.waitFrame <= time_.frameCount) {
       // Sleeping again at the end of this frame means the end of the next one.
       step(r);
       if (r.kind == WaitRequest::Kind::EndOfFrame) r.waitFrame = time_.frameCount + 1;
@@ -128,8 +126,8 @@ bool Scheduler::running(SequenceHandle handle) const {
 }
 
 size_t Scheduler::runningCount() const {
-  return static_cast<size_t>(
-      std::count_if(routines_.begin(), routines_.end(), [](const auto& r) { return !r->cancelled; }));
+  return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(),
+                                           [](const auto& r) { return !r->cancelled; }));
 }
 
 void Scheduler::sweep() {

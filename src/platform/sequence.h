@@ -37,10 +37,12 @@ struct WaitWhile {
 
 // What a suspended sequence waits for; filled in by co_await.
 struct WaitRequest {
-  enum class Kind { NextFrame, GameTime, RealTime, EndOfFrame, Until };
+  enum class Kind { NextFrame, GameTime, RealTime, EndOfFrame, Until, SequenceEnd };
   Kind kind = Kind::NextFrame;
   double seconds = 0;
   std::function<bool()> until;
+  // For SequenceEnd: the id of the sequence waited for.
+  uint64_t sequence = 0;
 };
 
 // Handle to a started sequence, to stop it or ask whether it still runs.
@@ -82,7 +84,9 @@ class Sequence {
       return request({WaitRequest::Kind::Until, 0, [c] { return !c(); }});
     }
     // Waits until another started sequence has ended.
-    std::suspend_always await_transform(SequenceHandle other);
+    std::suspend_always await_transform(SequenceHandle other) {
+      return request({WaitRequest::Kind::SequenceEnd, 0, {}, other.id});
+    }
 
    private:
     std::suspend_always request(WaitRequest r) {

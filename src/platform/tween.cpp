@@ -80,14 +80,16 @@ bool Tweens::running(TweenHandle handle) const {
 }
 
 size_t Tweens::activeCount() const {
-  return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(),
-                                           [](const auto& t) { return !t->finished_; }));
+  return static_cast<size_t>(
+      std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->finished_; }));
 }
 
 // ---------------------------------------------------------------- builders
 
 namespace {
-Tweens& tweensOf(GameObject& o) { return o.world().tweens(); }
+Tweens& tweensOf(GameObject& o) {
+  return o.world().tweens();
+}
 
 template <class V, class Get, class Set, class Mix>
 Tween& tweenValue(Object& target, Tweens& tweens, V to, float duration, Get get, Set set, Mix mix) {
@@ -97,7 +99,9 @@ Tween& tweenValue(Object& target, Tweens& tweens, V to, float duration, Get get,
       [from, to, set, mix](float k) { set(mix(*from, to, k)); });
 }
 
-Vec3 mixVec(Vec3 a, Vec3 b, float k) { return a + (b - a) * k; }
+Vec3 mixVec(Vec3 a, Vec3 b, float k) {
+  return a + (b - a) * k;
+}
 }  // namespace
 
 Tween& DOMove(Transform& t, Vec3 to, float duration) {
@@ -143,14 +147,13 @@ Tween& DOScale(Transform& t, Vec3 to, float duration) {
       [tr](Vec3 v) { tr->localScale = v; }, mixVec);
 }
 
-Tween& DOScale(Transform& t, float to, float duration) { return DOScale(t, Vec3{to, to, to}, duration); }
+Tween& DOScale(Transform& t, float to, float duration) {
+  return DOScale(t, Vec3{to, to, to}, duration);
+}
 
-Tween& DOFloat(Object& target, std::function<float()> get, std::function<void(float)> set, float to,
-               float duration) {
-  World* world = World::current();
-  if (auto* c = dynamic_cast<Component*>(&target)) world = &c->world();
-  if (auto* o = dynamic_cast<GameObject*>(&target)) world = &o->world();
-  return tweenValue(target, world->tweens(), to, duration, std::move(get), std::move(set),
+Tween& DOFloat(Component& target, std::function<float()> get, std::function<void(float)> set,
+               float to, float duration) {
+  return tweenValue(target, target.world().tweens(), to, duration, std::move(get), std::move(set),
                     [](float a, float b, float k) { return a + (b - a) * k; });
 }
 
@@ -158,14 +161,16 @@ Tween& DOFade(Image& image, float alpha, float duration) {
   Image* im = &image;
   return tweenValue(
       image, image.world().tweens(), alpha, duration, [im] { return im->color.a; },
-      [im](float a) { im->color.a = a; }, [](float a, float b, float k) { return a + (b - a) * k; });
+      [im](float a) { im->color.a = a; },
+      [](float a, float b, float k) { return a + (b - a) * k; });
 }
 
 Tween& DOFade(Text& text, float alpha, float duration) {
   Text* tx = &text;
   return tweenValue(
       text, text.world().tweens(), alpha, duration, [tx] { return tx->color.a; },
-      [tx](float a) { tx->color.a = a; }, [](float a, float b, float k) { return a + (b - a) * k; });
+      [tx](float a) { tx->color.a = a; },
+      [](float a, float b, float k) { return a + (b - a) * k; });
 }
 
 Tween& DOFillAmount(Image& image, float to, float duration) {

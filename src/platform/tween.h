@@ -17,6 +17,7 @@
 namespace platform {
 
 class Transform;
+class Component;
 class Image;
 class Text;
 
@@ -99,8 +100,8 @@ Tween& DOScale(Transform& t, float to, float duration);
 Tween& DOFade(Image& image, float alpha, float duration);
 Tween& DOFade(Text& text, float alpha, float duration);
 Tween& DOFillAmount(Image& image, float to, float duration);
-// Any float: `get` reads the start value, `set` writes each step.
-Tween& DOFloat(Object& target, std::function<float()> get, std::function<void(float)> set,
+// Any float of a component: `get` reads the start value, `set` writes each step.
+Tween& DOFloat(Component& target, std::function<float()> get, std::function<void(float)> set,
                float to, float duration);
 // Shakes the scale around its value and returns to it: `vibrato` shakes per
 // second, `randomness` 0..180 degrees of spread, `fadeOut` lets them die down.

@@ -25,7 +25,9 @@ void Slider::setValue(float v) {
   onValueChanged.Invoke(value_);
 }
 
-void Slider::SetValueWithoutNotify(float v) { value_ = std::clamp(v, minValue, maxValue); }
+void Slider::SetValueWithoutNotify(float v) {
+  value_ = std::clamp(v, minValue, maxValue);
+}
 
 namespace {
 // The shared safe-area mode of one world.
@@ -34,20 +36,17 @@ struct SafeAreaSimulation {
 };
 }  // namespace
 
-SafeAreaLayout::Mode SafeAreaLayout::Sim() {
-  World* world = World::current();
-  auto shared = world ? world->shared<SafeAreaSimulation>() : nullptr;
+SafeAreaLayout::Mode SafeAreaLayout::Sim(const World& world) {
+  auto shared = world.shared<SafeAreaSimulation>();
   return shared ? shared->mode : Mode::None;
 }
 
-void SafeAreaLayout::SetSim(Mode mode) {
-  World* world = World::current();
-  if (!world) return;
-  world->setShared(std::make_shared<SafeAreaSimulation>(SafeAreaSimulation{mode}));
+void SafeAreaLayout::SetSim(World& world, Mode mode) {
+  world.setShared(std::make_shared<SafeAreaSimulation>(SafeAreaSimulation{mode}));
 }
 
 SafeAreaLayout::Mode SafeAreaLayout::effectiveMode() const {
-  const Mode shared = Sim();
+  const Mode shared = Sim(world());
   return shared != Mode::None ? shared : mode;
 }
 

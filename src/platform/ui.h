@@ -69,10 +69,10 @@ class SafeAreaLayout : public Component {
   static constexpr Vec4 kAdSpaceTopWide{0, 0, 0, 0.8611f};
   static constexpr Vec4 kAdSpaceTopTall{0, 0, 0, 0.921875f};
 
-  // The mode shared by every safe-area layout of the running world (None
-  // until the game picks one); it takes precedence over a layout's own `mode`.
-  static Mode Sim();
-  static void SetSim(Mode mode);
+  // The mode shared by every safe-area layout of a world (None until the
+  // game picks one); it takes precedence over a layout's own `mode`.
+  static Mode Sim(const World& world);
+  static void SetSim(World& world, Mode mode);
 
   // The mode this layout follows: the shared one when set, else its own.
   Mode effectiveMode() const;

@@ -7,7 +7,6 @@
 
 namespace platform {
 namespace {
-World* gCurrent = nullptr;
 // Most fixed steps one frame may run, so that a long hitch cannot snowball.
 constexpr int kMaxFixedStepsPerFrame = 8;
 }  // namespace
@@ -21,7 +20,6 @@ World::World(WorldOptions options) : options_(std::move(options)), random_(optio
     makeDirectories(options_.dataDir);
     prefs_.open(options_.dataDir + "/prefs.json");
   }
-  gCurrent = this;
 }
 
 World::~World() {
@@ -32,10 +30,7 @@ World::~World() {
   tweens_.clear();
   delayedCalls_.clear();
   prefs_.Save();
-  if (gCurrent == this) gCurrent = nullptr;
 }
-
-World* World::current() { return gCurrent; }
 
 // ---------------------------------------------------------------- objects
 
@@ -138,8 +133,7 @@ void World::awaken(Component* c) {
   if (c->awoken_) return;
   c->awoken_ = true;
   c->Awake();
-  if (c->enabled_ && !c->enabledCalled_ && c->object_->activeInHierarchy() &&
-      c->alive()) {
+  if (c->enabled_ && !c->enabledCalled_ && c->object_->activeInHierarchy() && c->alive()) {
     c->enabledCalled_ = true;
     c->OnEnable();
   }

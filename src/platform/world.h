@@ -56,10 +56,6 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  // The running world, for the shared registrations and static helpers of
-  // the game; the last one constructed.
-  static World* current();
-
   // --- objects ---
   GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
   GameObject* Instantiate(const ObjectTemplate& tpl, GameObject* parent = nullptr);
@@ -127,6 +123,7 @@ class World {
   SceneManager& scenes() { return scenes_; }
   PlayerPrefs& prefs() { return prefs_; }
   Application& app() { return app_; }
+  const Application& app() const { return app_; }
   Screen& screen() { return screen_; }
   AudioListener& audioListener() { return listener_; }
 

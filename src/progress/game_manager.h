@@ -1,5 +1,8 @@
 #pragma once
 // The session state of one run of the app; never stored.
+namespace platform {
+class World;
+}
 
 class GameManager {
  public:
@@ -14,9 +17,8 @@ class GameManager {
   // Rewarded videos shown in this run.
   int videoShowCount = 0;
 
-  // The one session state of the running world, created on first access;
-  // null only when no world runs.
-  static GameManager* Instance();
+  // The one session state of the world, created on first access.
+  static GameManager& Instance(platform::World& world);
 
   // Called by the instruction tutorial when its last step is done; nothing
   // listens yet.

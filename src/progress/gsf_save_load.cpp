@@ -15,8 +15,8 @@ namespace {
 
 // The record every operation works on; its absence is the caller's mistake
 // (every entry point publishes one first), reported instead of crashing.
-SaveData* liveRecord(const char* operation) {
-  SaveData* record = SaveData::Instance();
+SaveData* liveRecord(const platform::World& world, const char* operation) {
+  SaveData* record = SaveData::Instance(world);
   if (!record)
     platform::Debug::LogError(std::string("GSF_SaveLoad.") + operation +
                               ": no progress record has been published");
@@ -36,8 +36,8 @@ std::string hexOf(const unsigned char* bytes, unsigned int length) {
 
 // Keeps a rejected save file beside the save before it is overwritten. The
 // bytes are rewritten when they could be read, otherwise the file is moved.
-void keepRejectedFile(const std::string& path, const std::optional<std::string>& bytes) {
-  const std::string aside = GSF_SaveLoad::GetRejectedPath();
+void keepRejectedFile(const std::string& path, const std::string& aside,
+                      const std::optional<std::string>& bytes) {
   std::string error;
   bool kept = false;
   if (bytes) {
@@ -56,9 +56,9 @@ void keepRejectedFile(const std::string& path, const std::optional<std::string>&
 
 // Starts the live record afresh (in place, so references to it stay valid)
 // and writes it out.
-void resetAndSave(SaveData& record) {
+void resetAndSave(platform::World& world, SaveData& record) {
   record = SaveData();
-  GSF_SaveLoad::SaveProgress();
+  GSF_SaveLoad::SaveProgress(world);
 }
 
 void reportRejectedMembers(const std::vector<std::string>& members) {
@@ -69,19 +69,19 @@ void reportRejectedMembers(const std::vector<std::string>& members) {
 
 }  // namespace
 
-std::string GSF_SaveLoad::GetSavePath() {
-  platform::World* world = platform::World::current();
-  if (!world || world->app().persistentDataPath.empty()) return std::string();
-  return (std::filesystem::path(world->app().persistentDataPath) / kSaveFileName).string();
+std::string GSF_SaveLoad::GetSavePath(const platform::World& world) {
+  const std::string& dir = world.app().persistentDataPath;
+  if (dir.empty()) return std::string();
+  return (std::filesystem::path(dir) / kSaveFileName).string();
 }
 
-std::string GSF_SaveLoad::GetRejectedPath() {
-  std::string path = GetSavePath();
+std::string GSF_SaveLoad::GetRejectedPath(const platform::World& world) {
+  std::string path = GetSavePath(world);
   return path.empty() ? path : path + kRejectedSuffix;
 }
 
-SaveData GSF_SaveLoad::SaveObjectCreator() {
-  const SaveData* r = liveRecord("SaveObjectCreator");
+SaveData GSF_SaveLoad::SaveObjectCreator(const platform::World& world) {
+  const SaveData* r = liveRecord(world, "SaveObjectCreator");
   if (!r) return SaveData();
   return SaveData(r->playerName, r->playerAvatarIndex, r->ParkingLevel, r->Cash, r->Coins, r->Score,
                   r->currentVehiclePack, r->currentTrailPack, r->BarrierPowerUps,
@@ -92,8 +92,8 @@ SaveData GSF_SaveLoad::SaveObjectCreator() {
                   r->isLotManagementUnlocked);
 }
 
-std::string GSF_SaveLoad::SaveObjectJSON() {
-  return SaveDataToJsonText(SaveObjectCreator());
+std::string GSF_SaveLoad::SaveObjectJSON(const platform::World& world) {
+  return SaveDataToJsonText(SaveObjectCreator(world));
 }
 
 std::string GSF_SaveLoad::HashGenerator(const std::string& saveContent) {
@@ -108,11 +108,11 @@ std::string GSF_SaveLoad::HashGenerator(const std::string& saveContent) {
   return hexOf(digest, length);
 }
 
-void GSF_SaveLoad::SaveProgress() {
-  SaveData* record = liveRecord("SaveProgress");
+void GSF_SaveLoad::SaveProgress(platform::World& world) {
+  SaveData* record = liveRecord(world, "SaveProgress");
   if (!record) return;
-  record->hashOfSaveData = HashGenerator(SaveObjectJSON());
-  const std::string path = GetSavePath();
+  record->hashOfSaveData = HashGenerator(SaveObjectJSON(world));
+  const std::string path = GetSavePath(world);
   if (path.empty()) return;
   std::string error;
   if (!platform::writeFileAtomically(path, SaveDataToJsonText(*record), &error))
@@ -120,13 +120,13 @@ void GSF_SaveLoad::SaveProgress() {
                               "; the previous file is unchanged");
 }
 
-void GSF_SaveLoad::LoadProgress() {
-  SaveData* record = liveRecord("LoadProgress");
+void GSF_SaveLoad::LoadProgress(platform::World& world) {
+  SaveData* record = liveRecord(world, "LoadProgress");
   if (!record) return;
-  const std::string path = GetSavePath();
+  const std::string path = GetSavePath(world);
   std::error_code ec;
   if (path.empty() || !std::filesystem::exists(path, ec)) {
-    SaveProgress();
+    SaveProgress(world);
     return;
   }
   std::optional<std::string> text = platform::readFile(path);
@@ -135,20 +135,20 @@ void GSF_SaveLoad::LoadProgress() {
   if (!read.parsed) {
     platform::Debug::LogError("The save file " + path +
                               " cannot be read as a progress record; progress starts afresh");
-    keepRejectedFile(path, text);
-    resetAndSave(*record);
+    keepRejectedFile(path, GetRejectedPath(world), text);
+    resetAndSave(world, *record);
     return;
   }
   reportRejectedMembers(read.rejectedMembers);
   // An absent stored hash never matches.
-  if (record->hashOfSaveData == HashGenerator(SaveObjectJSON())) return;
+  if (record->hashOfSaveData == HashGenerator(SaveObjectJSON(world))) return;
   platform::Debug::LogWarning(kModificationWarning);
-  keepRejectedFile(path, text);
-  resetAndSave(*record);
+  keepRejectedFile(path, GetRejectedPath(world), text);
+  resetAndSave(world, *record);
 }
 
-void GSF_SaveLoad::DeleteProgress() {
-  const std::string path = GetSavePath();
+void GSF_SaveLoad::DeleteProgress(const platform::World& world) {
+  const std::string path = GetSavePath(world);
   if (path.empty()) return;
   std::error_code ec;
   std::filesystem::remove(path, ec);

@@ -1,5 +1,5 @@
 #pragma once
-// The save file: the whole progress record (SaveData::Instance()) as one
+// The save file: the whole progress record (SaveData::Instance) as one
 // pretty-printed JSON file in the app's data directory, guarded by a SHA-256
 // hash stored inside the record, so an edit made outside the app is noticed.
 #include <string>
@@ -17,22 +17,22 @@ class GSF_SaveLoad {
 
   // Full path of the save file; empty when the world has no data directory
   // (the record then lives in memory only).
-  static std::string GetSavePath();
-  static std::string GetRejectedPath();
+  static std::string GetSavePath(const platform::World& world);
+  static std::string GetRejectedPath(const platform::World& world);
 
   // The hash-input copy of the live record: `usevibration` true, no hash.
-  static SaveData SaveObjectCreator();
+  static SaveData SaveObjectCreator(const platform::World& world);
   // The JSON text of SaveObjectCreator(), the text that is hashed.
-  static std::string SaveObjectJSON();
+  static std::string SaveObjectJSON(const platform::World& world);
   // SHA-256 of the UTF-8 bytes of `saveContent`, 64 lowercase hex digits.
   static std::string HashGenerator(const std::string& saveContent);
 
   // Stores a fresh hash in the live record and writes the record, replacing
   // the whole file atomically; a failed write is logged and the old file kept.
-  static void SaveProgress();
+  static void SaveProgress(platform::World& world);
   // Fills the live record from the file (writing the first file when there
   // is none). A file that does not parse, or whose hash does not match, is
   // kept aside and the record starts again from its construction values.
-  static void LoadProgress();
-  static void DeleteProgress();
+  static void LoadProgress(platform::World& world);
+  static void DeleteProgress(const platform::World& world);
 };

@@ -34,30 +34,17 @@ SaveData::SaveData(std::string playerName, int playerAvatarIndex, int c_levels, 
       vehiclesPack(std::move(vehiclesdata)),
       trailsPack(std::move(trailsdata)) {}
 
-SaveData* SaveData::Instance() {
-  platform::World* world = platform::World::current();
-  return world ? world->shared<SaveData>().get() : nullptr;
+SaveData* SaveData::Instance(const platform::World& world) {
+  return world.shared<SaveData>().get();
 }
 
-namespace {
-// Records replaced by a newer one. Components keep a plain pointer to the
-// record they found when they started, and a reload (the main menu's) must
-// not free it under them; the few kilobytes each are kept until the run ends.
-struct RetiredSaveData {
-  std::vector<std::shared_ptr<SaveData>> records;
-};
-}  // namespace
-
-void SaveData::SetInstance(std::shared_ptr<SaveData> record) {
-  platform::World* world = platform::World::current();
-  if (!world) return;
-  if (std::shared_ptr<SaveData> previous = world->shared<SaveData>()) {
-    std::shared_ptr<RetiredSaveData> retired = world->shared<RetiredSaveData>();
-    if (!retired) {
-      retired = std::make_shared<RetiredSaveData>();
-      world->setShared(retired);
-    }
-    retired->records.push_back(std::move(previous));
+SaveData& SaveData::Publish(platform::World& world) {
+  std::shared_ptr<SaveData> record = world.shared<SaveData>();
+  if (!record) {
+    record = std::make_shared<SaveData>();
+    world.setShared(record);
+  } else {
+    *record = SaveData();
   }
-  world->setShared(std::move(record));
+  return *record;
 }

@@ -1,11 +1,15 @@
 #pragma once
 // The progress record: everything about the player that survives a restart.
-// One record is live at a time (SaveData::Instance()); it is stored whole in
+// One record is live at a time (SaveData::Instance(world)); it is stored whole in
 // the save file, member for member in the order of the fields below.
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace platform {
+class World;
+}
 
 // Progress of one lot-management level.
 struct ParkingLotLevelsSaveableData {
@@ -74,9 +78,12 @@ class SaveData {
            List<VehicleSaveableAttributes> vehiclesdata, List<TrailSaveableAttributes> trailsdata,
            int lotTutorial, bool lotUnlocked);
 
-  // The live record of the running world; null until a loading entry point
-  // publishes one. A pointer taken here stays valid until the world ends,
-  // even after a newer record replaced this one.
-  static SaveData* Instance();
-  static void SetInstance(std::shared_ptr<SaveData> record);
+  // The live record of the world; null until a loading entry point
+  // publishes one.
+  static SaveData* Instance(const platform::World& world);
+  // Publishes a fresh record and returns it. The world has one record for
+  // its whole run: the first call creates it, later calls reset it in place
+  // to its construction values, so a reference a component took earlier
+  // stays valid and sees what is loaded next.
+  static SaveData& Publish(platform::World& world);
 };

@@ -34,7 +34,7 @@ void GameTutorial::ShowInstruction(int count) {
 platform::Sequence GameTutorial::nextStep(int count) {
   co_await platform::WaitForSeconds{kStepPause};
   if (count >= static_cast<int>(Instruction.size())) {
-    if (GameManager* session = GameManager::Instance()) session->TaskComplete();
+    GameManager::Instance(world()).TaskComplete();
     co_return;
   }
   show(MsgPanel, true);

@@ -6,7 +6,6 @@
 #include "ads/puzzle_session_link.h"
 #include "frontend/screen_fader.h"
 #include "platform/log.h"
-#include "platform/registration.h"
 #include "platform/world.h"
 #include "progress/game_manager.h"
 #include "progress/load_progress.h"
@@ -34,15 +33,14 @@ void setText(const platform::Ref<platform::Text>& label, const std::string& text
   if (label) label->text = text;
 }
 
-bool inChallenge() {
-  GameManager* session = GameManager::Instance();
-  return session && session->isChallangeLevel;
+bool inChallenge(platform::World& world) {
+  return GameManager::Instance(world).isChallangeLevel;
 }
 
 }  // namespace
 
-GameplayHandler* GameplayHandler::instance() {
-  return platform::Registration<GameplayHandler>::get();
+GameplayHandler* GameplayHandler::instance(const platform::World& world) {
+  return world.registered<GameplayHandler>();
 }
 
 const platform::NamedOperations* GameplayHandler::operations() const {
@@ -79,14 +77,15 @@ void GameplayHandler::Start() {
 
 platform::Sequence GameplayHandler::AwakeFunction() {
   co_await delay;
-  _gameManager = GameManager::Instance();
+  _gameManager = &GameManager::Instance(world());
   InitializeGame();
   world().time().timeScale = 1;
   world().audioListener().pause = false;
-  _saveData = SaveData::Instance();
-  _adsManager = MyAdsManager::instance();
-  if (!instance()) platform::Registration<GameplayHandler>::set(this);
-  if (ScreenFader* fader = ScreenFader::Instance()) fader->FadeOut(kFadeOutSeconds, {}, true);
+  _saveData = SaveData::Instance(world());
+  _adsManager = MyAdsManager::instance(world());
+  if (!instance(world())) world().registerInstance(this);
+  if (ScreenFader* fader = ScreenFader::Instance(world()))
+    fader->FadeOut(kFadeOutSeconds, {}, true);
   if (world().prefs().HasKey(puzzle_texts::kMasterVolumeKey))
     world().audioListener().volume = world().prefs().GetFloat(puzzle_texts::kMasterVolumeKey);
   ChallangeModeUnlockingMethod();
@@ -109,7 +108,7 @@ platform::Sequence GameplayHandler::AwakeFunction() {
 }
 
 void GameplayHandler::InitializeGame() {
-  if (_gameManager && !_gameManager->Initialized) LoadProgressRecord(true);
+  if (_gameManager && !_gameManager->Initialized) LoadProgressRecord(world(), true);
 }
 
 void GameplayHandler::labelChallengeLevel() {
@@ -127,7 +126,7 @@ void GameplayHandler::labelChallengeLevel() {
   }
   LoadScene(0);
   const std::string event = analytics_events::ChallangeLevelStartedEvent(challenge);
-  FirebaseAnalytics::Event(event, event, analytics_events::kStarted);
+  FirebaseAnalytics::Event(world(), event, event, analytics_events::kStarted);
 }
 
 void GameplayHandler::labelRegularLevel() {
@@ -144,7 +143,7 @@ void GameplayHandler::labelRegularLevel() {
     setText(hammerCount, std::to_string(_saveData->HammerPowerUps));
   }
   const std::string event = analytics_events::LevelStartedEvent(levelNum);
-  FirebaseAnalytics::Event(event, event, analytics_events::kStarted);
+  FirebaseAnalytics::Event(world(), event, event, analytics_events::kStarted);
 }
 
 platform::Sequence GameplayHandler::StartFunction() {
@@ -153,13 +152,13 @@ platform::Sequence GameplayHandler::StartFunction() {
   lastLevelFlag = false;
   timeLeftForDisablingBarriers = totalTimeForDisablingBarriers;
   timeLeftForDisablingGrannies = totalTimeForDisablingGrannies;
-  if (!inChallenge())
+  if (!inChallenge(world()))
     InvokeRepeating("checkRewaredVideoAvailable", kSkipCheckFirst, kSkipCheckEvery);
 }
 
 void GameplayHandler::LoadScene(int /*index*/) {
   show(gameplayScene, true);
-  _levelFunctionality = LevelFunctionality::instance();
+  _levelFunctionality = LevelFunctionality::instance(world());
 }
 
 void GameplayHandler::popupCheckerAfterLevelGenerated() {

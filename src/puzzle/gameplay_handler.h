@@ -30,7 +30,7 @@ class GameplayHandler : public platform::Component {
   using ObjectRef = platform::Ref<platform::GameObject>;
 
   // The live controller; null until start-up registered it and after its scene is gone.
-  static GameplayHandler* instance();
+  static GameplayHandler* instance(const platform::World& world);
 
   // --- state ---
   bool isDraging = false;

@@ -56,7 +56,7 @@ void GameplayHandler::RestartLevelOnCompletePanl() {
       --_saveData->ParkingLevel;
     else if (lastLevelFlag)
       _saveData->ParkingLevel = totalLevels;
-    GSF_SaveLoad::SaveProgress();
+    GSF_SaveLoad::SaveProgress(world());
   }
   reloadScene();
 }
@@ -78,7 +78,7 @@ void GameplayHandler::PauseLevel() {
   HideBanner();
   world().audioListener().pause = true;
   show(pausePanel, true);
-  GSF_AdsManager::ShowInterstitial();
+  GSF_AdsManager::ShowInterstitial(world());
   world().time().timeScale = 0;
 }
 
@@ -92,7 +92,7 @@ void GameplayHandler::ResumeLevel() {
 // ---------------------------------------------------------------- challenges
 
 void GameplayHandler::ChallangeModeUnlockingMethod() {
-  SaveData* save = SaveData::Instance();
+  SaveData* save = SaveData::Instance(world());
   for (int i = 0; i < static_cast<int>(challangeLevelsArr.size()); ++i) {
     GameObject* button = challangeLevelsArr[i].get();
     if (!button) continue;
@@ -121,7 +121,7 @@ void GameplayHandler::PlayChallangeLevel(int num) {
     return;
   }
   _saveData->Coins -= price;
-  GSF_SaveLoad::SaveProgress();
+  GSF_SaveLoad::SaveProgress(world());
   UpdateCoins();
   _gameManager->CurrentChallangeLevel = num;
   _gameManager->isChallangeLevel = true;
@@ -140,7 +140,7 @@ void GameplayHandler::HideBanner() {
 }
 
 void GameplayHandler::ShowAds() {
-  GSF_AdsManager::ShowInterstitial();
+  GSF_AdsManager::ShowInterstitial(world());
 }
 
 void GameplayHandler::ShowAdaptiveBanner() {

@@ -134,7 +134,7 @@ void GameplayHandler::RewardMethodForExtraMoves() {
 void GameplayHandler::RewardMethodForSkipLevel() {
   if (!_saveData) return;
   ++_saveData->ParkingLevel;
-  GSF_SaveLoad::SaveProgress();
+  GSF_SaveLoad::SaveProgress(world());
   RestartLevel();
   if (FailNativeBanner && showing(failPanel)) FailNativeBanner->SetActive(false);
 }
@@ -147,12 +147,12 @@ void GameplayHandler::RewardMethodForDoubleCoins() {
   if (totalCoins)
     if (auto* counter = totalCoins->gameObject().GetComponent<DelayedCounter>())
       counter->StartCounting(before, _saveData->Coins);
-  GSF_SaveLoad::SaveProgress();
+  GSF_SaveLoad::SaveProgress(world());
 }
 
 void GameplayHandler::RewardMethodForPowerUpsViaRewarded() {
   if (!_saveData) return;
   PowerUpsAddition();
-  GSF_SaveLoad::SaveProgress();
+  GSF_SaveLoad::SaveProgress(world());
   show(rewardedPanelForPowerUps, false);
 }

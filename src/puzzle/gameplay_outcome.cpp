@@ -48,8 +48,8 @@ void countUp(const platform::Ref<platform::Text>& label, int from, int to) {
     counter->StartCounting(from, to);
 }
 
-void sendEvent(const std::string& name, const char* value) {
-  FirebaseAnalytics::Event(name, name, value);
+void sendEvent(platform::World& world, const std::string& name, const char* value) {
+  FirebaseAnalytics::Event(world, name, name, value);
 }
 
 const std::string& pick(platform::World& world, const std::vector<std::string>& list) {
@@ -84,7 +84,7 @@ void GameplayHandler::LevelComplete() {
     if (save.ParkingLevel == totalLevels) lastLevelFlag = true;
     save.ParkingLevel = 1;
   }
-  GSF_SaveLoad::SaveProgress();
+  GSF_SaveLoad::SaveProgress(world());
 }
 
 platform::Sequence GameplayHandler::LevelCompleteCoroutine() {
@@ -112,7 +112,8 @@ platform::Sequence GameplayHandler::LevelCompleteCoroutine() {
     show(challangeCompleteBtns, true);
     awardCoins(puzzle_texts::ChallengeReward(n), vehicles);
     world().prefs().SetInt(puzzle_texts::kChallengeClearedKey + std::to_string(n), 1);
-    sendEvent(analytics_events::ChallangeLevelCompletedEvent(n), analytics_events::kCompleted);
+    sendEvent(world(), analytics_events::ChallangeLevelCompletedEvent(n),
+              analytics_events::kCompleted);
   } else {
     if (levelNum != totalLevels) {
       show(levelCompleteBtns, true);
@@ -122,11 +123,13 @@ platform::Sequence GameplayHandler::LevelCompleteCoroutine() {
         show(newModePopup_stay, true);
         show(AdaptiveBannerPanel, false);
       }
-      sendEvent(analytics_events::LevelCompletedEvent(levelNum), analytics_events::kCompleted);
+      sendEvent(world(), analytics_events::LevelCompletedEvent(levelNum),
+                analytics_events::kCompleted);
     } else {
       show(levelCompleteBtns, false);
       show(gameCompleteBtns, true);
-      sendEvent(analytics_events::ModeCompletedEvent(levelNum), analytics_events::kFinished);
+      sendEvent(world(), analytics_events::ModeCompletedEvent(levelNum),
+                analytics_events::kFinished);
     }
     awardCoins(puzzle_texts::kCoinsPerVehicle * vehicles, vehicles);
   }
@@ -139,7 +142,7 @@ void GameplayHandler::awardCoins(int reward, int vehicles) {
   countUp(scoreText, 0, reward);
   const int before = _saveData->Coins;
   _saveData->Coins += reward;
-  GSF_SaveLoad::SaveProgress();
+  GSF_SaveLoad::SaveProgress(world());
   countUp(totalCoins, before, _saveData->Coins);
 }
 
@@ -196,10 +199,11 @@ platform::Sequence GameplayHandler::LevelFailCoroutine() {
 
   ShowAds();
   if (inChallengeLevel())
-    sendEvent(analytics_events::ChallangeLevelFailedEvent(_gameManager->CurrentChallangeLevel),
+    sendEvent(world(),
+              analytics_events::ChallangeLevelFailedEvent(_gameManager->CurrentChallangeLevel),
               analytics_events::kFailed);
   else
-    sendEvent(analytics_events::LevelFailedEvent(levelNum), analytics_events::kFailed);
+    sendEvent(world(), analytics_events::LevelFailedEvent(levelNum), analytics_events::kFailed);
 }
 
 void GameplayHandler::DisableSirenOnFail(GameObject* parent) {

@@ -75,7 +75,7 @@ bool GameplayHandler::usePowerUp(int id, int& stock, const platform::Ref<GameObj
   }
   setClickable(button, false);
   --stock;
-  GSF_SaveLoad::SaveProgress();
+  GSF_SaveLoad::SaveProgress(world());
   setText(count, std::to_string(stock));
   show(tutorialPanel, false);
   hideHand(button);
@@ -147,7 +147,7 @@ void GameplayHandler::PurchasePowerUpWithCoins() {
   }
   PowerUpsAddition();
   _saveData->Coins -= price;
-  GSF_SaveLoad::SaveProgress();
+  GSF_SaveLoad::SaveProgress(world());
   UpdateCoins();
   show(rewardedPanelForPowerUps, false);
 }

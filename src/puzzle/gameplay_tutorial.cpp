@@ -30,8 +30,8 @@ platform::Sequence GameplayHandler::powerUpIntroduction() {
     ObjectRef panel;
   };
   const Candidate candidates[] = {
-      {save->BarrierPowerUps, &save->BarrierPowerUpTutorial,
-       level->hasBarriers(), disableBarriersPowerUpBtn, barrierTutorialPanel},
+      {save->BarrierPowerUps, &save->BarrierPowerUpTutorial, level->hasBarriers(),
+       disableBarriersPowerUpBtn, barrierTutorialPanel},
       {save->CharacterPowerUps, &save->CharacterPowerUpTutorial,
        static_cast<bool>(level->characters), disableGranniesPowerUpBtn, characterTutorialPanel},
       {save->HammerPowerUps, &save->HammerPowerUpTutorial,
@@ -42,7 +42,7 @@ platform::Sequence GameplayHandler::powerUpIntroduction() {
     // Only the first candidate is tried: a later one waits for another level.
     if (!c.levelHasIt || !c.button || !c.button->activeInHierarchy()) co_return;
     *c.shown = true;
-    GSF_SaveLoad::SaveProgress();
+    GSF_SaveLoad::SaveProgress(world());
     scene_refs::show(c.panel, true);
     isTutorialActiveFlag = true;
     if (c.button->childCount() > 0) c.button->child(0)->SetActive(true);

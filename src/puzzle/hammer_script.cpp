@@ -39,5 +39,5 @@ void HammerScript::ExplosionEffect() {
 }
 
 void HammerScript::FunctionalityAfterHammerAnimFinishes() {
-  if (GameplayHandler* gh = GameplayHandler::instance()) gh->HammerMethod();
+  if (GameplayHandler* gh = GameplayHandler::instance(world())) gh->HammerMethod();
 }

@@ -1,6 +1,5 @@
 #include "puzzle/level_functionality.h"
 
-#include "platform/registration.h"
 #include "platform/world.h"
 #include "progress/game_manager.h"
 #include "progress/save_data.h"
@@ -21,21 +20,21 @@ void show(const platform::Ref<platform::GameObject>& o, bool visible) {
 
 }  // namespace
 
-LevelFunctionality* LevelFunctionality::instance() {
-  return platform::Registration<LevelFunctionality>::get();
+LevelFunctionality* LevelFunctionality::instance(const platform::World& world) {
+  return world.registered<LevelFunctionality>();
 }
 
 void LevelFunctionality::Awake() {
-  if (!instance()) platform::Registration<LevelFunctionality>::set(this);
+  if (!instance(world())) world().registerInstance(this);
 }
 
 void LevelFunctionality::Start() {
-  _gameplayHandler = GameplayHandler::instance();
+  _gameplayHandler = GameplayHandler::instance(world());
 }
 
 void LevelFunctionality::CheckCompletionStatus() {
   if (vehiclesParked != totalVehicles) return;
-  GameplayHandler* gh = GameplayHandler::instance();
+  GameplayHandler* gh = GameplayHandler::instance(world());
   if (gh && gh->HUD) gh->HUD->SetActive(false);
   // The main camera's first child is the win effect.
   if (platform::GameObject* cam = world().FindWithTag(puzzle_tags::kMainCamera);
@@ -49,7 +48,7 @@ void LevelFunctionality::CheckCompletionStatus() {
 void LevelFunctionality::CheckFailStatus() {
   if (flag) return;
   flag = true;
-  if (GameplayHandler* gh = GameplayHandler::instance()) gh->LevelFail(false);
+  if (GameplayHandler* gh = GameplayHandler::instance(world())) gh->LevelFail(false);
 }
 
 bool LevelFunctionality::hasBarriers() const {
@@ -57,16 +56,15 @@ bool LevelFunctionality::hasBarriers() const {
 }
 
 void LevelFunctionality::PowerUpBtnsActivation() {
-  GameplayHandler* gh = GameplayHandler::instance();
+  GameplayHandler* gh = GameplayHandler::instance(world());
   if (!gh) return;
-  GameManager* session = GameManager::Instance();
-  if (session && session->isChallangeLevel) {
+  if (GameManager::Instance(world()).isChallangeLevel) {
     show(gh->disableBarriersPowerUpBtn, false);
     show(gh->disableGranniesPowerUpBtn, false);
     show(gh->hammerPowerUpBtn, false);
     return;
   }
-  SaveData* save = SaveData::Instance();
+  SaveData* save = SaveData::Instance(world());
   if (!save) return;
   const int level = save->ParkingLevel;
   const bool barriers = hasBarriers();

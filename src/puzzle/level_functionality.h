@@ -11,7 +11,7 @@ class GameplayHandler;
 class LevelFunctionality : public platform::Component {
  public:
   // The live level state; registered when created, if none is.
-  static LevelFunctionality* instance();
+  static LevelFunctionality* instance(const platform::World& world);
 
   int totalVehicles = 0;
   int vehiclesParked = 0;

@@ -22,8 +22,8 @@ const platform::NamedOperations* ReviveController::operations() const {
 }
 
 void ReviveController::takeReferences() {
-  if (!_levelFunctionality) _levelFunctionality = LevelFunctionality::instance();
-  if (!_gameplayHandler) _gameplayHandler = GameplayHandler::instance();
+  if (!_levelFunctionality) _levelFunctionality = LevelFunctionality::instance(world());
+  if (!_gameplayHandler) _gameplayHandler = GameplayHandler::instance(world());
 }
 
 void ReviveController::Start() {
@@ -31,7 +31,7 @@ void ReviveController::Start() {
 }
 
 void ReviveController::OnEnable() {
-  MyAdsManager* ads = MyAdsManager::instance();
+  MyAdsManager* ads = MyAdsManager::instance(world());
   if (!ads || !isDeattach) return;
   ads->onRewardedVideoSkippedEvent.Subscribe(this, &ReviveController::RewardSkipped);
   isDeattach = false;
@@ -41,19 +41,19 @@ void ReviveController::OnDisable() {
   DeAttachEvent();
   // A revive asked for but never granted must not come back with a later
   // video of another offer.
-  if (MyAdsManager* ads = MyAdsManager::instance())
+  if (MyAdsManager* ads = MyAdsManager::instance(world()))
     ads->onRewardedVideoCompleteEvent.Unsubscribe(this, &ReviveController::ReviveReward);
 }
 
 void ReviveController::DeAttachEvent() {
   if (isDeattach) return;
-  if (MyAdsManager* ads = MyAdsManager::instance())
+  if (MyAdsManager* ads = MyAdsManager::instance(world()))
     ads->onRewardedVideoSkippedEvent.Unsubscribe(this, &ReviveController::RewardSkipped);
   isDeattach = true;
 }
 
 void ReviveController::ShowReward() {
-  MyAdsManager* ads = MyAdsManager::instance();
+  MyAdsManager* ads = MyAdsManager::instance(world());
   if (!ads) return;
   // Subscribed once however often the button is pressed: one video, one revive.
   ads->onRewardedVideoCompleteEvent.Unsubscribe(this, &ReviveController::ReviveReward);
@@ -63,7 +63,7 @@ void ReviveController::ShowReward() {
 
 void ReviveController::ReviveReward() {
   // Leaves the notification at once, so this video revives once.
-  if (MyAdsManager* ads = MyAdsManager::instance())
+  if (MyAdsManager* ads = MyAdsManager::instance(world()))
     ads->onRewardedVideoCompleteEvent.Unsubscribe(this, &ReviveController::ReviveReward);
   Invoke("RewardMethodOnCompletion", kGrantDelay);
 }
@@ -98,7 +98,7 @@ void ReviveController::RewardSkipped() {
   // Only the second chance after a hit ends on a skipped video; the panel's
   // extra-moves offer stays open as it was, its buttons still there.
   if (!gh || !gh->isRevive) return;
-  if (MyAdsManager* ads = MyAdsManager::instance())
+  if (MyAdsManager* ads = MyAdsManager::instance(world()))
     ads->onRewardedVideoCompleteEvent.Unsubscribe(this, &ReviveController::ReviveReward);
   gh->LevelFail(true);
   DeAttachEvent();

@@ -1,14 +1,13 @@
 #include "puzzle/tutorial.h"
 
-#include "platform/registration.h"
 #include "platform/world.h"
 
-Tutorial* Tutorial::instance() {
-  return platform::Registration<Tutorial>::get();
+Tutorial* Tutorial::instance(const platform::World& world) {
+  return world.registered<Tutorial>();
 }
 
 void Tutorial::Awake() {
-  if (!instance()) platform::Registration<Tutorial>::set(this);
+  if (!instance(world())) world().registerInstance(this);
 }
 
 void Tutorial::AddCar(platform::GameObject* GO) {

@@ -12,7 +12,7 @@
 class Tutorial : public platform::Component {
  public:
   // The live tutorial; only while level 1 is played.
-  static Tutorial* instance();
+  static Tutorial* instance(const platform::World& world);
 
   platform::ObjectTemplate handPointerPrefab;
   std::vector<platform::Ref<platform::GameObject>> cars;

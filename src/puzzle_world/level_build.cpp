@@ -113,18 +113,18 @@ bool giveRoute(GameObject& pedestrian, Walker& walker, const WaypointInfo& route
 }  // namespace
 
 bool ChooseAsset(LevelGeneration& builder, LevelBuild& build) {
-  builder._gameplayHandler = GameplayHandler::instance();
-  builder._levelFunctionality = LevelFunctionality::instance();
+  builder._gameplayHandler = GameplayHandler::instance(builder.world());
+  builder._levelFunctionality = LevelFunctionality::instance(builder.world());
   if (!builder._levelFunctionality) return fail(build, "no level state is registered");
   if (!builder.scrLevelsArr) return fail(build, "the builder has no level asset list");
   LevelAssetList& assets = *builder.scrLevelsArr;
-  GameManager* session = GameManager::Instance();
-  if (session && session->isChallangeLevel) {
-    builder.levelNum = session->CurrentChallangeLevel + kChallengeOffset;
+  const GameManager& session = GameManager::Instance(builder.world());
+  if (session.isChallangeLevel) {
+    builder.levelNum = session.CurrentChallangeLevel + kChallengeOffset;
   } else {
     const LevelData* authored = assets.get(builder.levelNum, build.error);
     if (!authored) return false;
-    SaveData* save = SaveData::Instance();
+    SaveData* save = SaveData::Instance(builder.world());
     if (!authored->isCarOutLevel && save) builder.levelNum = save->ParkingLevel - 1;
   }
   const LevelData* asset = assets.get(builder.levelNum, build.error);
@@ -208,7 +208,7 @@ void StartTutorial(LevelGeneration& builder) {
   if (builder.levelNum != 0 || !builder.tutorialPrefab) return;
   const platform::Transform& self = builder.transform();
   builder.world().Instantiate(builder.tutorialPrefab, self.position(), self.rotation());
-  Tutorial* tutorial = Tutorial::instance();
+  Tutorial* tutorial = Tutorial::instance(builder.world());
   GameObject* vehicles = builder.vehiclesContainerGO.get();
   if (!tutorial || !vehicles) return;
   // The hands follow the first three vehicles, in this order.
@@ -283,7 +283,7 @@ void Fail(LevelGeneration& builder, const LevelBuild& build) {
   platform::Debug::LogError("level not built: " + build.error);
   platform::Physics::SetAutoSimulation(builder.world(), true);
   GameplayHandler* gh = builder._gameplayHandler.get();
-  if (!gh) gh = GameplayHandler::instance();
+  if (!gh) gh = GameplayHandler::instance(builder.world());
   if (!gh || !gh->LoadingScreen) return;
   gh->LoadingScreen->SetActive(true);
   if (GameObject* label = gh->LoadingScreen->findChild(kLoadingErrorLabel)) {

@@ -21,10 +21,10 @@ platform::Sequence LevelInformation::ListenAfterDelay() {
 }
 
 void LevelInformation::SetLevelToPlay() {
-  SaveData* save = SaveData::Instance();
+  SaveData* save = SaveData::Instance(world());
   if (!save) return;
   save->ParkingLevel = levelNum;
-  GSF_SaveLoad::SaveProgress();
+  GSF_SaveLoad::SaveProgress(world());
   // Starting the puzzle mode is the main menu's play action, which comes
   // with the main menu.
 }

@@ -91,9 +91,9 @@ void MovementScript::Start() {
 }
 
 void MovementScript::EnableFunction() {
-  _gameplayHandler = GameplayHandler::instance();
-  _saveData = SaveData::Instance();
-  _levelFunctionality = LevelFunctionality::instance();
+  _gameplayHandler = GameplayHandler::instance(world());
+  _saveData = SaveData::Instance(world());
+  _levelFunctionality = LevelFunctionality::instance(world());
   rb = GetComponent<platform::Rigidbody>();
   audioSrc = GetComponent<platform::AudioSource>();
   // The exit points are placed in world coordinates from here on.
@@ -114,10 +114,10 @@ void MovementScript::EnableFunction() {
 void MovementScript::dressBody() {
   if (!bodyParent) return;
   GameObject& body = *bodyParent;
-  GameManager* session = GameManager::Instance();
-  const bool challenge = session && session->isChallangeLevel;
+  const GameManager& session = GameManager::Instance(world());
+  const bool challenge = session.isChallangeLevel;
   if (isCarOutVehicle) {
-    const int c = session ? session->CurrentChallangeLevel : 0;
+    const int c = session.CurrentChallangeLevel;
     // Outside a challenge there is no challenge number; the first body
     // (the ambulance) stands in.
     const size_t keep = c >= 1 ? static_cast<size_t>((c - 1) % kCarOutBodies) : 0;
@@ -244,7 +244,7 @@ void MovementScript::LeaveLot() {
   startMoving = MoveForward = MoveBackward = false;
   if (rb) rb->setKinematic(true);
   // The first level's hand moves on to the next vehicle.
-  if (Tutorial* tutorial = Tutorial::instance()) tutorial->CarExit(&gameObject());
+  if (Tutorial* tutorial = Tutorial::instance(world())) tutorial->CarExit(&gameObject());
   if (!points[0] || !points[1]) return;
   const Vec3 at = transform().position();
   const float d0 = glm::distance(at, points[0]->transform().position());

@@ -12,9 +12,9 @@ namespace {
 
 // Loads the progress as the scene is built, as the splash screen will, so
 // that whatever the app starts next finds the record in place.
-void loadProgress() {
-  LoadProgressRecord(true);
-  if (SaveData* save = SaveData::Instance())
+void loadProgress(platform::World& world) {
+  LoadProgressRecord(world, true);
+  if (SaveData* save = SaveData::Instance(world))
     platform::Debug::Log("progress loaded: puzzle level " + std::to_string(save->ParkingLevel));
 }
 
@@ -27,5 +27,5 @@ void BuildStartScene(platform::World& world) {
   CreateAdObjects(world);
   CreateAdmobManager(world);
   world.CreateObject("StartScene");
-  loadProgress();
+  loadProgress(world);
 }

@@ -54,7 +54,7 @@ TEST_F(AdmobManagerTest, AFailedHighFallsToMediumAndAfterTheCloseTheNextRequestS
   manager->ShowInterstitial();
   ASSERT_NE(overlay(), nullptr);
   EXPECT_EQ(overlay()->unitId, floors().interstitialMedium);
-  EXPECT_TRUE(AdmobManager::Shared().isShowingAd);
+  EXPECT_TRUE(AdmobManager::Shared(*world).isShowingAd);
   overlay()->Close();
   run->step();
   EXPECT_EQ(loads(floors().interstitialHigh), 2);
@@ -137,7 +137,7 @@ TEST_F(AdmobManagerTest, ASingleRewardedUnitThatHasNotLoadedIsRequestedAgain) {
 TEST_F(AdmobManagerTest, AdaptiveBannersAreFullWidthAtTheTopAndFallThroughTheFloors) {
   sim().scriptLoads(floors().bannerHigh, {false});
   startUp();
-  auto& shared = AdmobManager::Shared();
+  auto& shared = AdmobManager::Shared(*world);
   ASSERT_TRUE(shared.bannerViewMedium);
   EXPECT_EQ(shared.bannerViewMedium->position(), AdPosition::Top);
   EXPECT_EQ(shared.bannerViewMedium->size().width, networks->primary.screenWidthDp());
@@ -151,7 +151,7 @@ TEST_F(AdmobManagerTest, ShowAllBannerShowsOnlyTheHighestPresentBanner) {
   startUp();
   manager->RequestBanner();
   run->stepSeconds(kLatency + 0.05);
-  auto& shared = AdmobManager::Shared();
+  auto& shared = AdmobManager::Shared(*world);
   shared.bannerViewHigh = nullptr;
   ASSERT_TRUE(shared.bannerViewMedium && shared.bannerView);
   manager->ShowAllBanner();
@@ -167,7 +167,7 @@ TEST_F(AdmobManagerTest, ShowAllBannerShowsOnlyTheHighestPresentBanner) {
 
 TEST_F(AdmobManagerTest, TheMediumRectangleHidesAsSoonAsItLoads) {
   startUp();
-  auto& big = AdmobManager::Shared().bannerViewBig;
+  auto& big = AdmobManager::Shared(*world).bannerViewBig;
   ASSERT_TRUE(big);
   EXPECT_EQ(big->size(), AdSize::MediumRectangle());
   EXPECT_EQ(big->position(), AdPosition::BottomLeft);
@@ -190,7 +190,7 @@ TEST_F(AdmobManagerTest, TheFirstAppOpenAdShowsOnLoadTheSecondOnlyInTheForegroun
   overlay()->Close();
   run->stepSeconds(kLatency + 0.1);
   EXPECT_TRUE(log.contains("Closed app open ad"));
-  EXPECT_TRUE(AdmobManager::Shared().showfirstTime);
+  EXPECT_TRUE(AdmobManager::Shared(*world).showfirstTime);
   ASSERT_TRUE(manager->IsAdAvailable());
   EXPECT_EQ(overlay(), nullptr);
 
@@ -234,15 +234,15 @@ TEST_F(AdmobManagerTest, ClosingAnInterstitialKeepsTheAppOpenAdAwayForHalfASecon
   manager->ShowInterstitial();
   ASSERT_NE(overlay(), nullptr);
   // An earlier guard ran out while this ad was up: the close must set its own.
-  AdmobManager::Shared().isShowingAd = false;
+  AdmobManager::Shared(*world).isShowingAd = false;
   overlay()->Close();
   run->step();
-  EXPECT_TRUE(AdmobManager::Shared().isShowingAd);
+  EXPECT_TRUE(AdmobManager::Shared(*world).isShowingAd);
   run->stepSeconds(0.4);
   foreground();
   EXPECT_EQ(overlay(), nullptr);
   run->stepSeconds(0.15);
-  EXPECT_FALSE(AdmobManager::Shared().isShowingAd);
+  EXPECT_FALSE(AdmobManager::Shared(*world).isShowingAd);
   foreground();
   ASSERT_NE(overlay(), nullptr);
   EXPECT_EQ(overlay()->kind, AdKind::AppOpen);
@@ -265,16 +265,16 @@ TEST_F(AdmobManagerTest, AFailedAppOpenLoadIsLoggedWithTheReason) {
   run->stepSeconds(2 * kLatency + 0.1);
   EXPECT_TRUE(log.contains("Failed to load the ad. (reason: No fill.)"));
   EXPECT_EQ(overlay(), nullptr);
-  EXPECT_FALSE(AdmobManager::Shared().showfirstTime);
+  EXPECT_FALSE(AdmobManager::Shared(*world).showfirstTime);
 }
 
 TEST_F(AdmobManagerTest, AFailedShowDoesNotLeaveTheAppOpenGuardOn) {
   startUp();
   sim().failNextShows(floors().interstitialHigh, 1);
   manager->ShowInterstitial();
-  EXPECT_TRUE(AdmobManager::Shared().isShowingAd);
+  EXPECT_TRUE(AdmobManager::Shared(*world).isShowingAd);
   run->stepSeconds(0.6);
-  EXPECT_FALSE(AdmobManager::Shared().isShowingAd);
+  EXPECT_FALSE(AdmobManager::Shared(*world).isShowingAd);
   foreground();
   ASSERT_NE(overlay(), nullptr);
   EXPECT_EQ(overlay()->kind, AdKind::AppOpen);
@@ -287,7 +287,7 @@ TEST_F(AdmobManagerTest, ALaterComponentOnlyRequestsTheHighInterstitial) {
   const size_t before = sim().loads().size();
   const int high = loads(floors().interstitialHigh);
   AdmobManager* second = CreateAdmobManager(w())->GetComponent<AdmobManager>();
-  EXPECT_EQ(AdmobManager::Instance(), second);
+  EXPECT_EQ(AdmobManager::Instance(*world), second);
   run->step();
   EXPECT_EQ(sim().loads().size(), before + 1);
   EXPECT_EQ(loads(floors().interstitialHigh), high + 1);

@@ -143,14 +143,14 @@ TEST_F(RemoteConfigTest, ADuplicateRemovesItselfAndTheFirstStopsListeningWhenRem
   AdsRemoteConfigManager& first = create();
   Ref<AdsRemoteConfigManager> second(&create());
   run->stepSeconds(kFetched);
-  EXPECT_EQ(AdsRemoteConfigManager::Instance(), &first);
+  EXPECT_EQ(AdsRemoteConfigManager::Instance(*world), &first);
   EXPECT_FALSE(second);
   EXPECT_EQ(networks->remoteConfig.fetchCount(), 1);
   EXPECT_EQ(networks->remoteConfig.listenerCount(), 1u);
   w().Destroy(&first.gameObject());
   run->step();
   EXPECT_EQ(networks->remoteConfig.listenerCount(), 0u);
-  EXPECT_EQ(AdsRemoteConfigManager::Instance(), nullptr);
+  EXPECT_EQ(AdsRemoteConfigManager::Instance(*world), nullptr);
 }
 
 TEST_F(RemoteConfigTest, TheManagerSurvivesSceneLoads) {
@@ -158,7 +158,7 @@ TEST_F(RemoteConfigTest, TheManagerSurvivesSceneLoads) {
   AdsRemoteConfigManager& remote = create();
   w().scenes().LoadScene("Next");
   run->step();
-  EXPECT_EQ(AdsRemoteConfigManager::Instance(), &remote);
+  EXPECT_EQ(AdsRemoteConfigManager::Instance(*world), &remote);
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ struct Rewardee : Component {
   int rewards = 0;
   int skips = 0;
   void RewardMethod() {
-    MyAdsManager::instance()->onRewardedVideoCompleteEvent.Unsubscribe(this,
-                                                                       &Rewardee::RewardMethod);
+    MyAdsManager::instance(world())->onRewardedVideoCompleteEvent.Unsubscribe(
+        this, &Rewardee::RewardMethod);
     ++rewards;
   }
   void RewardSkipped() { ++skips; }
@@ -44,7 +44,7 @@ class MyAdsManagerTest : public AdsFixture {
     CreateAdObjects(w());
   }
 
-  MyAdsManager& facade() { return *MyAdsManager::instance(); }
+  MyAdsManager& facade() { return *MyAdsManager::instance(*world); }
   void startUp() { run->stepSeconds(kStartUpSeconds); }
   // Lets a close or a reload come through.
   void settle() { run->stepSeconds(kLatency + 0.35); }
@@ -61,7 +61,7 @@ class MyAdsManagerTest : public AdsFixture {
   // Watches a rewarded video to its end (or skips it).
   void watchVideo(bool skip = false) {
     ASSERT_TRUE(run->runUntil([&] { return facade().IsAltRewardedAvailable(); }, 120));
-    GSF_AdsManager::ShowRewardedVideo(0, "Rewarded");
+    GSF_AdsManager::ShowRewardedVideo(*world, 0, "Rewarded");
     ASSERT_NE(overlay(), nullptr);
     if (skip) overlay()->Skip();
     run->stepSeconds(kOnScreen + 0.1);
@@ -71,7 +71,7 @@ class MyAdsManagerTest : public AdsFixture {
 // ---------------------------------------------------------------- start-up
 
 TEST_F(MyAdsManagerTest, StartUpLoadsEveryUnitOnTestIdentifiers) {
-  EXPECT_EQ(MyAdsManager::Instance(), &facade());
+  EXPECT_EQ(MyAdsManager::instance(*world), &facade());
   startUp();
   EXPECT_EQ(facade().admobInterstitalId, units().test.interstitial);
   EXPECT_EQ(facade().admobBannerId, units().test.banner);
@@ -124,7 +124,7 @@ TEST_F(MyAdsManagerTest, ALaterFacadeRemovesItselfAndTheFirstSurvivesSceneLoads)
   w().scenes().registerScene("Next", [](World& world) { CreateAdObjects(world); });
   w().scenes().LoadScene("Next");
   startUp();
-  EXPECT_EQ(MyAdsManager::instance(), first);
+  EXPECT_EQ(MyAdsManager::instance(*world), first);
   EXPECT_EQ(w().FindObjectsOfType<MyAdsManager>().size(), 1u);
   EXPECT_EQ(networks->primary.initializeCalls(), 1);
 }
@@ -146,7 +146,7 @@ TEST_F(MyAdsManagerTest, AdmobPriorityWithoutAPrimaryAdShowsTheSecondaryAndReque
   startUp();
   ASSERT_FALSE(facade().IsInterstitialLoaded());
   const int before = loads(interstitialUnit());
-  GSF_AdsManager::ShowInterstitial();
+  GSF_AdsManager::ShowInterstitial(*world);
   EXPECT_EQ(loads(interstitialUnit()), before + 1);
   ASSERT_NE(overlay(), nullptr);
   EXPECT_EQ(overlay()->network, "secondary");
@@ -213,7 +213,7 @@ TEST_F(MyAdsManagerTest, CloseListenersHearTheClose0_1sLaterAndTheNextRequestFol
     void onInterstitialAdsClose() {
       heardAt = world().time().unscaledTime;
       order->push_back("lot");
-      MyAdsManager::instance()->onInterstitialAdCloseEvent.Unsubscribe(
+      MyAdsManager::instance(world())->onInterstitialAdCloseEvent.Unsubscribe(
           this, &Lot::onInterstitialAdsClose);
     }
   };
@@ -223,7 +223,7 @@ TEST_F(MyAdsManagerTest, CloseListenersHearTheClose0_1sLaterAndTheNextRequestFol
   LinkPuzzleSession(w(), *controller, [&] { order.push_back("adaptive banner"); });
   facade().onInterstitialAdCloseEvent.Subscribe(lot, &Lot::onInterstitialAdsClose);
 
-  GSF_AdsManager::ShowInterstitial();
+  GSF_AdsManager::ShowInterstitial(*world);
   ASSERT_NE(overlay(), nullptr);
   run->stepSeconds(0.3);
   const int before = loads(interstitialUnit());
@@ -262,19 +262,19 @@ TEST_F(MyAdsManagerTest, TheSecondaryInterstitialRaisesNoCloseNotification) {
 
 TEST_F(MyAdsManagerTest, TheBottomBannerShowsOnceLoadedHidesAndIsReplacedNotStacked) {
   startUp();
-  GSF_AdsManager::ShowBanner();
+  GSF_AdsManager::ShowBanner(*world);
   ASSERT_TRUE(facade().admobBannerView);
   EXPECT_EQ(facade().admobBannerView->size(), AdSize::Banner());
   EXPECT_EQ(facade().admobBannerView->position(), AdPosition::Bottom);
   EXPECT_EQ(facade().admobBannerView->unitId(), units().test.banner);
   settle();
   EXPECT_EQ(networks->primary.visibleBanners().size(), 1u);
-  GSF_AdsManager::HideBanner();
+  GSF_AdsManager::HideBanner(*world);
   EXPECT_TRUE(networks->primary.visibleBanners().empty());
   facade().ShowAdmobBanner();
   EXPECT_EQ(networks->primary.visibleBanners().size(), 1u);
 
-  GSF_AdsManager::ShowBanner();
+  GSF_AdsManager::ShowBanner(*world);
   settle();
   EXPECT_EQ(networks->primary.liveBanners().size(), 1u);
   EXPECT_EQ(networks->primary.visibleBanners().size(), 1u);
@@ -392,7 +392,7 @@ TEST_F(MyAdsManagerTest, TheThirdAndFifthVideosOfTheProcessAreReported) {
     watchVideo();
     run->stepSeconds(0.7);
   }
-  EXPECT_EQ(GameManager::Instance()->videoShowCount, 6);
+  EXPECT_EQ(GameManager::Instance(*world).videoShowCount, 6);
   std::vector<std::string> seen;
   for (const auto& e : AnalyticsService::of(w()).loggedEvents())
     seen.push_back(e.name + "|" + e.parameter + "|" + e.value);
@@ -416,12 +416,12 @@ TEST_F(MyAdsManagerTest, TheDoNothingPrimaryRewardedVideo) {
 TEST(GsfAdsManagerWithoutFacade, RequestsAreLoggedNotCrashed) {
   testing_support::LogCapture log;
   World world;
-  GSF_AdsManager::ShowInterstitial();
-  GSF_AdsManager::ShowBanner();
-  GSF_AdsManager::HideBanner();
-  GSF_AdsManager::ShowRewardedVideo(1, "Rewarded");
+  GSF_AdsManager::ShowInterstitial(world);
+  GSF_AdsManager::ShowBanner(world);
+  GSF_AdsManager::HideBanner(world);
+  GSF_AdsManager::ShowRewardedVideo(world, 1, "Rewarded");
   EXPECT_EQ(log.count(LogLevel::Error), 2);
-  EXPECT_EQ(MyAdsManager::Instance(), nullptr);
+  EXPECT_EQ(MyAdsManager::instance(world), nullptr);
 }
 
 TEST(MyAdsManagerEmptyUnits, SdkErrorsAreLoggedAndGoNoFurther) {

@@ -37,7 +37,7 @@ class NativeBannerTest : public AdsFixture {
 };
 
 TEST_F(NativeBannerTest, WithHideAllAdsShowingThePanelRequestsNothing) {
-  AdsRemoteConfigManager::Instance()->HideAllAds = true;
+  AdsRemoteConfigManager::Instance(*world)->HideAllAds = true;
   NativeBanner& banner = panel();
   show(banner);
   loaded();
@@ -95,13 +95,14 @@ INSTANTIATE_TEST_SUITE_P(Types, NativeBannerSizes,
 
 TEST_F(NativeBannerTest, LiveAdsUseTheConfiguredUnitTestAdsThePublishedTestUnit) {
   NativeBanner& banner = panel();
+  show(banner);
+  // The configured live units are filled in when the panel wakes.
   EXPECT_EQ(banner.AndroidID, units().live.nativeBannerAndroid);
   EXPECT_EQ(banner.IosID, units().live.nativeBannerIos);
-  show(banner);
   EXPECT_EQ(banner.bannerView->unitId(), units().test.banner);
   EXPECT_TRUE(banner.bannerView->isTestAd());
   hide(banner);
-  MyAdsManager::instance()->adType = AdType::LiveAds;
+  MyAdsManager::instance(*world)->adType = AdType::LiveAds;
   show(banner);
   EXPECT_EQ(banner.bannerView->unitId(), units().live.nativeBannerAndroid);
   EXPECT_FALSE(banner.bannerView->isTestAd());
@@ -119,9 +120,9 @@ TEST_F(NativeBannerTest, RequestingAgainReleasesTheHeldBanner) {
 // ---------------------------------------------------------------- safe area
 
 TEST_F(NativeBannerTest, TheSafeAreaManagerSelectsTheBottomAdSpaceOnce) {
-  ASSERT_NE(AdSafeAreaManager::Instance(), nullptr);
-  EXPECT_EQ(SafeAreaLayout::Sim(), SafeAreaLayout::Mode::AdSpace_Bottom);
-  AdSafeAreaManager& manager = *AdSafeAreaManager::Instance();
+  ASSERT_NE(AdSafeAreaManager::Instance(*world), nullptr);
+  EXPECT_EQ(SafeAreaLayout::Sim(*world), SafeAreaLayout::Mode::AdSpace_Bottom);
+  AdSafeAreaManager& manager = *AdSafeAreaManager::Instance(*world);
   EXPECT_EQ(manager.Sims, (std::vector<SafeAreaLayout::Mode>{SafeAreaLayout::Mode::None,
                                                              SafeAreaLayout::Mode::AdSpace_Bottom,
                                                              SafeAreaLayout::Mode::AdSpace_Top}));
@@ -142,8 +143,8 @@ TEST_F(NativeBannerTest, TheSafeAreaManagerSelectsTheBottomAdSpaceOnce) {
 }
 
 TEST_F(NativeBannerTest, ADuplicateSafeAreaManagerAppliesTheModeAndGoes) {
-  AdSafeAreaManager* first = AdSafeAreaManager::Instance();
-  SafeAreaLayout::SetSim(SafeAreaLayout::Mode::None);
+  AdSafeAreaManager* first = AdSafeAreaManager::Instance(*world);
+  SafeAreaLayout::SetSim(*world, SafeAreaLayout::Mode::None);
   GameObject* marker = w().CreateObject("AdSpace");
   marker->SetActive(false);
   {
@@ -151,10 +152,10 @@ TEST_F(NativeBannerTest, ADuplicateSafeAreaManagerAppliesTheModeAndGoes) {
     auto* second = w().CreateObject("AdSafeAreaManager")->AddComponent<AdSafeAreaManager>();
     second->adSpaceUI = marker;
   }
-  EXPECT_EQ(SafeAreaLayout::Sim(), SafeAreaLayout::Mode::AdSpace_Bottom);
+  EXPECT_EQ(SafeAreaLayout::Sim(*world), SafeAreaLayout::Mode::AdSpace_Bottom);
   EXPECT_TRUE(marker->activeSelf());
   run->step();
-  EXPECT_EQ(AdSafeAreaManager::Instance(), first);
+  EXPECT_EQ(AdSafeAreaManager::Instance(*world), first);
   EXPECT_EQ(w().FindObjectsOfType<AdSafeAreaManager>().size(), 1u);
 }
 

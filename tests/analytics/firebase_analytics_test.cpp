@@ -33,7 +33,7 @@ struct GatewayTest : ::testing::Test {
   platform::GameObject* gatewayObject = CreateAnalyticsGateway(world);
 
   bool becomeReady() {
-    return run.runUntil([] { return FirebaseAnalytics::isReady(); }, 60);
+    return run.runUntil([this] { return FirebaseAnalytics::isReady(world); }, 60);
   }
   std::vector<std::string> fileLines() const {
     std::vector<std::string> lines;
@@ -51,11 +51,11 @@ struct GatewayTest : ::testing::Test {
 };
 
 TEST_F(GatewayTest, RegistersAndBecomesReadyAfterItsStartWaitAndTheServiceAnswer) {
-  EXPECT_EQ(FirebaseAnalytics::instance(), gatewayObject->GetComponent<FirebaseAnalytics>());
+  EXPECT_EQ(FirebaseAnalytics::instance(world), gatewayObject->GetComponent<FirebaseAnalytics>());
   EXPECT_TRUE(gatewayObject->dontDestroyOnLoad());
   run.stepSeconds(0.1);
   EXPECT_EQ(service.dependencyChecks(), 0);
-  EXPECT_FALSE(FirebaseAnalytics::isReady());
+  EXPECT_FALSE(FirebaseAnalytics::isReady(world));
   ASSERT_TRUE(becomeReady());
   EXPECT_TRUE(service.analyticsCollectionEnabled());
   EXPECT_EQ(service.dependencyChecks(), 1);
@@ -74,7 +74,7 @@ TEST_F(GatewayTest, AnEventRaisedWhileThePuzzleIsPausedGoesOutPointSixRealSecond
   ASSERT_TRUE(becomeReady());
   world.time().timeScale = 0;
   const double raisedAt = world.time().unscaledTime;
-  FirebaseAnalytics::Event("pj_level_failed3", "pj_level_failed3", "failed");
+  FirebaseAnalytics::Event(world, "pj_level_failed3", "pj_level_failed3", "failed");
   run.step(kFramesPerEventDelay - 1);
   EXPECT_TRUE(service.loggedEvents().empty());
   run.step();
@@ -92,7 +92,7 @@ TEST_F(GatewayTest, LevelSevenEventsCarryTheDigitAndAParameterOfTheSameName) {
   for (const auto& [name, value] :
        {std::pair{LevelStartedEvent(7), kStarted}, std::pair{LevelCompletedEvent(7), kCompleted},
         std::pair{LevelFailedEvent(7), kFailed}})
-    FirebaseAnalytics::Event(name, name, value);
+    FirebaseAnalytics::Event(world, name, name, value);
   run.stepSeconds(0.6);
   ASSERT_EQ(sentNames(), (std::vector<std::string>{"pj_level_started7", "pj_level_completed7",
                                                    "pj_level_failed7"}));
@@ -103,12 +103,12 @@ TEST_F(GatewayTest, LevelSevenEventsCarryTheDigitAndAParameterOfTheSameName) {
 TEST_F(GatewayTest, EventsThatComeDueBeforeTheServiceIsReadyAreDroppedWithoutATrace) {
   // The service takes a second to answer: ready at about 1.12 s.
   service.setAnswerDelayForTesting(1.0);
-  FirebaseAnalytics::Event("early", "early", "started");
+  FirebaseAnalytics::Event(world, "early", "early", "started");
   run.stepSeconds(0.6);
-  EXPECT_FALSE(FirebaseAnalytics::isReady());
-  FirebaseAnalytics::Event("late", "late", "started");
+  EXPECT_FALSE(FirebaseAnalytics::isReady(world));
+  FirebaseAnalytics::Event(world, "late", "late", "started");
   run.stepSeconds(1.0);
-  EXPECT_TRUE(FirebaseAnalytics::isReady());
+  EXPECT_TRUE(FirebaseAnalytics::isReady(world));
   EXPECT_EQ(sentNames(), (std::vector<std::string>{"late"}));
   EXPECT_FALSE(log.contains("early"));
   EXPECT_EQ(fileLines().size(), 1u);
@@ -119,10 +119,10 @@ TEST_F(GatewayTest, AnUnavailableServiceLogsOneErrorAndDropsEverything) {
   run.stepSeconds(1);
   EXPECT_EQ(log.count(LogLevel::Error), 1);
   EXPECT_TRUE(log.contains(LogLevel::Error, "UnavailableMissing"));
-  FirebaseAnalytics::Event("menu_started", "menu_started", "started");
-  FirebaseAnalytics::SetUserProperty("tier", "free");
+  FirebaseAnalytics::Event(world, "menu_started", "menu_started", "started");
+  FirebaseAnalytics::SetUserProperty(world, "tier", "free");
   run.stepSeconds(5);
-  EXPECT_FALSE(FirebaseAnalytics::isReady());
+  EXPECT_FALSE(FirebaseAnalytics::isReady(world));
   EXPECT_FALSE(service.analyticsCollectionEnabled());
   EXPECT_TRUE(service.loggedEvents().empty());
   EXPECT_TRUE(service.userProperties().empty());
@@ -133,9 +133,9 @@ TEST_F(GatewayTest, AnUnavailableServiceLogsOneErrorAndDropsEverything) {
 TEST_F(GatewayTest, TheEventFileHoldsOneJsonLinePerEvent) {
   ASSERT_TRUE(becomeReady());
   using namespace analytics_events;
-  FirebaseAnalytics::Event(kMenuStarted, kMenuStarted, kStarted);
+  FirebaseAnalytics::Event(world, kMenuStarted, kMenuStarted, kStarted);
   run.step();
-  FirebaseAnalytics::Event(kVideoShownThree, kVideoShownThree, VideoCountValue(3));
+  FirebaseAnalytics::Event(world, kVideoShownThree, kVideoShownThree, VideoCountValue(3));
   run.stepSeconds(0.7);
   auto lines = fileLines();
   ASSERT_EQ(lines.size(), 2u);
@@ -149,15 +149,15 @@ TEST_F(GatewayTest, TheEventFileHoldsOneJsonLinePerEvent) {
 }
 
 TEST_F(GatewayTest, UserPropertiesGoOutOnlyWhenReady) {
-  FirebaseAnalytics::SetUserProperty("tier", "free");
+  FirebaseAnalytics::SetUserProperty(world, "tier", "free");
   ASSERT_TRUE(becomeReady());
   EXPECT_TRUE(service.userProperties().empty());
-  FirebaseAnalytics::SetUserProperty("tier", "paid");
+  FirebaseAnalytics::SetUserProperty(world, "tier", "paid");
   EXPECT_EQ(service.userProperties().at("tier"), "paid");
 }
 
 TEST_F(GatewayTest, SurvivesSceneLoadsAndALaterGatewayDoesNotTakeOver) {
-  FirebaseAnalytics* first = FirebaseAnalytics::instance();
+  FirebaseAnalytics* first = FirebaseAnalytics::instance(world);
   platform::Ref<platform::GameObject> later;
   world.scenes().registerScene("Next",
                                [&](platform::World& w) { later = CreateAnalyticsGateway(w); });
@@ -165,12 +165,12 @@ TEST_F(GatewayTest, SurvivesSceneLoadsAndALaterGatewayDoesNotTakeOver) {
   ASSERT_TRUE(becomeReady());
   world.scenes().LoadScene("Next");
   run.stepSeconds(0.5);
-  EXPECT_EQ(FirebaseAnalytics::instance(), first);
+  EXPECT_EQ(FirebaseAnalytics::instance(world), first);
   EXPECT_TRUE(later);
   EXPECT_TRUE(later->dontDestroyOnLoad());
   // The service was started once, by the first gateway.
   EXPECT_EQ(service.dependencyChecks(), 1);
-  FirebaseAnalytics::Event("lm_startedlvl_1", "lm_startedlvl_1", "started");
+  FirebaseAnalytics::Event(world, "lm_startedlvl_1", "lm_startedlvl_1", "started");
   run.stepSeconds(0.7);
   EXPECT_EQ(sentNames(), (std::vector<std::string>{"lm_startedlvl_1"}));
 }
@@ -179,7 +179,7 @@ TEST(GatewayMissing, AnEventWithoutAGatewayIsDroppedWithAWarning) {
   testing_support::LogCapture log;
   platform::World world;
   platform::HeadlessRunner run(world);
-  FirebaseAnalytics::Event("menu_ended", "menu_ended", "ended");
+  FirebaseAnalytics::Event(world, "menu_ended", "menu_ended", "ended");
   run.stepSeconds(1);
   EXPECT_TRUE(log.contains(LogLevel::Warning, "menu_ended"));
   EXPECT_TRUE(AnalyticsService::of(world).loggedEvents().empty());

@@ -27,7 +27,7 @@ struct ScreenFaderTest : ::testing::Test {
 };
 
 TEST_F(ScreenFaderTest, BuildsABlackFullScreenFaderThatRegistersAndWaitsSwitchedOff) {
-  EXPECT_EQ(ScreenFader::Instance(), fader);
+  EXPECT_EQ(ScreenFader::Instance(world), fader);
   EXPECT_EQ(fader->_image, image);
   EXPECT_FALSE(image->enabled());
   EXPECT_EQ(image->color.withAlpha(1), platform::Color::black());
@@ -57,7 +57,7 @@ TEST_F(ScreenFaderTest, ASecondFaderInANewSceneDestroysItsOwnParentAndTheFirstSt
   // The duplicate is gone before the new scene's first frame.
   EXPECT_FALSE(secondParent);
   EXPECT_FALSE(secondSibling);
-  EXPECT_EQ(ScreenFader::Instance(), fader);
+  EXPECT_EQ(ScreenFader::Instance(world), fader);
 
   // The first one survived the load and still fades.
   fader->FadeOut(0.5f);
@@ -78,7 +78,7 @@ TEST_F(ScreenFaderTest, ASecondFaderAtTheRootDestroysItsOwnObject) {
   run.step();
   EXPECT_FALSE(second);
   EXPECT_FALSE(loose);
-  EXPECT_EQ(ScreenFader::Instance(), fader);
+  EXPECT_EQ(ScreenFader::Instance(world), fader);
 }
 
 TEST_F(ScreenFaderTest, FadeOutClearsACoveredScreenInTwoSecondsAndSwitchesTheImageOff) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless_runner.h"
-#include "platform/registration.h"
 #include "platform/world.h"
 #include "probe.h"
 
@@ -172,7 +171,7 @@ TEST(Lifecycle, DelayedDestroyWaitsGameTime) {
 
 struct Registered : platform::Component {
   void Awake() override {
-    if (!platform::Registration<Registered>::get()) platform::Registration<Registered>::set(this);
+    if (!world().registered<Registered>()) world().registerInstance(this);
   }
 };
 
@@ -182,13 +181,31 @@ TEST(Lifecycle, RegistrationStopsCountingWhenItsObjectIsGone) {
   GameObject* first = world.CreateObject("first");
   auto* a = first->AddComponent<Registered>();
   auto* b = world.CreateObject("second")->AddComponent<Registered>();
-  EXPECT_EQ(platform::Registration<Registered>::get(), a);
+  EXPECT_EQ(world.registered<Registered>(), a);
   world.Destroy(first);
   run.step();
-  EXPECT_EQ(platform::Registration<Registered>::get(), nullptr);
+  EXPECT_EQ(world.registered<Registered>(), nullptr);
   auto* c = world.CreateObject("third")->AddComponent<Registered>();
-  EXPECT_EQ(platform::Registration<Registered>::get(), c);
+  EXPECT_EQ(world.registered<Registered>(), c);
   (void)b;
+}
+
+// Each world keeps its own registrations: a newer world that comes and goes
+// leaves the older one's intact, and neither sees the other's.
+TEST(Lifecycle, ANewerWorldNeitherSeesNorOrphansTheOlderOnesRegistrations) {
+  World older;
+  auto* first = older.CreateObject("first")->AddComponent<Registered>();
+  {
+    World newer;
+    EXPECT_EQ(newer.registered<Registered>(), nullptr);
+    auto* second = newer.CreateObject("second")->AddComponent<Registered>();
+    EXPECT_EQ(newer.registered<Registered>(), second);
+    EXPECT_EQ(older.registered<Registered>(), first);
+  }
+  EXPECT_EQ(older.registered<Registered>(), first);
+  HeadlessRunner run(older);
+  run.step();
+  EXPECT_EQ(older.registered<Registered>(), first);
 }
 
 TEST(Lifecycle, FindSkipsInactiveObjectsAndUsesCreationOrder) {

@@ -8,9 +8,8 @@ namespace {
 
 TEST(GameManager, OneSessionStatePerRunCreatedOnFirstAccess) {
   platform::World world;
-  GameManager* session = GameManager::Instance();
-  ASSERT_NE(session, nullptr);
-  EXPECT_EQ(GameManager::Instance(), session);
+  GameManager* session = &GameManager::Instance(world);
+  EXPECT_EQ(&GameManager::Instance(world), session);
   EXPECT_FALSE(session->Initialized);
   EXPECT_EQ(session->CurrentChallangeLevel, 0);
   EXPECT_FALSE(session->isChallangeLevel);
@@ -20,22 +19,21 @@ TEST(GameManager, OneSessionStatePerRunCreatedOnFirstAccess) {
   session->isChallangeLevel = true;
   session->CurrentChallangeLevel = 4;
   session->TaskComplete();
-  EXPECT_TRUE(GameManager::Instance()->isChallangeLevel);
-  EXPECT_EQ(GameManager::Instance()->CurrentChallangeLevel, 4);
+  EXPECT_TRUE(GameManager::Instance(world).isChallangeLevel);
+  EXPECT_EQ(GameManager::Instance(world).CurrentChallangeLevel, 4);
 }
 
 TEST(GameManager, SurvivesSceneLoadsButNotTheRun) {
   {
     platform::World world;
     world.scenes().registerScene("Empty", [](platform::World&) {});
-    GameManager::Instance()->videoShowCount = 3;
+    GameManager::Instance(world).videoShowCount = 3;
     world.scenes().LoadScene("Empty");
     world.RunFrame(1.0 / 60);
-    EXPECT_EQ(GameManager::Instance()->videoShowCount, 3);
+    EXPECT_EQ(GameManager::Instance(world).videoShowCount, 3);
   }
-  EXPECT_EQ(GameManager::Instance(), nullptr);
   platform::World nextRun;
-  EXPECT_EQ(GameManager::Instance()->videoShowCount, 0);
+  EXPECT_EQ(GameManager::Instance(nextRun).videoShowCount, 0);
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST_F(ProgressTest, SavingTheGoldenRecordGivesTheGoldenBytes) {
   std::optional<std::string> golden = platform::readFile(kGoldenPath);
   ASSERT_TRUE(golden.has_value()) << kGoldenPath;
   EXPECT_EQ(written, *golden);
-  EXPECT_EQ(SaveData::Instance()->hashOfSaveData, kGoldenHash);
+  EXPECT_EQ(SaveData::Instance(world)->hashOfSaveData, kGoldenHash);
 }
 
 TEST_F(ProgressTest, LoadingTheGoldenFileFindsNoModification) {

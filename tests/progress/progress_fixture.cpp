@@ -30,13 +30,13 @@ void ProgressTest::writeFileText(const std::string& text) const {
 }
 
 SaveData& ProgressTest::loadRecord() {
-  LoadProgressRecord();
-  return *SaveData::Instance();
+  LoadProgressRecord(world);
+  return *SaveData::Instance(world);
 }
 
 void ProgressTest::saveRecord(const SaveData& record) {
-  SaveData::SetInstance(std::make_shared<SaveData>(record));
-  GSF_SaveLoad::SaveProgress();
+  SaveData::Publish(world) = record;
+  GSF_SaveLoad::SaveProgress(world);
 }
 
 SaveData SampleRecord() {

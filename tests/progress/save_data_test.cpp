@@ -81,9 +81,9 @@ TEST_F(ProgressTest, HashInputCopyHasVibrationOnNoHashAndSharesTheLists) {
   SaveData source = SampleRecord();
   source.hashOfSaveData = "abc";
   ASSERT_FALSE(source.usevibration);
-  SaveData::SetInstance(std::make_shared<SaveData>(source));
+  SaveData::Publish(world) = source;
 
-  SaveData copy = GSF_SaveLoad::SaveObjectCreator();
+  SaveData copy = GSF_SaveLoad::SaveObjectCreator(world);
 
   EXPECT_TRUE(copy.usevibration);
   EXPECT_FALSE(copy.hashOfSaveData.has_value());
@@ -95,48 +95,49 @@ TEST_F(ProgressTest, HashInputCopyHasVibrationOnNoHashAndSharesTheLists) {
   EXPECT_EQ(copy.vehiclesPack, source.vehiclesPack);
   EXPECT_EQ(copy.trailsPack, source.trailsPack);
   copy.vehiclesPack->at(1).Locked = false;
-  EXPECT_FALSE(SaveData::Instance()->vehiclesPack->at(1).Locked);
+  EXPECT_FALSE(SaveData::Instance(world)->vehiclesPack->at(1).Locked);
 }
 
 TEST(SaveDataInstance, EachWorldStartsWithoutARecord) {
-  {
-    platform::World first;
-    SaveData::SetInstance(std::make_shared<SaveData>());
-    EXPECT_NE(SaveData::Instance(), nullptr);
-  }
-  EXPECT_EQ(SaveData::Instance(), nullptr);
+  platform::World first;
+  SaveData::Publish(first).Coins = 7;
+  EXPECT_EQ(SaveData::Instance(first)->Coins, 7);
   platform::World second;
-  EXPECT_EQ(SaveData::Instance(), nullptr);
+  EXPECT_EQ(SaveData::Instance(second), nullptr);
+  EXPECT_EQ(SaveData::Instance(first)->Coins, 7);
 }
 
-// The main menu loads on every visit: a new object, the same values.
-TEST_F(ProgressTest, LoadingTwicePublishesADifferentRecordWithEqualValues) {
+// The main menu loads on every visit: the one record of the run is filled
+// again, so whatever was not saved is replaced by the file's values.
+TEST_F(ProgressTest, LoadingAgainRefillsTheOneRecordInPlace) {
   saveRecord(SampleRecord());
   SaveData* first = &loadRecord();
-  std::string firstFields = FieldsOf(*first);
+  first->Coins = 1;
+  first->vehiclesPack->at(0).Locked = !first->vehiclesPack->at(0).Locked;
   SaveData* second = &loadRecord();
-  EXPECT_NE(first, second);
-  EXPECT_EQ(FieldsOf(*second), firstFields);
+  EXPECT_EQ(first, second);
   EXPECT_EQ(FieldsOf(*second), FieldsOf(SampleRecord()));
 }
 
-// Components keep the pointer they took at start; a reload must not free it.
-TEST_F(ProgressTest, AReplacedRecordStaysAliveForThoseStillHoldingIt) {
+// Components keep the pointer they took at start; what they write through it
+// after a reload is what the next save stores.
+TEST_F(ProgressTest, CoinsWrittenThroughACachedReferenceReachTheSaveFileAfterAReload) {
   saveRecord(SampleRecord());
-  std::weak_ptr<SaveData> first = world.shared<SaveData>();
+  SaveData* cached = &loadRecord();
   loadRecord();
-  loadRecord();
-  ASSERT_FALSE(first.expired());
-  EXPECT_NE(first.lock().get(), SaveData::Instance());
-  EXPECT_EQ(first.lock()->Coins, SampleRecord().Coins);
+  cached->Coins += 50;
+  GSF_SaveLoad::SaveProgress(world);
+  EXPECT_EQ(fileJson()["Coins"], SampleRecord().Coins + 50);
+  EXPECT_EQ(loadRecord().Coins, SampleRecord().Coins + 50);
+  EXPECT_EQ(log.count(platform::LogLevel::Warning), 0);
 }
 
 TEST_F(ProgressTest, LotEntryPointLoadsWithoutMarkingTheSessionInitialized) {
-  LoadProgressRecord(/*markInitialized=*/false);
-  ASSERT_NE(SaveData::Instance(), nullptr);
-  EXPECT_FALSE(GameManager::Instance()->Initialized);
-  LoadProgressRecord();
-  EXPECT_TRUE(GameManager::Instance()->Initialized);
+  LoadProgressRecord(world, /*markInitialized=*/false);
+  ASSERT_NE(SaveData::Instance(world), nullptr);
+  EXPECT_FALSE(GameManager::Instance(world).Initialized);
+  LoadProgressRecord(world);
+  EXPECT_TRUE(GameManager::Instance(world).Initialized);
 }
 
 }  // namespace

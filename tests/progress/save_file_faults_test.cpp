@@ -77,7 +77,7 @@ TEST_F(ProgressTest, AModifiedFileIsKeptAsideAndTheRecordReset) {
   EXPECT_EQ(FieldsOf(loaded), FieldsOf(SaveData()));
   EXPECT_EQ(fileJson()["Coins"], 0);
   EXPECT_EQ(fileJson()["hashOfSaveData"],
-            GSF_SaveLoad::HashGenerator(GSF_SaveLoad::SaveObjectJSON()));
+            GSF_SaveLoad::HashGenerator(GSF_SaveLoad::SaveObjectJSON(world)));
 }
 
 TEST_F(ProgressTest, AFailedWriteIsLoggedKeepsTheOldFileAndTheRecordStaysUsable) {
@@ -87,18 +87,18 @@ TEST_F(ProgressTest, AFailedWriteIsLoggedKeepsTheOldFileAndTheRecordStaysUsable)
   // for root, for whom permissions do not bite.
   std::filesystem::create_directory(savePath() + ".tmp");
 
-  SaveData::Instance()->Coins += 50;
-  GSF_SaveLoad::SaveProgress();
+  SaveData::Instance(world)->Coins += 50;
+  GSF_SaveLoad::SaveProgress(world);
 
   EXPECT_TRUE(log.contains(LogLevel::Error, "Could not write the save file"));
   EXPECT_EQ(fileText(), before);
-  EXPECT_EQ(SaveData::Instance()->Coins, SampleRecord().Coins + 50);
-  EXPECT_EQ(SaveData::Instance()->hashOfSaveData,
-            GSF_SaveLoad::HashGenerator(GSF_SaveLoad::SaveObjectJSON()));
+  EXPECT_EQ(SaveData::Instance(world)->Coins, SampleRecord().Coins + 50);
+  EXPECT_EQ(SaveData::Instance(world)->hashOfSaveData,
+            GSF_SaveLoad::HashGenerator(GSF_SaveLoad::SaveObjectJSON(world)));
 
   // Once the disk is writable again the next save goes through.
   std::filesystem::remove(savePath() + ".tmp");
-  GSF_SaveLoad::SaveProgress();
+  GSF_SaveLoad::SaveProgress(world);
   EXPECT_EQ(fileJson()["Coins"], SampleRecord().Coins + 50);
 }
 

@@ -39,7 +39,7 @@ TEST(HashGenerator, IsLowercaseHexSha256OfTheUtf8Bytes) {
 }
 
 TEST_F(ProgressTest, SavePathIsTheSaveFileInTheDataDirectory) {
-  EXPECT_EQ(std::filesystem::path(GSF_SaveLoad::GetSavePath()),
+  EXPECT_EQ(std::filesystem::path(GSF_SaveLoad::GetSavePath(world)),
             std::filesystem::path(dir.path()) / "SavedGame.json");
 }
 
@@ -48,7 +48,7 @@ TEST_F(ProgressTest, FreshInstallWritesTheConstructionValuesWithTheirHash) {
   SaveData& record = loadRecord();
 
   EXPECT_EQ(FieldsOf(record), FieldsOf(SaveData()));
-  EXPECT_TRUE(GameManager::Instance()->Initialized);
+  EXPECT_TRUE(GameManager::Instance(world).Initialized);
   ASSERT_TRUE(std::filesystem::exists(savePath()));
   Json stored = fileJson();
   EXPECT_EQ(stored["ParkingLevel"], 1);
@@ -59,7 +59,7 @@ TEST_F(ProgressTest, FreshInstallWritesTheConstructionValuesWithTheirHash) {
   EXPECT_EQ(stored["trailsPack"], Json::array());
   std::string hash = stored["hashOfSaveData"];
   EXPECT_EQ(hash, GSF_SaveLoad::HashGenerator(HashInputOf(stored)));
-  EXPECT_EQ(hash, GSF_SaveLoad::HashGenerator(GSF_SaveLoad::SaveObjectJSON()));
+  EXPECT_EQ(hash, GSF_SaveLoad::HashGenerator(GSF_SaveLoad::SaveObjectJSON(world)));
   EXPECT_EQ(record.hashOfSaveData, hash);
   EXPECT_EQ(log.count(LogLevel::Warning) + log.count(LogLevel::Error), 0);
 }
@@ -125,19 +125,20 @@ TEST_F(ProgressTest, VibrationIsStoredButNotHashed) {
 TEST_F(ProgressTest, TwoSavesOfAnUnchangedRecordAreByteIdentical) {
   saveRecord(SampleRecord());
   std::string first = fileText();
-  GSF_SaveLoad::SaveProgress();
+  GSF_SaveLoad::SaveProgress(world);
   EXPECT_EQ(fileText(), first);
   // And the same after a load round trip.
   loadRecord();
-  GSF_SaveLoad::SaveProgress();
+  GSF_SaveLoad::SaveProgress(world);
   EXPECT_EQ(fileText(), first);
 }
 
 TEST_F(ProgressTest, SavedChangesAreThereOnTheNextLoad) {
   loadRecord().Coins = 120;
-  SaveData::Instance()->vehiclesPack = std::make_shared<std::vector<VehicleSaveableAttributes>>(
-      std::vector<VehicleSaveableAttributes>{{0, false}, {250, true}});
-  GSF_SaveLoad::SaveProgress();
+  SaveData::Instance(world)->vehiclesPack =
+      std::make_shared<std::vector<VehicleSaveableAttributes>>(
+          std::vector<VehicleSaveableAttributes>{{0, false}, {250, true}});
+  GSF_SaveLoad::SaveProgress(world);
   SaveData& again = loadRecord();
   EXPECT_EQ(again.Coins, 120);
   ASSERT_NE(again.vehiclesPack, nullptr);
@@ -247,10 +248,10 @@ TEST_F(ProgressTest, MissingMembersKeepConstructionValuesUnknownOnesAreIgnored) 
 
 TEST_F(ProgressTest, DeleteProgressRemovesTheFileAndTheNextLoadStartsAfresh) {
   saveRecord(SampleRecord());
-  GSF_SaveLoad::DeleteProgress();
+  GSF_SaveLoad::DeleteProgress(world);
   EXPECT_FALSE(std::filesystem::exists(savePath()));
   // Deleting again is quiet.
-  GSF_SaveLoad::DeleteProgress();
+  GSF_SaveLoad::DeleteProgress(world);
   EXPECT_EQ(log.count(LogLevel::Error), 0);
   EXPECT_EQ(FieldsOf(loadRecord()), FieldsOf(SaveData()));
   EXPECT_TRUE(std::filesystem::exists(savePath()));
@@ -260,13 +261,13 @@ TEST(SaveFileWithoutDataDirectory, TheRecordLivesInMemoryOnly) {
   testing_support::LogCapture log;
   const bool strayBefore = std::filesystem::exists(GSF_SaveLoad::kSaveFileName);
   platform::World world;
-  EXPECT_EQ(GSF_SaveLoad::GetSavePath(), "");
-  LoadProgressRecord();
-  ASSERT_NE(SaveData::Instance(), nullptr);
-  SaveData::Instance()->Coins = 3;
-  GSF_SaveLoad::SaveProgress();
-  EXPECT_EQ(SaveData::Instance()->hashOfSaveData,
-            GSF_SaveLoad::HashGenerator(GSF_SaveLoad::SaveObjectJSON()));
+  EXPECT_EQ(GSF_SaveLoad::GetSavePath(world), "");
+  LoadProgressRecord(world);
+  ASSERT_NE(SaveData::Instance(world), nullptr);
+  SaveData::Instance(world)->Coins = 3;
+  GSF_SaveLoad::SaveProgress(world);
+  EXPECT_EQ(SaveData::Instance(world)->hashOfSaveData,
+            GSF_SaveLoad::HashGenerator(GSF_SaveLoad::SaveObjectJSON(world)));
   EXPECT_EQ(std::filesystem::exists(GSF_SaveLoad::kSaveFileName), strayBefore);
   EXPECT_EQ(log.count(platform::LogLevel::Error), 0);
 }

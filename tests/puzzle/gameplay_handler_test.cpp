@@ -57,7 +57,7 @@ TEST(GameplayStart, LabelsRegularAndBossLevels) {
 TEST(GameplayStart, TheHudShowsThePlayersCoinsFromTheStart) {
   PuzzleScene s;
   s.loadLevel(4, oneCar());
-  SaveData::Instance()->Coins = 321;
+  SaveData::Instance(s.world)->Coins = 321;
   ASSERT_TRUE(s.runUntilBuilt());
   EXPECT_EQ(text(s.controller()->availableCoins), "321");
 }
@@ -74,18 +74,18 @@ TEST(GameplayStart, TheLastLevelHasNoSkipButton) {
 TEST(GameplayStart, PastTheLastLevelStartsAgainAtOne) {
   PuzzleScene s;
   s.loadLevel(1, oneCar());
-  SaveData::Instance()->ParkingLevel = 67;
+  SaveData::Instance(s.world)->ParkingLevel = 67;
   ASSERT_TRUE(s.runUntilBuilt());
   EXPECT_EQ(s.controller()->levelNum, 1);
-  EXPECT_EQ(SaveData::Instance()->ParkingLevel, 1);
+  EXPECT_EQ(SaveData::Instance(s.world)->ParkingLevel, 1);
   EXPECT_EQ(s.builder()->levelNum, 0);
 }
 
 TEST(GameplayStart, WritesThePowerUpStocksAndLoadsTheVolume) {
   PuzzleScene s;
   s.loadLevel(3, oneCar());
-  SaveData::Instance()->BarrierPowerUps = 2;
-  SaveData::Instance()->HammerPowerUps = 5;
+  SaveData::Instance(s.world)->BarrierPowerUps = 2;
+  SaveData::Instance(s.world)->HammerPowerUps = 5;
   s.world.prefs().SetFloat(puzzle_texts::kMasterVolumeKey, 0.25f);
   s.world.time().timeScale = 0;
   ASSERT_TRUE(s.runUntilBuilt());

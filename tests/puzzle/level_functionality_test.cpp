@@ -82,7 +82,7 @@ TEST(LevelFunctionality, ShowsThePowerUpButtonsTheLevelCanUse) {
     if (c.pedestrians) t.pedestrian(0, {{3, 2}, {3, 5}});
     if (c.barriers) t.barrier(0, 4, 6);
     s.loadLevel(c.parkingLevel, t.data);
-    SaveData* save = SaveData::Instance();
+    SaveData* save = SaveData::Instance(s.world);
     save->BarrierPowerUpTutorial = c.barrierSeen;
     save->CharacterPowerUpTutorial = c.characterSeen;
     save->HammerPowerUpTutorial = c.hammerSeen;
@@ -97,8 +97,8 @@ TEST(LevelFunctionality, ShowsThePowerUpButtonsTheLevelCanUse) {
 TEST(LevelFunctionality, ChallengesShowNoPowerUpButtons) {
   PuzzleScene s;
   s.loadChallenge(2, TestLevel().vehicle(lot_grid::kCarOut, 0, 0, "+z").carOut().data);
-  SaveData::Instance()->BarrierPowerUpTutorial = true;
-  SaveData::Instance()->HammerPowerUpTutorial = true;
+  SaveData::Instance(s.world)->BarrierPowerUpTutorial = true;
+  SaveData::Instance(s.world)->HammerPowerUpTutorial = true;
   ASSERT_TRUE(s.runUntilBuilt());
   EXPECT_FALSE(s.controller()->disableBarriersPowerUpBtn->activeSelf());
   EXPECT_FALSE(s.controller()->hammerPowerUpBtn->activeSelf());

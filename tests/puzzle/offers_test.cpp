@@ -22,8 +22,8 @@ using puzzle_testing::TestLevel;
 constexpr Vec2 kUp{0, 40};
 constexpr Vec2 kDown{0, -40};
 
-SaveData& save() {
-  return *SaveData::Instance();
+SaveData& save(RulesScene& s) {
+  return *SaveData::Instance(s.world);
 }
 
 // `count` cars facing +z, the first driving up column 3 into a pedestrian at row 6.
@@ -153,7 +153,7 @@ TEST(Revive, AfterASkippedReviveALaterVideoGrantsOnlyItsOwnOffer) {
   RulesScene::click(s.gh().onfailScreenSkipLevelButton);
   EXPECT_EQ(s.facade()->onRewardedVideoCompleteEvent.size(), 1u);
   ASSERT_TRUE(s.watchVideo());
-  EXPECT_EQ(save().ParkingLevel, 6);
+  EXPECT_EQ(save(s).ParkingLevel, 6);
   EXPECT_TRUE(s.runUntilBuilt());
 }
 
@@ -212,7 +212,7 @@ TEST(BossMoves, OutOfMovesOnClearanceOpensTheOfferAndAVideoGivesFive) {
   EXPECT_EQ(gh.movesText->text, "5");
   EXPECT_FALSE(gh.revivePenal->activeSelf());
   // The moves are not stored.
-  EXPECT_EQ(platform::readFile(GSF_SaveLoad::GetSavePath()).value_or("").find("totalMoves"),
+  EXPECT_EQ(platform::readFile(GSF_SaveLoad::GetSavePath(s.world)).value_or("").find("totalMoves"),
             std::string::npos);
 }
 
@@ -258,10 +258,11 @@ TEST(SkipLevel, LevelTwelveSkipsToThirteen) {
   ASSERT_TRUE(s.run.runUntil([&] { return gh.inGameSkipLevelButton->activeSelf(); }, 120));
   RulesScene::click(gh.inGameSkipLevelButton);
   ASSERT_TRUE(s.watchVideo());
-  EXPECT_EQ(save().ParkingLevel, 13);
-  EXPECT_NE(
-      platform::readFile(GSF_SaveLoad::GetSavePath()).value_or("").find("\"ParkingLevel\": 13"),
-      std::string::npos);
+  EXPECT_EQ(save(s).ParkingLevel, 13);
+  EXPECT_NE(platform::readFile(GSF_SaveLoad::GetSavePath(s.world))
+                .value_or("")
+                .find("\"ParkingLevel\": 13"),
+            std::string::npos);
   ASSERT_TRUE(s.runUntilBuilt());
   EXPECT_EQ(s.gh().levelNum, 13);
 }
@@ -284,7 +285,7 @@ TEST(DoubleCoins, SixVehiclesAddThreeHundredOncePerVideo) {
   s.start(5, cars(6));
   ASSERT_TRUE(driveAllOut(s));
   s.run.stepSeconds(2.1);
-  ASSERT_EQ(save().Coins, 300);
+  ASSERT_EQ(save(s).Coins, 300);
   // The interstitial after the win closes first.
   s.run.stepSeconds(1.5);
   // Two presses while the first video is on: one reward.
@@ -292,11 +293,12 @@ TEST(DoubleCoins, SixVehiclesAddThreeHundredOncePerVideo) {
   RulesScene::click(twice);
   RulesScene::click(twice);
   ASSERT_TRUE(s.watchVideo());
-  EXPECT_EQ(save().Coins, 600);
+  EXPECT_EQ(save(s).Coins, 600);
   s.run.stepSeconds(2);
   EXPECT_EQ(s.gh().totalCoins->text, "600");
-  EXPECT_NE(platform::readFile(GSF_SaveLoad::GetSavePath()).value_or("").find("\"Coins\": 600"),
-            std::string::npos);
+  EXPECT_NE(
+      platform::readFile(GSF_SaveLoad::GetSavePath(s.world)).value_or("").find("\"Coins\": 600"),
+      std::string::npos);
 }
 
 TEST(DoubleCoins, AVideoSkippedForOneOfferGrantsNothingLaterEither) {
@@ -307,16 +309,16 @@ TEST(DoubleCoins, AVideoSkippedForOneOfferGrantsNothingLaterEither) {
   ASSERT_TRUE(s.run.runUntil([&] { return gh.inGameSkipLevelButton->activeSelf(); }, 120));
   RulesScene::click(gh.inGameSkipLevelButton);
   ASSERT_TRUE(s.watchVideo(true));
-  EXPECT_EQ(save().ParkingLevel, 5);
+  EXPECT_EQ(save(s).ParkingLevel, 5);
   ASSERT_TRUE(driveAllOut(s));
-  EXPECT_EQ(save().ParkingLevel, 6);
+  EXPECT_EQ(save(s).ParkingLevel, 6);
   s.run.stepSeconds(3);
-  ASSERT_EQ(save().Coins, 100);
+  ASSERT_EQ(save(s).Coins, 100);
   RulesScene::click(gh.levelCompleteBtns->findChild("DoubleCoinsButton"));
   ASSERT_TRUE(s.watchVideo());
   // Only the doubled coins: the skipped offer does not come back with this video.
-  EXPECT_EQ(save().Coins, 200);
-  EXPECT_EQ(save().ParkingLevel, 6);
+  EXPECT_EQ(save(s).Coins, 200);
+  EXPECT_EQ(save(s).ParkingLevel, 6);
   EXPECT_FALSE(s.reloaded());
 }
 
@@ -336,7 +338,7 @@ TEST(Offers, WithoutAVideoEachOfferSaysSoOnItsLabelAndChangesNothing) {
   };
   RulesScene s(Ads::NoVideos);
   s.start(5, cars(1));
-  save().Coins = 40;
+  save(s).Coins = 40;
   for (const NoVideo& c : cases) {
     SCOPED_TRACE(c.offer);
     GameplayHandler& gh = s.gh();
@@ -346,8 +348,8 @@ TEST(Offers, WithoutAVideoEachOfferSaysSoOnItsLabelAndChangesNothing) {
     EXPECT_EQ(label.color.r, c.red);
     EXPECT_FALSE(s.videoOnScreen());
     s.run.stepSeconds(0.5);
-    EXPECT_EQ(save().Coins, 40);
-    EXPECT_EQ(save().ParkingLevel, 5);
+    EXPECT_EQ(save(s).Coins, 40);
+    EXPECT_EQ(save(s).ParkingLevel, 5);
   }
 }
 

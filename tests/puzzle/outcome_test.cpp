@@ -38,36 +38,36 @@ bool clearLot(RulesScene& s) {
 
 std::string saveFile(RulesScene& s) {
   (void)s;
-  return platform::readFile(GSF_SaveLoad::GetSavePath()).value_or("");
+  return platform::readFile(GSF_SaveLoad::GetSavePath(s.world)).value_or("");
 }
 
-SaveData& save() {
-  return *SaveData::Instance();
+SaveData& save(RulesScene& s) {
+  return *SaveData::Instance(s.world);
 }
 
 TEST(LevelOutcome, WinningARegularLevelPaysSavesAndOffersTheNextLevel) {
   RulesScene s;
   s.assets->set(10, cars(1));
   s.start(10, cars(3));
-  save().Coins = 7;
+  save(s).Coins = 7;
   // The last vehicle leaves: the level number is advanced and saved at once.
   ASSERT_TRUE(clearLot(s));
-  EXPECT_EQ(save().ParkingLevel, 11);
+  EXPECT_EQ(save(s).ParkingLevel, 11);
   EXPECT_NE(saveFile(s).find("\"ParkingLevel\": 11"), std::string::npos);
   EXPECT_FALSE(s.gh().swipingEnabled);
   EXPECT_EQ(s.gh().WinSound->playCount(), 1);
   // The panel and the reward come 2 s later.
   s.run.stepSeconds(1.9);
   EXPECT_FALSE(s.gh().completePanel->activeSelf());
-  EXPECT_EQ(save().Coins, 7);
+  EXPECT_EQ(save(s).Coins, 7);
   s.run.stepSeconds(0.2);
   GameplayHandler& gh = s.gh();
   EXPECT_TRUE(gh.completePanel->activeSelf());
   EXPECT_TRUE(gh.levelCompleteBtns->activeSelf());
   EXPECT_FALSE(gh.gameCompleteBtns->activeSelf());
   EXPECT_FALSE(gh.newModePopup_stay->activeSelf());
-  EXPECT_EQ(save().Coins, 7 + 3 * 50);
-  EXPECT_EQ(save().Score, 3 * 75);
+  EXPECT_EQ(save(s).Coins, 7 + 3 * 50);
+  EXPECT_EQ(save(s).Score, 3 * 75);
   EXPECT_NE(saveFile(s).find("\"Coins\": 157"), std::string::npos);
   // Events leave 0.6 s after they were raised.
   s.run.stepSeconds(0.7);
@@ -100,8 +100,8 @@ TEST(LevelOutcome, ReplayFromTheCompletionPanelPlaysTheLevelJustWon) {
     RulesScene s;
     s.start(c.level, cars(1));
     ASSERT_TRUE(clearLot(s));
-    EXPECT_EQ(save().ZazurirEvuModeCompleted, c.gameComplete);
-    EXPECT_EQ(save().ParkingLevel, c.gameComplete ? 1 : c.level + 1);
+    EXPECT_EQ(save(s).ZazurirEvuModeCompleted, c.gameComplete);
+    EXPECT_EQ(save(s).ParkingLevel, c.gameComplete ? 1 : c.level + 1);
     EXPECT_EQ(s.gh().lastLevelFlag, c.gameComplete);
     s.run.stepSeconds(2.1);
     GameplayHandler& gh = s.gh();
@@ -114,7 +114,7 @@ TEST(LevelOutcome, ReplayFromTheCompletionPanelPlaysTheLevelJustWon) {
     }
     RulesScene::click(RulesScene::buttonIn(
         c.gameComplete ? gh.gameCompleteBtns : gh.levelCompleteBtns, "ReplayButton"));
-    EXPECT_EQ(save().ParkingLevel, c.level);
+    EXPECT_EQ(save(s).ParkingLevel, c.level);
     ASSERT_TRUE(s.reloaded());
     ASSERT_TRUE(s.runUntilBuilt());
     EXPECT_EQ(s.gh().levelNum, c.level);
@@ -127,7 +127,7 @@ TEST(LevelOutcome, LevelThirtyInvitesToTheLotModeUntilItIsOpen) {
     RulesScene s;
     s.assets->set(30, cars(1));
     s.start(30, cars(1));
-    save().isLotManagementUnlocked = open;
+    save(s).isLotManagementUnlocked = open;
     ASSERT_TRUE(clearLot(s));
     s.run.stepSeconds(2.1);
     EXPECT_EQ(s.gh().newModePopup_stay->activeSelf(), !open);
@@ -178,22 +178,22 @@ TEST(Challenges, ChallengeThreeCostsEightHundredAndPaysTwelveHundred) {
   RulesScene s;
   s.assets->set(152, challengeLevel());
   s.start(31, cars(1));
-  save().Coins = 799;
+  save(s).Coins = 799;
   RulesScene::click(s.gh().HUD->findChild("ChallengesButton"));
   ASSERT_TRUE(s.gh().challangeModePanel->activeSelf());
   RulesScene::click(s.gh().challangeLevelsArr[2]);
-  EXPECT_EQ(save().Coins, 799);
-  EXPECT_FALSE(GameManager::Instance()->isChallangeLevel);
+  EXPECT_EQ(save(s).Coins, 799);
+  EXPECT_FALSE(GameManager::Instance(s.world).isChallangeLevel);
   EXPECT_TRUE(s.gh().challangeModeToast->gameObject().activeSelf());
   EXPECT_EQ(s.gh().challangeModeToast->text, "Not enough coins to play this challange");
   EXPECT_EQ(s.gh().challangeModeToast->color.r, 0);
   EXPECT_FALSE(s.reloaded());
 
-  save().Coins = 800;
+  save(s).Coins = 800;
   RulesScene::click(s.gh().challangeLevelsArr[2]);
-  EXPECT_EQ(save().Coins, 0);
-  EXPECT_EQ(GameManager::Instance()->CurrentChallangeLevel, 3);
-  EXPECT_TRUE(GameManager::Instance()->isChallangeLevel);
+  EXPECT_EQ(save(s).Coins, 0);
+  EXPECT_EQ(GameManager::Instance(s.world).CurrentChallangeLevel, 3);
+  EXPECT_TRUE(GameManager::Instance(s.world).isChallangeLevel);
   ASSERT_TRUE(s.reloaded());
   ASSERT_TRUE(s.runUntilBuilt());
   EXPECT_EQ(s.gh().levelText->text, "CHALLENGE #  3");
@@ -202,11 +202,11 @@ TEST(Challenges, ChallengeThreeCostsEightHundredAndPaysTwelveHundred) {
   ASSERT_TRUE(carOut && carOut->isCarOutVehicle);
   s.swipe(*carOut, kUp);
   ASSERT_TRUE(s.run.runUntil([&] { return s.gh().WinSound->playCount() == 1; }, 600));
-  EXPECT_EQ(save().ParkingLevel, 31);
+  EXPECT_EQ(save(s).ParkingLevel, 31);
   s.run.stepSeconds(2.1);
   EXPECT_TRUE(s.gh().challangeCompleteBtns->activeSelf());
-  EXPECT_EQ(save().Coins, 1200);
-  EXPECT_EQ(save().Score, 2 * 75);
+  EXPECT_EQ(save(s).Coins, 1200);
+  EXPECT_EQ(save(s).Score, 2 * 75);
   EXPECT_EQ(s.world.prefs().GetInt("ChallangeCleared3"), 1);
   s.run.stepSeconds(0.7);
   EXPECT_TRUE(s.sent("pj_challangelevel_completed_3", "completed"));
@@ -254,7 +254,7 @@ LevelData carTowardsPedestrian() {
 TEST(LevelOutcome, APedestrianHitWithoutVideoShowsTheFailurePanelThenTheEvent) {
   RulesScene s(puzzle_testing::Ads::NoVideos);
   s.start(7, carTowardsPedestrian());
-  save().Coins = 321;
+  save(s).Coins = 321;
   MovementScript* car = s.vehicle(0);
   s.swipe(*car, kUp);
   ASSERT_TRUE(s.run.runUntil([&] { return car->hasHitTheGranny; }, 200));

@@ -23,12 +23,12 @@ using puzzle_testing::Ads;
 using puzzle_testing::RulesScene;
 using puzzle_testing::TestLevel;
 
-SaveData& save() {
-  return *SaveData::Instance();
+SaveData& save(RulesScene& s) {
+  return *SaveData::Instance(s.world);
 }
 
-std::string saveFile() {
-  return platform::readFile(GSF_SaveLoad::GetSavePath()).value_or("");
+std::string saveFile(RulesScene& s) {
+  return platform::readFile(GSF_SaveLoad::GetSavePath(s.world)).value_or("");
 }
 
 // A car facing +z below a barrier on its lane, a pedestrian walking elsewhere.
@@ -42,16 +42,16 @@ LevelData barrierLevel() {
 TEST(PowerUps, BarriersByStockVanishForSixSecondsAndThePauseFreezesTheBar) {
   RulesScene s;
   s.start(5, barrierLevel(), [&] {
-    save().BarrierPowerUps = 1;
-    save().BarrierPowerUpTutorial = true;
+    save(s).BarrierPowerUps = 1;
+    save(s).BarrierPowerUpTutorial = true;
   });
   GameplayHandler& gh = s.gh();
   ASSERT_TRUE(gh.disableBarriersPowerUpBtn->activeSelf());
   GameObject* barrier = s.world.Find("Hurdles")->child(0);
   ASSERT_TRUE(barrier->CompareTag(puzzle_tags::kHurdle));
   RulesScene::click(gh.disableBarriersPowerUpBtn);
-  EXPECT_EQ(save().BarrierPowerUps, 0);
-  EXPECT_NE(saveFile().find("\"BarrierPowerUps\": 0"), std::string::npos);
+  EXPECT_EQ(save(s).BarrierPowerUps, 0);
+  EXPECT_NE(saveFile(s).find("\"BarrierPowerUps\": 0"), std::string::npos);
   EXPECT_EQ(gh.disableBarriersCount->text, "0");
   EXPECT_FALSE(barrier->activeSelf());
   EXPECT_FALSE(barrier->GetComponent<platform::BoxCollider>()->enabled());
@@ -81,30 +81,30 @@ TEST(PowerUps, BarriersByStockVanishForSixSecondsAndThePauseFreezesTheBar) {
 
 TEST(PowerUps, PedestriansBoughtWithCoinsStandStillThenWalkOn) {
   RulesScene s;
-  s.start(5, barrierLevel(), [&] { save().CharacterPowerUpTutorial = true; });
+  s.start(5, barrierLevel(), [&] { save(s).CharacterPowerUpTutorial = true; });
   GameplayHandler& gh = s.gh();
   ASSERT_TRUE(gh.disableGranniesPowerUpBtn->activeSelf());
   RulesScene::click(gh.disableGranniesPowerUpBtn);
   ASSERT_TRUE(gh.rewardedPanelForPowerUps->activeSelf());
   EXPECT_EQ(gh.powerUpID, 2);
   EXPECT_EQ(gh.coinsAmountForPowerUpsPurchase->text, "500 COINS");
-  save().Coins = 499;
+  save(s).Coins = 499;
   RulesScene::click(gh.rewardedPanelForPowerUps->findChild("BuyButton"));
   EXPECT_EQ(gh.powerupToast->text, "Not enough coins for this purchase");
   EXPECT_EQ(gh.powerupToast->color.withAlpha(1), platform::Color::white());
-  EXPECT_EQ(save().CharacterPowerUps, 0);
-  save().Coins = 500;
+  EXPECT_EQ(save(s).CharacterPowerUps, 0);
+  save(s).Coins = 500;
   RulesScene::click(gh.rewardedPanelForPowerUps->findChild("BuyButton"));
-  EXPECT_EQ(save().CharacterPowerUps, 1);
-  EXPECT_EQ(save().Coins, 0);
+  EXPECT_EQ(save(s).CharacterPowerUps, 1);
+  EXPECT_EQ(save(s).Coins, 0);
   EXPECT_EQ(gh.disableGranniesCount->text, "1");
   EXPECT_FALSE(gh.rewardedPanelForPowerUps->activeSelf());
-  EXPECT_NE(saveFile().find("\"CharacterPowerUps\": 1"), std::string::npos);
+  EXPECT_NE(saveFile(s).find("\"CharacterPowerUps\": 1"), std::string::npos);
   // Now used from stock: the walkers stop where they are for 6 s.
   auto* walker = s.world.Find("Characters")->GetComponentInChildren<Waypoints>(true);
   ASSERT_TRUE(walker);
   RulesScene::click(gh.disableGranniesPowerUpBtn);
-  EXPECT_EQ(save().CharacterPowerUps, 0);
+  EXPECT_EQ(save(s).CharacterPowerUps, 0);
   EXPECT_FALSE(walker->enabled());
   const platform::Vec3 at = walker->transform().position();
   s.run.stepSeconds(3);
@@ -118,31 +118,31 @@ TEST(PowerUps, PedestriansBoughtWithCoinsStandStillThenWalkOn) {
 TEST(PowerUps, OneBoughtByVideoRaisesTheStockSavesAndClosesThePanel) {
   RulesScene s(Ads::VideosFill);
   s.start(5, barrierLevel(), [&] {
-    save().BarrierPowerUpTutorial = true;
-    save().Coins = 10;
+    save(s).BarrierPowerUpTutorial = true;
+    save(s).Coins = 10;
   });
   GameplayHandler& gh = s.gh();
   RulesScene::click(gh.disableBarriersPowerUpBtn);
   EXPECT_EQ(gh.coinsAmountForPowerUpsPurchase->text, "600 COINS");
   RulesScene::click(gh.rewardedPanelForPowerUps->findChild("VideoButton"));
   ASSERT_TRUE(s.watchVideo());
-  EXPECT_EQ(save().BarrierPowerUps, 1);
-  EXPECT_EQ(save().Coins, 10);
+  EXPECT_EQ(save(s).BarrierPowerUps, 1);
+  EXPECT_EQ(save(s).Coins, 10);
   EXPECT_EQ(gh.disableBarriersCount->text, "1");
   EXPECT_FALSE(gh.rewardedPanelForPowerUps->activeSelf());
-  EXPECT_NE(saveFile().find("\"BarrierPowerUps\": 1"), std::string::npos);
+  EXPECT_NE(saveFile(s).find("\"BarrierPowerUps\": 1"), std::string::npos);
   // A second video for another offer gives no further unit.
   s.run.stepSeconds(0.5);
   gh.onSkipLevelShowClick();
   ASSERT_TRUE(s.watchVideo(true));
-  EXPECT_EQ(save().BarrierPowerUps, 1);
+  EXPECT_EQ(save(s).BarrierPowerUps, 1);
 }
 
 TEST(PowerUps, TheHammerSmashesTheLastVehicleAndWinsTheLevel) {
   RulesScene s;
   s.start(5, TestLevel().vehicle(lot_grid::kCar, 3, 1, "+z").data, [&] {
-    save().HammerPowerUps = 1;
-    save().HammerPowerUpTutorial = true;
+    save(s).HammerPowerUps = 1;
+    save(s).HammerPowerUpTutorial = true;
   });
   GameplayHandler& gh = s.gh();
   MovementScript* car = s.vehicle(0);
@@ -150,7 +150,7 @@ TEST(PowerUps, TheHammerSmashesTheLastVehicleAndWinsTheLevel) {
   RulesScene::click(gh.hammerPowerUpBtn);
   EXPECT_TRUE(gh.hammerPowerUpUsed);
   EXPECT_TRUE(gh.hammerPowerUpInUse);
-  EXPECT_EQ(save().HammerPowerUps, 0);
+  EXPECT_EQ(save(s).HammerPowerUps, 0);
   GameObject* cam = s.world.FindWithTag(puzzle_tags::kMainCamera);
   EXPECT_TRUE(cam->GetComponent<platform::OutlineRenderer>());
   auto* outline = car->GetComponent<CSHighlighterController>()->h.get();
@@ -181,14 +181,14 @@ TEST(PowerUps, TheHammerSmashesTheLastVehicleAndWinsTheLevel) {
   EXPECT_FALSE(gh.hammer);
   s.run.stepSeconds(0.5);
   EXPECT_TRUE(gh.completePanel->activeSelf());
-  EXPECT_EQ(save().ParkingLevel, 6);
+  EXPECT_EQ(save(s).ParkingLevel, 6);
 }
 
 TEST(PowerUps, ChallengesHideTheButtons) {
   RulesScene s;
   s.startChallenge(1, TestLevel().vehicle(lot_grid::kCarOut, 2, 0, "+z").carOut().data, [&] {
-    save().BarrierPowerUpTutorial = save().CharacterPowerUpTutorial = true;
-    save().HammerPowerUpTutorial = true;
+    save(s).BarrierPowerUpTutorial = save(s).CharacterPowerUpTutorial = true;
+    save(s).HammerPowerUpTutorial = true;
   });
   EXPECT_FALSE(s.gh().disableBarriersPowerUpBtn->activeSelf());
   EXPECT_FALSE(s.gh().disableGranniesPowerUpBtn->activeSelf());

@@ -47,7 +47,7 @@ RulesScene::RulesScene(Ads ads) {
 }
 
 MyAdsManager* RulesScene::facade() const {
-  return MyAdsManager::instance();
+  return MyAdsManager::instance(world);
 }
 
 void RulesScene::start(int level, const LevelData& asset, const std::function<void()>& before) {

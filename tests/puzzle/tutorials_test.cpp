@@ -17,8 +17,8 @@ using platform::Vec2;
 using puzzle_testing::RulesScene;
 using puzzle_testing::TestLevel;
 
-SaveData& save() {
-  return *SaveData::Instance();
+SaveData& save(RulesScene& s) {
+  return *SaveData::Instance(s.world);
 }
 
 LevelData barriersAndCars() {
@@ -49,12 +49,12 @@ TEST(PowerUpIntroduction, TheFirstCandidateDecidesAndAtMostOneShows) {
     SCOPED_TRACE(c.name);
     RulesScene s;
     s.start(c.level, barriersAndCars(), [&] {
-      save().BarrierPowerUps = c.barriers;
-      save().CharacterPowerUps = c.characters;
-      save().HammerPowerUps = c.hammers;
-      save().BarrierPowerUpTutorial = c.barrierSeen;
-      save().CharacterPowerUpTutorial = c.characterSeen;
-      save().HammerPowerUpTutorial = c.hammerSeen;
+      save(s).BarrierPowerUps = c.barriers;
+      save(s).CharacterPowerUps = c.characters;
+      save(s).HammerPowerUps = c.hammers;
+      save(s).BarrierPowerUpTutorial = c.barrierSeen;
+      save(s).CharacterPowerUpTutorial = c.characterSeen;
+      save(s).HammerPowerUpTutorial = c.hammerSeen;
     });
     GameplayHandler& gh = s.gh();
     if (c.dropBarrierContainer) s.lf().hurldesParentObj.reset();
@@ -69,21 +69,21 @@ TEST(PowerUpIntroduction, TheFirstCandidateDecidesAndAtMostOneShows) {
     }
     EXPECT_EQ(gh.isTutorialActiveFlag, c.shows != 0);
     if (c.shows == 1) {
-      EXPECT_TRUE(save().BarrierPowerUpTutorial);
-      EXPECT_FALSE(save().HammerPowerUpTutorial);
-      EXPECT_NE(platform::readFile(GSF_SaveLoad::GetSavePath())
+      EXPECT_TRUE(save(s).BarrierPowerUpTutorial);
+      EXPECT_FALSE(save(s).HammerPowerUpTutorial);
+      EXPECT_NE(platform::readFile(GSF_SaveLoad::GetSavePath(s.world))
                     .value_or("")
                     .find("\"BarrierPowerUpTutorial\": true"),
                 std::string::npos);
     }
-    if (c.shows == 3) EXPECT_TRUE(save().HammerPowerUpTutorial);
-    if (c.shows == 0) EXPECT_EQ(save().BarrierPowerUpTutorial, c.barrierSeen);
+    if (c.shows == 3) EXPECT_TRUE(save(s).HammerPowerUpTutorial);
+    if (c.shows == 0) EXPECT_EQ(save(s).BarrierPowerUpTutorial, c.barrierSeen);
   }
 }
 
 TEST(PowerUpIntroduction, SwipesWaitUntilAPowerUpButtonIsPressed) {
   RulesScene s;
-  s.start(12, barriersAndCars(), [&] { save().BarrierPowerUps = 1; });
+  s.start(12, barriersAndCars(), [&] { save(s).BarrierPowerUps = 1; });
   s.run.stepSeconds(1.6);
   GameplayHandler& gh = s.gh();
   ASSERT_TRUE(gh.isTutorialActiveFlag);
@@ -103,7 +103,7 @@ TEST(PowerUpIntroduction, ThePedestrianNoticeComesFirstAndBossLevelsShowNone) {
     RulesScene s;
     TestLevel t;
     t.vehicle(lot_grid::kCar, 0, 0, "+z").barrier(0, 3, 7).pedestrian(0, {{3, 4}});
-    s.start(16, t.data, [&] { save().BarrierPowerUps = 1; });
+    s.start(16, t.data, [&] { save(s).BarrierPowerUps = 1; });
     s.run.stepSeconds(2);
     EXPECT_TRUE(s.gh().grannyPanel->activeSelf());
     EXPECT_FALSE(s.gh().barrierTutorialPanel->activeSelf());
@@ -112,10 +112,10 @@ TEST(PowerUpIntroduction, ThePedestrianNoticeComesFirstAndBossLevelsShowNone) {
     EXPECT_TRUE(s.gh().barrierTutorialPanel->activeSelf());
   }
   RulesScene s;
-  s.start(22, barriersAndCars(), [&] { save().BarrierPowerUps = 1; });
+  s.start(22, barriersAndCars(), [&] { save(s).BarrierPowerUps = 1; });
   s.run.stepSeconds(2);
   EXPECT_FALSE(s.gh().barrierTutorialPanel->activeSelf());
-  EXPECT_FALSE(save().BarrierPowerUpTutorial);
+  EXPECT_FALSE(save(s).BarrierPowerUpTutorial);
 }
 
 // ---------------------------------------------------------------- first level
@@ -125,7 +125,7 @@ TEST(FirstLevelHands, TheHandMovesFromVehicleToVehicleAsEachLeaves) {
   TestLevel t;
   for (int c : {0, 2, 4, 5}) t.vehicle(lot_grid::kCar, c, 0, "+z");
   s.start(1, t.data);
-  Tutorial* tutorial = Tutorial::instance();
+  Tutorial* tutorial = Tutorial::instance(s.world);
   ASSERT_TRUE(tutorial);
   ASSERT_EQ(tutorial->cars.size(), 3u);
   auto vehicles = s.vehicles();
@@ -154,7 +154,7 @@ TEST(FirstLevelHands, TheHandMovesFromVehicleToVehicleAsEachLeaves) {
 TEST(FirstLevelHands, OtherLevelsHaveNoTutorial) {
   RulesScene s;
   s.start(2, barriersAndCars());
-  EXPECT_FALSE(Tutorial::instance());
+  EXPECT_FALSE(Tutorial::instance(s.world));
 }
 
 // ---------------------------------------------------------------- step panel

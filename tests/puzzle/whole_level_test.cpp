@@ -87,8 +87,8 @@ TEST(WholeLevel, BossLevelOneWonBySwipesWithinItsMoves) {
   ASSERT_EQ(player.outcome(), SolutionPlayer::Outcome::Won) << player.problem();
   EXPECT_EQ(s.gh().levelText->text, "BOSS LEVEL #  1");
   EXPECT_EQ(s.gh().movesText->text, std::to_string(budget - player.movesMade()));
-  EXPECT_EQ(SaveData::Instance()->ParkingLevel, 12);
-  EXPECT_EQ(SaveData::Instance()->Coins, vehicles * 50);
+  EXPECT_EQ(SaveData::Instance(s.world)->ParkingLevel, 12);
+  EXPECT_EQ(SaveData::Instance(s.world)->Coins, vehicles * 50);
 }
 
 TEST(WholeLevel, ChallengeOneWonBySwipesWhenItsAmbulanceLeaves) {
@@ -99,7 +99,7 @@ TEST(WholeLevel, ChallengeOneWonBySwipesWhenItsAmbulanceLeaves) {
   ASSERT_TRUE(s.run.runUntil([&] { return player.finished(); }, kMaxFrames));
   ASSERT_EQ(player.outcome(), SolutionPlayer::Outcome::Won) << player.problem();
   EXPECT_TRUE(s.gh().challangeCompleteBtns->activeSelf());
-  EXPECT_EQ(SaveData::Instance()->Coins, 800);
+  EXPECT_EQ(SaveData::Instance(s.world)->Coins, 800);
   EXPECT_EQ(s.world.prefs().GetInt("ChallangeCleared1"), 1);
 }
 

@@ -47,7 +47,7 @@ TEST(LevelBuilder, AChallengeBuildsItsAssetWhateverTheProgressSays) {
   PuzzleScene s;
   s.assets->set(4, levelWithCars(4));
   s.loadChallenge(1, levelWithCars(2));
-  SaveData::Instance()->ParkingLevel = 5;
+  SaveData::Instance(s.world)->ParkingLevel = 5;
   ASSERT_TRUE(s.runUntilBuilt());
   EXPECT_EQ(s.builder()->levelNum, 150);
   EXPECT_EQ(s.level()->totalVehicles, 2);

@@ -131,11 +131,11 @@ bool PuzzleScene::runUntilBuilt(int maxFrames) {
 
 GameplayHandler* PuzzleScene::controller() const {
   // Registered 0.1 s after the scene starts; found before that too.
-  if (GameplayHandler* gh = GameplayHandler::instance()) return gh;
+  if (GameplayHandler* gh = GameplayHandler::instance(world)) return gh;
   return world.FindObjectOfType<GameplayHandler>(true);
 }
 LevelFunctionality* PuzzleScene::level() const {
-  return LevelFunctionality::instance();
+  return LevelFunctionality::instance(world);
 }
 LevelGeneration* PuzzleScene::builder() const {
   return world.FindObjectOfType<LevelGeneration>(true);

@@ -96,7 +96,7 @@ TEST(Vehicle, WearsThePackBodyOutsideChallenges) {
   PuzzleScene s;
   LevelData d = TestLevel().vehicle(lot_grid::kCar, 2, 2, "+z").data;
   s.loadLevel(2, d);
-  SaveData::Instance()->currentVehiclePack = 3;
+  SaveData::Instance(s.world)->currentVehiclePack = 3;
   ASSERT_TRUE(s.runUntilBuilt());
   s.run.step(2);
   GameObject* body = s.vehicle(0)->bodyParent.get();
@@ -110,7 +110,7 @@ TEST(Vehicle, InAChallengeOrdinaryVehiclesWearBodyZeroAndTheCarOutOneItsOwn) {
   TestLevel t;
   t.vehicle(lot_grid::kCarOut, 2, 2, "+z").vehicle(lot_grid::kCar, 0, 0, "+z").carOut();
   s.loadChallenge(5, t.data);
-  SaveData::Instance()->currentVehiclePack = 3;
+  SaveData::Instance(s.world)->currentVehiclePack = 3;
   ASSERT_TRUE(s.runUntilBuilt());
   s.run.step(2);
   GameObject* carOut = s.vehicle(0)->bodyParent.get();
@@ -206,7 +206,7 @@ TEST(Vehicle, HittingABarrierBacksOffAndStops) {
 TEST(Vehicle, NoHapticPulseWithVibrationOff) {
   PuzzleScene s;
   s.loadLevel(2, carAndBarrier());
-  SaveData::Instance()->usevibration = false;
+  SaveData::Instance(s.world)->usevibration = false;
   ASSERT_TRUE(s.runUntilBuilt());
   s.run.step(2);
   auto haptics = countHaptics(s.world);

@@ -22,7 +22,7 @@ struct FakeDevice : platform::HapticsDevice {
 TEST(Haptics, WithoutADeviceThePulseIsOnlyLoggedAtDebugLevel) {
   testing_support::LogCapture log;
   platform::World world;
-  platform::Haptics::MediumImpact();
+  platform::Haptics::MediumImpact(world);
   EXPECT_TRUE(log.contains(platform::LogLevel::Plain, "no haptic device"));
   EXPECT_EQ(log.count(platform::LogLevel::Warning) + log.count(platform::LogLevel::Error), 0);
 }
@@ -32,12 +32,12 @@ TEST(Haptics, AnInstalledDeviceGivesThePulse) {
   platform::World world;
   auto device = std::make_shared<FakeDevice>();
   world.setShared<platform::HapticsDevice>(device);
-  platform::Haptics::MediumImpact();
+  platform::Haptics::MediumImpact(world);
   platform::Haptics::MediumImpact(world);
   EXPECT_EQ(device->pulses, 2);
   EXPECT_TRUE(log.lines().empty());
   device->accept = false;
-  platform::Haptics::MediumImpact();
+  platform::Haptics::MediumImpact(world);
   EXPECT_TRUE(log.contains(platform::LogLevel::Plain, "refused"));
 }
 

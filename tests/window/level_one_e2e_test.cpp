@@ -150,11 +150,11 @@ TEST(LevelOneInTheWindow, SwipedClearItSavesTheWinAndShowsTheCompletionPanel) {
   {
     testing_support::LogCapture log;
     platform::World world(platform::WorldOptions{dir.path()});
-    LoadProgressRecord();
+    LoadProgressRecord(world);
     EXPECT_FALSE(platform::readFile(
         dir.file(std::string(GSF_SaveLoad::kSaveFileName) + GSF_SaveLoad::kRejectedSuffix)))
         << "the save file was rejected";
-    const SaveData& save = *SaveData::Instance();
+    const SaveData& save = *SaveData::Instance(world);
     EXPECT_EQ(save.ParkingLevel, 2);
     EXPECT_EQ(save.Coins, puzzle_texts::kCoinsPerVehicle * plan.vehicles);
     EXPECT_EQ(save.Score, puzzle_texts::kScorePerVehicle * plan.vehicles);

@@ -3,17 +3,10 @@
 #include "platform/analytics/analytics_service.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
-#include "platform/registration.h"
 #include "platform/world.h"
 
 namespace {
 constexpr const char* kGatewayObjectName = "FirebaseAnalytics";
-
-// The shared state of the running world, or none outside a run.
-std::shared_ptr<FirebaseAnalytics::SharedState> currentState() {
-  platform::World* world = platform::World::current();
-  return world ? FirebaseAnalyticsState(*world) : nullptr;
-}
 
 // The continuation of the dependency check: the service's answer only ever
 // turns readiness on, once.
@@ -37,18 +30,16 @@ std::shared_ptr<FirebaseAnalytics::SharedState> FirebaseAnalyticsState(platform:
   return state;
 }
 
-FirebaseAnalytics* FirebaseAnalytics::instance() {
-  return platform::Registration<FirebaseAnalytics>::get();
+FirebaseAnalytics* FirebaseAnalytics::instance(const platform::World& world) {
+  return world.registered<FirebaseAnalytics>();
 }
 
-bool FirebaseAnalytics::isReady() {
-  auto state = currentState();
-  return state && state->isReady;
+bool FirebaseAnalytics::isReady(platform::World& world) {
+  return FirebaseAnalyticsState(world)->isReady;
 }
 
-platform::WaitForSecondsRealtime FirebaseAnalytics::wait() {
-  auto state = currentState();
-  return state ? state->wait : platform::WaitForSecondsRealtime{kEventDelaySeconds};
+platform::WaitForSecondsRealtime FirebaseAnalytics::wait(platform::World& world) {
+  return FirebaseAnalyticsState(world)->wait;
 }
 
 void FirebaseAnalytics::Awake() {
@@ -70,9 +61,9 @@ platform::Sequence FirebaseAnalytics::StartAnalytics() {
       [world](platform::DependencyStatus status) { onDependencyAnswer(*world, status); });
 }
 
-void FirebaseAnalytics::Event(const std::string& name, const std::string& parameterName,
-                              const std::string& parameterValue) {
-  FirebaseAnalytics* gateway = instance();
+void FirebaseAnalytics::Event(platform::World& world, const std::string& name,
+                              const std::string& parameterName, const std::string& parameterValue) {
+  FirebaseAnalytics* gateway = instance(world);
   if (!gateway) {
     platform::Debug::LogWarning("analytics: no gateway, event " + name + " dropped");
     return;
@@ -89,10 +80,10 @@ platform::Sequence FirebaseAnalytics::EventDelay(std::string name, std::string p
   platform::AnalyticsService::of(world()).LogEvent(name, parameterName, parameterValue);
 }
 
-void FirebaseAnalytics::SetUserProperty(const std::string& name, const std::string& property) {
-  platform::World* world = platform::World::current();
-  if (!world || !isReady()) return;
-  platform::AnalyticsService::of(*world).SetUserProperty(name, property);
+void FirebaseAnalytics::SetUserProperty(platform::World& world, const std::string& name,
+                                        const std::string& property) {
+  if (!isReady(world)) return;
+  platform::AnalyticsService::of(world).SetUserProperty(name, property);
 }
 
 platform::GameObject* CreateAnalyticsGateway(platform::World& world) {

@@ -31,17 +31,18 @@ class FirebaseAnalytics : public platform::Component {
 
   // The gateway component that runs the event sequences; null before the
   // first one is created and after it is gone.
-  static FirebaseAnalytics* instance();
+  static FirebaseAnalytics* instance(const platform::World& world);
   // The service reported itself available and collection is on.
-  static bool isReady();
-  static platform::WaitForSecondsRealtime wait();
+  static bool isReady(platform::World& world);
+  static platform::WaitForSecondsRealtime wait(platform::World& world);
 
   // Sends the event `wait` later when ready by then. Without a gateway the
   // event is dropped with a warning.
-  static void Event(const std::string& name, const std::string& parameterName,
-                    const std::string& parameterValue);
+  static void Event(platform::World& world, const std::string& name,
+                    const std::string& parameterName, const std::string& parameterValue);
   // When ready, sets the analytics user property `name`; otherwise nothing.
-  static void SetUserProperty(const std::string& name, const std::string& property);
+  static void SetUserProperty(platform::World& world, const std::string& name,
+                              const std::string& property);
 
   // The timed sequence that sends one event. Takes its texts by value: they
   // are kept in the sequence while it waits.

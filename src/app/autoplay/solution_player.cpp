@@ -86,12 +86,12 @@ bool SolutionPlayer::vehicleDriving() const {
 }
 
 bool SolutionPlayer::decided() const {
-  GameplayHandler* gh = GameplayHandler::instance();
+  GameplayHandler* gh = GameplayHandler::instance(world());
   return gh && (showing(gh->completePanel) || showing(gh->failPanel) || showing(gh->revivePenal));
 }
 
 void SolutionPlayer::closePopups() {
-  GameplayHandler* gh = GameplayHandler::instance();
+  GameplayHandler* gh = GameplayHandler::instance(world());
   if (!gh) return;
   for (const auto* panel : {&gh->grannyPanel, &gh->challangeModeTutorial}) {
     if (!showing(*panel)) continue;
@@ -131,9 +131,9 @@ void SolutionPlayer::finish(Outcome outcome, std::string problem) {
 }
 
 platform::Sequence SolutionPlayer::play() {
-  co_await platform::WaitUntil{[] {
-    GameplayHandler* gh = GameplayHandler::instance();
-    return gh && gh->swipingEnabled && LevelFunctionality::instance();
+  co_await platform::WaitUntil{[this] {
+    GameplayHandler* gh = GameplayHandler::instance(world());
+    return gh && gh->swipingEnabled && LevelFunctionality::instance(world());
   }};
   std::string error;
   const LevelData* asset = LevelAssetsOf(world())->get(assetIndex, error);
@@ -150,7 +150,8 @@ platform::Sequence SolutionPlayer::play() {
   }
   planned_ = static_cast<int>(solution.moves.size());
   lot_ = lot_grid::kLots[asset->envPatchIndex];
-  if (platform::GameObject* container = LevelFunctionality::instance()->vehiclesContainer.get()) {
+  if (platform::GameObject* container =
+          LevelFunctionality::instance(world())->vehiclesContainer.get()) {
     for (platform::GameObject* child : container->children())
       if (auto* m = child->GetComponent<MovementScript>()) vehicles_.emplace_back(m);
   }
@@ -165,7 +166,7 @@ platform::Sequence SolutionPlayer::play() {
     co_await platform::WaitUntil{[&] {
       closePopups();
       return decided() || world().time().time > deadline ||
-             (!vehicleDriving() && GameplayHandler::instance()->swipingEnabled);
+             (!vehicleDriving() && GameplayHandler::instance(world())->swipingEnabled);
     }};
     if (decided()) break;
     MovementScript* v = vehicles_[move.vehicle].get();
@@ -200,7 +201,7 @@ platform::Sequence SolutionPlayer::play() {
   }
   const double deadline = world().time().time + moveTimeout;
   co_await platform::WaitUntil{[&] { return decided() || world().time().time > deadline; }};
-  GameplayHandler* gh = GameplayHandler::instance();
+  GameplayHandler* gh = GameplayHandler::instance(world());
   if (gh && showing(gh->completePanel)) {
     finish(Outcome::Won);
   } else if (decided()) {

@@ -7,22 +7,22 @@
 
 namespace {
 
-GameManager& loadedSession() {
-  GameManager* session = GameManager::Instance();
-  if (!session->Initialized || !SaveData::Instance()) LoadProgressRecord(true);
-  return *session;
+GameManager& loadedSession(platform::World& world) {
+  GameManager& session = GameManager::Instance(world);
+  if (!session.Initialized || !SaveData::Instance(world)) LoadProgressRecord(world, true);
+  return session;
 }
 
 }  // namespace
 
 void PreparePuzzleLevel(platform::World& world, int level) {
-  GameManager& session = loadedSession();
+  GameManager& session = loadedSession(world);
   session.isChallangeLevel = false;
-  SaveData::Instance()->ParkingLevel = level;
+  SaveData::Instance(world)->ParkingLevel = level;
 }
 
 void PreparePuzzleChallenge(platform::World& world, int challenge) {
-  GameManager& session = loadedSession();
+  GameManager& session = loadedSession(world);
   session.isChallangeLevel = true;
   session.CurrentChallangeLevel = challenge;
 }
