@@ -20,6 +20,18 @@ bool HeadlessRunner::runUntil(const std::function<bool()>& condition, int maxFra
   return condition();
 }
 
+bool HeadlessRunner::play(InputScriptPlayer& script, double seconds) {
+  const double end = world_.time().unscaledTime + seconds;
+  while (world_.time().unscaledTime < end - 1e-9) {
+    for (const ScriptEvent& e : script.due(world_.time().unscaledTime + frame_)) {
+      if (e.quit) return false;
+      world_.input().queue(e.pointer);
+    }
+    world_.RunFrame(frame_);
+  }
+  return true;
+}
+
 void HeadlessRunner::press(Vec2 at) {
   world_.input().queue({PointerEvent::Kind::Press, at, 0});
 }

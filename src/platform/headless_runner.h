@@ -3,6 +3,7 @@
 // input, for tests, tools and `--headless`.
 #include <functional>
 
+#include "platform/input_script.h"
 #include "platform/math.h"
 #include "platform/world.h"
 
@@ -21,6 +22,10 @@ class HeadlessRunner {
   void stepSeconds(double seconds);
   // Steps until the condition holds; false when `maxFrames` ran out first.
   bool runUntil(const std::function<bool()>& condition, int maxFrames);
+  // Replays a script's pointer events, each on the frame it comes due as the
+  // windowed loop delivers them, until `seconds` of real time have passed or
+  // the script quits; false when it quit.
+  bool play(InputScriptPlayer& script, double seconds);
 
   // Primary pointer (mouse button 0). Each call takes effect on the next frame.
   void press(Vec2 at);

@@ -36,6 +36,7 @@ LevelData DesignerAsset() {
 
 AuthoringRun::AuthoringRun(const std::string& sceneJson, const LevelData& level)
     : asset(std::make_shared<LevelData>(level)) {
+  log.failOnUnexpectedErrors();
   capture::AuthoringScene scene;
   std::string error;
   if (!capture::ReadAuthoringSceneText(sceneJson, "test scene", scene, error)) {

@@ -199,6 +199,7 @@ class CaptureOfABrokenScene : public testing::TestWithParam<BrokenScene> {};
 
 TEST_P(CaptureOfABrokenScene, StopsWithTheChildNamedAndTheAssetUnchanged) {
   AuthoringRun a(GetParam().scene);
+  a.log.expectError(GetParam().problem);
   ASSERT_TRUE(a.runUntilDone());
   EXPECT_EQ(a.tool->problem(), GetParam().problem);
   EXPECT_FALSE(a.tool->finished());
@@ -228,6 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CaptureSequence, ACaptureWithoutAnAssetSaysSo) {
   AuthoringRun a(kVehiclesOnly);
+  a.log.expectError("no level asset to fill");
   a.tool->lvlData.reset();
   a.run.step(3);
   EXPECT_EQ(a.tool->problem(), "no level asset to fill");

@@ -235,6 +235,7 @@ TEST(LevelBuilder, TakesItsTimeWithPhysicsOffAndOpensInputLast) {
 // ---------------------------------------------------------------- unusable assets
 
 void expectStoppedCleanly(PuzzleScene& s, const std::string& fragment) {
+  s.log.expectError("level not built: ");
   s.run.stepSeconds(1.5);
   GameplayHandler* gh = s.controller();
   ASSERT_TRUE(gh);

@@ -87,6 +87,10 @@ LevelData PlainLevel() {
 // ---------------------------------------------------------------- scene
 
 PuzzleScene::PuzzleScene() : world(platform::WorldOptions{dir.path()}) {
+  log.failOnUnexpectedErrors();
+  // The scene runs without the process-wide ad facade (the rules tests add
+  // one where they watch videos), so an outcome's interstitial is refused.
+  log.expectError("GSF_AdsManager::ShowInterstitial: there is no ad facade");
   assets = std::make_shared<LevelAssetList>();
   world.setShared(assets);
   RegisterPuzzleScene(world);

@@ -1,17 +1,30 @@
 #include "support/log_capture.h"
 
+#include <gtest/gtest.h>
+
 namespace testing_support {
 
 LogCapture::LogCapture() {
   platform::Debug::SetEcho(false);
-  platform::Debug::SetSink(
-      [this](platform::LogLevel level, const std::string& text) { lines_.push_back({level, text}); });
+  platform::Debug::SetSink([this](platform::LogLevel level, const std::string& text) {
+    lines_.push_back({level, text});
+  });
 }
 
 LogCapture::~LogCapture() {
+  if (strict_)
+    for (const auto& l : lines_)
+      if (l.level == platform::LogLevel::Error && !expected(l.text))
+        ADD_FAILURE() << "error logged during the scene: " << l.text;
   platform::Debug::SetSink(nullptr);
   platform::Debug::SetEcho(true);
   platform::Debug::SetLogEnabled(true);
+}
+
+bool LogCapture::expected(const std::string& text) const {
+  for (const auto& f : expected_)
+    if (text.find(f) != std::string::npos) return true;
+  return false;
 }
 
 bool LogCapture::contains(const std::string& fragment) const {

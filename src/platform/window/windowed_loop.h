@@ -5,12 +5,12 @@
 #include <optional>
 #include <string>
 
+#include "platform/input_script.h"
 #include "platform/render/renderer.h"
 #include "platform/render/ui_pointer_router.h"
 #include "platform/window/audio_bridge.h"
 #include "platform/window/audio_output.h"
 #include "platform/window/frame_clock.h"
-#include "platform/window/input_script.h"
 #include "platform/window/pointer_translation.h"
 #include "platform/window/run_windowed.h"
 

@@ -1,6 +1,6 @@
 // Input scripts: commands and their expansion, errors by line, and replay
 // that gives each press and release a frame of its own.
-#include "platform/window/input_script.h"
+#include "platform/input_script.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Timed pointer events read from a text file and replayed into the windowed
-// game, for demonstrations and end-to-end tests.
+// game (or into a headless run), for demonstrations and end-to-end tests.
 //
 // One command per line; blank lines and text after '#' are ignored. Times
 // are seconds of the engine's real clock since the start; positions are
