@@ -6,6 +6,7 @@
 
 #include "platform/assets.h"
 #include "platform/files.h"
+#include "platform/json_text.h"
 #include "platform/log.h"
 #include "platform/world.h"
 
@@ -84,8 +85,10 @@ AdUnitConfig loadFromAssets() {
 }  // namespace
 
 std::optional<AdUnitConfig> ParseAdUnitConfig(const std::string& content, std::string* error) {
+  const std::optional<json> parsed = platform::ParseJson(content, error);
+  if (!parsed) return std::nullopt;
   try {
-    const json root = json::parse(content);
+    const json& root = *parsed;
     if (!root.is_object()) throw std::invalid_argument("the configuration must be an object");
     AdUnitConfig config;
     config.adType = readAdType(root);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/files.h"
+#include "platform/json_text.h"
 #include "platform/log.h"
 
 namespace platform {
@@ -16,12 +17,15 @@ void PlayerPrefs::open(std::string path) {
   auto text = readFile(path_);
   if (!text) return;
   // Stored as {"key": {"int": 1}} so that a float 1.0 stays a float.
-  auto doc = ordered_json::parse(*text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
-    Debug::LogWarning("preferences file " + path_ + " is unreadable; starting with defaults");
+  std::string error;
+  std::optional<ordered_json> doc = ParseOrderedJson(*text, &error);
+  if (doc && !doc->is_object()) error = "not a JSON object";
+  if (!doc || !doc->is_object()) {
+    Debug::LogWarning("preferences file " + path_ + " is unreadable (" + error +
+                      "); starting with defaults");
     return;
   }
-  for (auto& [key, entry] : doc.items()) {
+  for (auto& [key, entry] : doc->items()) {
     if (!entry.is_object() || entry.size() != 1) continue;
     auto it = entry.begin();
     if (it.key() == "int" && it->is_number_integer()) values_[key] = it->get<int>();
@@ -59,13 +63,19 @@ void PlayerPrefs::set(std::string_view key, Value v) {
   writeFailed_ = false;
 }
 
-void PlayerPrefs::SetInt(std::string_view key, int value) { set(key, value); }
-void PlayerPrefs::SetFloat(std::string_view key, float value) { set(key, value); }
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+  set(key, value);
+}
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+  set(key, value);
+}
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
   set(key, std::string(value));
 }
 
-bool PlayerPrefs::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool PlayerPrefs::HasKey(std::string_view key) const {
+  return values_.find(key) != values_.end();
+}
 
 void PlayerPrefs::DeleteKey(std::string_view key) {
   auto it = values_.find(key);

@@ -7,6 +7,8 @@
 #include <optional>
 #include <type_traits>
 
+#include "platform/json_text.h"
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -165,8 +167,9 @@ std::string SaveDataToJsonText(const SaveData& record) {
 
 SaveDataReadResult ReadSaveDataText(const std::string& text, SaveData& record) {
   SaveDataReadResult result;
-  Json object = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (!object.is_object()) return result;
+  std::optional<Json> parsed = platform::ParseOrderedJson(text);
+  if (!parsed || !parsed->is_object()) return result;
+  const Json& object = *parsed;
   result.parsed = true;
   Reader reader;
   visitFields(record,

@@ -5,6 +5,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "platform/json_text.h"
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -253,11 +255,13 @@ std::string LevelDataToJsonText(const LevelData& d) {
 
 bool ReadLevelDataText(const std::string& text, const std::string& source, LevelData& level,
                        std::string& error) {
-  Json j = Json::parse(text, nullptr, false);
-  if (j.is_discarded()) {
-    error = source + ": not valid JSON";
+  std::string why;
+  std::optional<Json> parsed = platform::ParseOrderedJson(text, &why);
+  if (!parsed) {
+    error = source + ": not valid JSON: " + why;
     return false;
   }
+  Json& j = *parsed;
   if (!j.is_object()) {
     error = source + ": expected a JSON object of level fields";
     return false;

@@ -4,6 +4,7 @@
 
 #include "platform/assets.h"
 #include "platform/files.h"
+#include "platform/json_text.h"
 #include "platform/log.h"
 #include "platform/world.h"
 
@@ -50,12 +51,13 @@ AdNetworksConfig DefaultAdNetworksConfig() {
     Debug::LogWarning("ad networks: no unit configuration at " + path);
     return config;
   }
-  const auto units = nlohmann::json::parse(*text, nullptr, false);
-  if (units.is_discarded()) {
-    Debug::LogError("ad networks: unit configuration is not valid JSON: " + path);
+  std::string error;
+  const auto units = ParseJson(*text, &error);
+  if (!units) {
+    Debug::LogError("ad networks: unit configuration " + path + " is not usable: " + error);
     return config;
   }
-  readDashboard(units, config);
+  readDashboard(*units, config);
   return config;
 }
 

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/json_text.h"
+
 namespace platform {
 namespace {
 
@@ -75,8 +77,10 @@ std::optional<AdNetworksConfig> ParseAdNetworksConfig(const std::string& text,
                                                       const AdNetworksConfig& base,
                                                       std::string* error) {
   AdNetworksConfig config = base;
+  const std::optional<json> doc = ParseJson(text, error);
+  if (!doc) return std::nullopt;
   try {
-    readInto(json::parse(text), config);
+    readInto(*doc, config);
   } catch (const std::exception& e) {
     if (error) *error = e.what();
     return std::nullopt;
