@@ -1,11 +1,11 @@
-#include "autoplay/solution_player.h"
+#include "app/autoplay/solution_player.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "levelgen/asset/level_asset.h"
-#include "levelgen/model/solver.h"
-#include "levelgen/model/swipe.h"
+#include "level_asset/level_asset.h"
+#include "level_model/solver.h"
+#include "level_model/swipe.h"
 #include "platform/input.h"
 #include "platform/physics/physics.h"
 #include "platform/render.h"
@@ -37,15 +37,15 @@ constexpr float kHalfCarLength = 2.2f;
 
 constexpr float kOnTheRoad = lot_grid::kExitZoneDepth + lot_grid::kRoadOffset - 0.5f;
 
-Vec2 screenDirection(levelgen::Swipe s) {
+Vec2 screenDirection(level_model::Swipe s) {
   switch (s) {
-    case levelgen::Swipe::Left:
+    case level_model::Swipe::Left:
       return {-1, 0};
-    case levelgen::Swipe::Right:
+    case level_model::Swipe::Right:
       return {1, 0};
-    case levelgen::Swipe::Up:
+    case level_model::Swipe::Up:
       return {0, 1};
-    case levelgen::Swipe::Down:
+    case level_model::Swipe::Down:
       return {0, -1};
   }
   return {0, 0};
@@ -137,15 +137,15 @@ platform::Sequence SolutionPlayer::play() {
   }};
   std::string error;
   const LevelData* asset = LevelAssetsOf(world())->get(assetIndex, error);
-  auto level = asset ? levelgen::gridLevelOf(*asset, assetIndex, error) : std::nullopt;
+  auto level = asset ? level_asset::gridLevelOf(*asset, assetIndex, error) : std::nullopt;
   if (!level) {
     finish(Outcome::Stuck, error);
     co_return;
   }
-  const levelgen::Solution solution = levelgen::solve(*level);
-  if (solution.status != levelgen::SolveStatus::Solved) {
-    finish(Outcome::Stuck,
-           std::string("the solver found no solution: ") + levelgen::statusName(solution.status));
+  const level_model::Solution solution = level_model::solve(*level);
+  if (solution.status != level_model::SolveStatus::Solved) {
+    finish(Outcome::Stuck, std::string("the solver found no solution: ") +
+                               level_model::statusName(solution.status));
     co_return;
   }
   planned_ = static_cast<int>(solution.moves.size());
@@ -160,7 +160,7 @@ platform::Sequence SolutionPlayer::play() {
     co_return;
   }
   startedAt_ = world().time().time;
-  for (const levelgen::Move& move : solution.moves) {
+  for (const level_model::Move& move : solution.moves) {
     const double deadline = world().time().time + moveTimeout;
     co_await platform::WaitUntil{[&] {
       closePopups();
@@ -176,7 +176,7 @@ platform::Sequence SolutionPlayer::play() {
     const Vec3 before = v->transform().position();
     const Vec2 from = pressPoint(*v);
     const Vec2 way =
-        screenDirection(levelgen::swipeFor(level->vehicles[move.vehicle].facing, move.drive)) *
+        screenDirection(level_model::swipeFor(level->vehicles[move.vehicle].facing, move.drive)) *
         swipePixels;
     platform::Input& input = world().input();
     input.queue({platform::PointerEvent::Kind::Press, from});
