@@ -1,8 +1,10 @@
 #include "level_asset/level_asset.h"
 
-#include <array>
+#include <algorithm>
 
+#include "platform/time.h"
 #include "puzzle_world/lot_grid.h"
+#include "puzzle_world/piece_measures.h"
 
 namespace level_asset {
 
@@ -16,13 +18,6 @@ using level_model::WorldLayout;
 
 namespace {
 
-// The barrier templates' footprints across and along their facing (local x
-// and z), metres, by template index; keep in step with the barrier templates.
-struct BarrierFootprint {
-  float width;
-  float depth;
-};
-constexpr std::array<BarrierFootprint, 2> kBarrierTemplates{{{2.2f, 0.5f}, {2.2f, 0.6f}}};
 constexpr int kPedestrianTemplates = 2;
 
 Vec3f toVec3f(platform::Vec3 v) {
@@ -52,13 +47,37 @@ std::optional<int> vehicleTemplate(const GridLevel& level, size_t i, std::string
   return std::nullopt;
 }
 
+// Road barriers and traffic cones by turns, the pattern shifted by the level;
+// either template is scaled to the square footprint.
 void addBarrier(LevelData& asset, const BarrierPose& pose, int index, const LotGeometry& g) {
-  int kind = (index + static_cast<int>(asset.hurdlePrefabIndexArr.size())) % 2;
-  const BarrierFootprint& t = kBarrierTemplates[kind];
+  const int templates = static_cast<int>(piece_measures::kBarrierBodies.size());
+  int kind = (index + static_cast<int>(asset.hurdlePrefabIndexArr.size())) % templates;
+  const piece_measures::BoxSize& t = piece_measures::kBarrierBodies[kind];
   asset.hurdlePrefabIndexArr.push_back(kind);
   asset.hurdlePOSArr.push_back(toVec3(pose.position));
   asset.hurdleROTArr.push_back(toVec3(pose.eulerAngles));
-  asset.hurdleSCLArr.push_back({g.barrierFootprint / t.width, 1, g.barrierFootprint / t.depth});
+  asset.hurdleSCLArr.push_back({g.barrierFootprint / t.width, 1, g.barrierFootprint / t.length});
+}
+
+// The game's lot grid and piece measures, with the contact overshoot of
+// its physics step, as the grid model needs them.
+LotGeometry gameMeasures() {
+  LotGeometry g;
+  g.cellSize = lot_grid::kCellSize;
+  g.vehicleHeight = lot_grid::kVehicleRootHeight;
+  for (int kind = 0; kind < lot_grid::kVehicleKinds; ++kind) {
+    const piece_measures::BoxSize& body = piece_measures::kVehicleBodies[kind];
+    g.bodies.push_back({lot_grid::kVehicleCells[kind], body.length, body.width});
+  }
+  // A barrier keeps the road barrier's width and is stretched along its
+  // facing to a square.
+  g.barrierFootprint = piece_measures::kBarrierBodies[0].width;
+  // A walker turns with its route.
+  const piece_measures::BoxSize& walker = piece_measures::kPedestrianBody;
+  g.pedestrianWidth = std::max(walker.width, walker.length);
+  g.backOffDistance = piece_measures::kBackOffDistance;
+  g.contactOvershoot = piece_measures::ContactOvershoot(platform::Time{}.fixedDeltaTime);
+  return g;
 }
 
 std::string gridSizeText(int width, int height) {
@@ -77,10 +96,7 @@ int environmentOf(int width, int height) {
 
 std::optional<LotGeometry> gameGeometry(int width, int height) {
   if (environmentOf(width, height) < 0) return std::nullopt;
-  LotGeometry g = LotGeometry::centredOn(width, height);
-  g.cellSize = lot_grid::kCellSize;
-  g.vehicleHeight = lot_grid::kVehicleRootHeight;
-  return g;
+  return gameMeasures().centredOn(width, height);
 }
 
 std::optional<LevelData> assetOf(const GridLevel& level, std::string& error) {
@@ -149,7 +165,6 @@ std::optional<GridLevel> gridLevelOf(const LevelData& asset, int index, std::str
     BarrierPose pose;
     pose.position = toVec3f(asset.hurdlePOSArr[i]);
     pose.eulerAngles = toVec3f(asset.hurdleROTArr[i]);
-    pose.scale = toVec3f(asset.hurdleSCLArr[i]);
     layout.barriers.push_back(pose);
   }
   for (size_t i = 0; i < asset.characterPOSArr.size(); ++i) {

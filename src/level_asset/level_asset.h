@@ -2,7 +2,7 @@
 // A grid level as the game's level asset, and a level asset back on the
 // grid. The lot's size comes from the environment (envPatchIndex picks one
 // of the lot grid's lots); positions and turns follow LotGeometry centred on
-// that lot, with the heights and bodies of the game's templates.
+// that lot, with the measures of the game's lot grid and pieces.
 #include <optional>
 #include <string>
 
@@ -12,8 +12,8 @@
 
 namespace level_asset {
 
-// The geometry of the game's lot of this size; nullopt when no environment
-// has a lot of that size.
+// The geometry of the game's lot of this size, centred on the world origin;
+// nullopt when no environment has a lot of that size.
 std::optional<level_model::LotGeometry> gameGeometry(int width, int height);
 // The environment (envPatchIndex) whose lot has this size, or -1.
 int environmentOf(int width, int height);

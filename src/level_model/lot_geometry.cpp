@@ -77,9 +77,9 @@ float yawOf(Direction facing) {
   return 0;
 }
 
-LotGeometry LotGeometry::centredOn(int width, int height) {
-  LotGeometry g;
-  g.origin = {-width * g.cellSize / 2, 0, -height * g.cellSize / 2};
+LotGeometry LotGeometry::centredOn(int width, int height) const {
+  LotGeometry g = *this;
+  g.origin = {-width * cellSize / 2, origin.y, -height * cellSize / 2};
   return g;
 }
 
@@ -94,7 +94,7 @@ std::string LotGeometry::check() const {
     return "a stopped vehicle would stay pressed into what it hit";
   if (barrierFootprint <= 0 || barrierFootprint > cellSize)
     return "a barrier does not fit its cell";
-  float widest = 2 * pedestrianRadius;
+  float widest = pedestrianWidth;
   for (const VehicleBody& b : bodies) {
     if (b.length <= 0 || b.length > b.cells * cellSize)
       return "a vehicle body does not fit its cells";
@@ -151,8 +151,6 @@ VehiclePose LotGeometry::vehiclePose(const Vehicle& v, bool carOut) const {
 BarrierPose LotGeometry::barrierPose(Cell c) const {
   BarrierPose pose;
   pose.position = cellCentre(c, barrierHeight);
-  pose.scale = {barrierFootprint / barrierTemplateWidth, 1,
-                barrierFootprint / barrierTemplateDepth};
   return pose;
 }
 

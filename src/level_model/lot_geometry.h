@@ -20,8 +20,10 @@
 // centre themselves add up along a lane, which only playing the levels in
 // the game's physics proves harmless. Barriers are scaled to a square
 // footprint so that a vehicle stops as short of one as of a vehicle side.
-// The defaults follow the puzzle world's lot grid and templates (2.5 m
-// cells, car, van, bus and car-out bodies); keep them in step.
+//
+// The measures are the game's, filled in by level_asset::gameGeometry from
+// the puzzle world's lot grid and piece measures; the model itself holds
+// none of them, so that it stands without the game.
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,10 +47,11 @@ struct VehiclePose {
   bool carOut = false;
 };
 
+// Scaled to the square footprint; the scale depends on the template, which
+// is the level asset's to choose.
 struct BarrierPose {
   Vec3f position;
   Vec3f eulerAngles;
-  Vec3f scale{1, 1, 1};
 };
 
 struct PedestrianPose {
@@ -69,40 +72,35 @@ struct WorldLayout {
 // A vehicle template's body, m.
 struct VehicleBody {
   int cells = 2;
-  float length = 4.4f;
-  float width = 1.9f;
+  float length = 0;
+  float width = 0;
 };
 
 struct LotGeometry {
   // Side of one cell, m.
-  float cellSize = 2.5f;
+  float cellSize = 0;
   // World position of the outer corner of cell (0, 0), on the lot's -X, -Z
   // side; its y is the ground, m.
   Vec3f origin{};
   // Height of the pieces' origins above the ground, m.
-  float vehicleHeight = 1.0f;
-  float barrierHeight = 0.0f;
-  float pedestrianHeight = 0.0f;
+  float vehicleHeight = 0;
+  float barrierHeight = 0;
+  float pedestrianHeight = 0;
   // Every vehicle body that may stand on the grid.
-  std::vector<VehicleBody> bodies{
-      {2, 4.4f, 1.9f}, {2, 4.8f, 2.0f}, {3, 7.0f, 2.2f}, {2, 4.8f, 2.0f}};
-  // The barrier template's footprint across and along its facing (its local
-  // x and z), and the square footprint it is scaled to, m.
-  float barrierTemplateWidth = 2.2f;
-  float barrierTemplateDepth = 0.5f;
-  float barrierFootprint = 2.2f;
-  // Body radius of a pedestrian, m.
-  float pedestrianRadius = 0.3f;
-  // How far a vehicle jumps back after a hit (MovementScript.reverseDistance), m.
-  float backOffDistance = 0.35f;
+  std::vector<VehicleBody> bodies;
+  // Side of the square footprint a barrier is scaled to, m.
+  float barrierFootprint = 0;
+  // Body width of a pedestrian, m.
+  float pedestrianWidth = 0;
+  // How far a vehicle jumps back after a hit, m.
+  float backOffDistance = 0;
   // How far a driving vehicle may press into what it hits before the contact
-  // report stops it: its speed times the physics step (10 x 55 x 0.02 m/s
-  // for 0.02 s), m.
-  float contactOvershoot = 0.22f;
+  // report stops it, m.
+  float contactOvershoot = 0;
 
-  // The geometry with `origin` set so that a lot of this many cells is
+  // This geometry with `origin` set so that a lot of this many cells is
   // centred on the world origin, as the environment templates lay it out.
-  static LotGeometry centredOn(int width, int height);
+  LotGeometry centredOn(int width, int height) const;
 
   Vec3f cellCentre(Cell c, float height) const;
   // Empty when the bodies keep to their cells after a stop (see above), else why not.

@@ -46,6 +46,21 @@ TEST(LevelAsset, AGridLevelComesBackFromItsAsset) {
   }
 }
 
+// Road barrier (2.2 x 0.5 m) and traffic cones (2.2 x 0.6 m) alike become
+// 2.2 m squares, as wide as the widest vehicle.
+TEST(LevelAsset, BarriersOfEitherTemplateCoverTheSameSquare) {
+  std::string error;
+  auto asset = assetOf(everyPiece(), error);
+  ASSERT_TRUE(asset) << error;
+  ASSERT_EQ(asset->hurdlePrefabIndexArr, (std::vector<int32_t>{1, 0}));
+  const platform::Vec3 cones = asset->hurdleSCLArr[0];
+  const platform::Vec3 road = asset->hurdleSCLArr[1];
+  EXPECT_FLOAT_EQ(road.x, 1);
+  EXPECT_FLOAT_EQ(road.z, 4.4f);
+  EXPECT_FLOAT_EQ(cones.x, 1);
+  EXPECT_FLOAT_EQ(cones.z, 2.2f / 0.6f);
+}
+
 TEST(LevelAsset, ACarOutLevelKeepsItsCarOutVehicle) {
   GridLevel level = everyPiece();
   level.index = 151;

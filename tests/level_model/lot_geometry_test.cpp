@@ -9,6 +9,24 @@ using level_builders::car;
 
 namespace {
 
+// Measures like the game's: 2.5 m cells, vehicle roots 1 m up, a car and a
+// bus that leave 0.3 m and 0.25 m at each end, 2.2 m barrier squares.
+LotGeometry measures() {
+  LotGeometry g;
+  g.cellSize = 2.5f;
+  g.vehicleHeight = 1.0f;
+  g.bodies = {{2, 4.4f, 1.9f}, {3, 7.0f, 2.2f}};
+  g.barrierFootprint = 2.2f;
+  g.pedestrianWidth = 0.6f;
+  g.backOffDistance = 0.35f;
+  g.contactOvershoot = 0.22f;
+  return g;
+}
+
+LotGeometry lotOf(int width, int height) {
+  return measures().centredOn(width, height);
+}
+
 void expectNear(Vec3f a, Vec3f b) {
   EXPECT_NEAR(a.x, b.x, 1e-4f);
   EXPECT_NEAR(a.y, b.y, 1e-4f);
@@ -35,7 +53,7 @@ TEST(LotGeometry, FacingFromTheBuildersTurns) {
 }
 
 TEST(LotGeometry, PiecesStandOnTheirCellsOfALotCentredOnTheOrigin) {
-  LotGeometry g = LotGeometry::centredOn(6, 8);
+  LotGeometry g = lotOf(6, 8);
   // 2.5 m cells: the lot spans x -7.5..7.5 and z -10..10.
   expectNear(g.origin, {-7.5f, 0, -10});
   expectNear(g.cellCentre({0, 0}, 0), {-6.25f, 0, -8.75f});
@@ -48,12 +66,10 @@ TEST(LotGeometry, PiecesStandOnTheirCellsOfALotCentredOnTheOrigin) {
   EXPECT_TRUE(bus.carOut);
   BarrierPose b = g.barrierPose({3, 3});
   expectNear(b.position, {1.25f, 0, -1.25f});
-  // The 2.2 x 0.5 m template scaled to a 2.2 m square.
-  expectNear(b.scale, {1, 1, 4.4f});
 }
 
 TEST(LotGeometry, AClosedExitBarrierTouchesTheLotEdgeFromOutside) {
-  LotGeometry g = LotGeometry::centredOn(6, 8);
+  LotGeometry g = lotOf(6, 8);
   BarrierPose plusX = g.closedExitPose({Direction::PositiveX, 0}, 6, 8);
   expectNear(plusX.position, {7.5f + 1.1f, 0, -8.75f});
   BarrierPose minusZ = g.closedExitPose({Direction::NegativeZ, 5}, 6, 8);
@@ -65,7 +81,7 @@ TEST(LotGeometry, WorldRoundTripGivesTheGridLevelBack) {
   level.pedestrians = {Pedestrian{{{0, 5}, {3, 5}}}};
   level.carOutVehicle = 1;
   level.closedExits.push_back({Direction::PositiveX, 4});
-  LotGeometry g = LotGeometry::centredOn(level.width, level.height);
+  LotGeometry g = lotOf(level.width, level.height);
   WorldLayout layout = g.toWorld(level);
   ASSERT_EQ(layout.barriers.size(), level.barriers.size() + level.closedExits.size());
   ASSERT_EQ(layout.pedestrians.size(), 1u);
@@ -84,7 +100,7 @@ TEST(LotGeometry, WorldRoundTripGivesTheGridLevelBack) {
 }
 
 TEST(LotGeometry, PosesOffTheGridAreRefused) {
-  LotGeometry g = LotGeometry::centredOn(6, 8);
+  LotGeometry g = lotOf(6, 8);
   GridLevel level = level_builders::lot(6, 8);
   level.vehicles = {car(1, 1, 2, "+Z")};
   level.pedestrians = {Pedestrian{{{4, 4}, {4, 6}}}};
@@ -114,7 +130,7 @@ TEST(LotGeometry, PosesOffTheGridAreRefused) {
 }
 
 TEST(LotGeometry, CheckTellsWhenStoppedBodiesLeaveTheirCells) {
-  LotGeometry fitting = LotGeometry::centredOn(6, 8);
+  LotGeometry fitting = lotOf(6, 8);
   // A car that leaves 0.2 m at each end of its two cells, pressed at most 0.1 m.
   fitting.bodies = {{2, 4.6f, 2.0f}, {3, 7.1f, 2.1f}};
   fitting.contactOvershoot = 0.1f;

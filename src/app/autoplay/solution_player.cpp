@@ -16,6 +16,7 @@
 #include "puzzle_world/level_asset_list.h"
 #include "puzzle_world/lot_grid.h"
 #include "puzzle_world/movement_script.h"
+#include "puzzle_world/piece_measures.h"
 
 namespace {
 
@@ -26,17 +27,17 @@ bool showing(const platform::Ref<platform::GameObject>& panel) {
   return panel && panel->activeInHierarchy();
 }
 
-// Screen direction of a swipe: x to the right, y up the screen, as the
-// camera looks down on the lot with +x to the right and +z up.
-// How far beyond the parking area's edge a leaving vehicle's centre is on
-// the exit road, past the exit zone and the walls, metres.
 // A vehicle that moved this far since the swipe began drove, metres.
 constexpr float kMovedMetres = 0.05f;
-// Half the length of the shortest vehicle, metres.
-constexpr float kHalfCarLength = 2.2f;
+// Half the length of the shortest vehicle, the car, metres.
+constexpr float kHalfCarLength = piece_measures::kVehicleBodies[lot_grid::kCar].length / 2;
 
+// How far beyond the parking area's edge a leaving vehicle's centre is on
+// the exit road, past the exit zone and the walls, metres.
 constexpr float kOnTheRoad = lot_grid::kExitZoneDepth + lot_grid::kRoadOffset - 0.5f;
 
+// Screen direction of a swipe: x to the right, y up the screen, as the
+// camera looks down on the lot with +x to the right and +z up.
 Vec2 screenDirection(level_model::Swipe s) {
   switch (s) {
     case level_model::Swipe::Left:
