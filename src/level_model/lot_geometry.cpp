@@ -40,10 +40,17 @@ float yawTowards(Cell from, Cell to) {
   return yawOf(Direction::PositiveZ);
 }
 
+// Farther from the origin than any lot reaches, in cells; keeps a
+// coordinate read from a file within an int.
+constexpr float kFarthestCell = 1e6f;
+
 // A coordinate in cells from the origin, when it lies on `offset` (0.5 for a
 // cell's centre) plus a whole number within the tolerance.
 std::optional<int> onGrid(float metres, float originMetres, float cellSize, float offset) {
   float cells = (metres - originMetres) / cellSize - offset;
+  // Also false for what is no number of cells at all (no cell size, an
+  // infinite coordinate).
+  if (!(std::fabs(cells) <= kFarthestCell)) return std::nullopt;
   float whole = std::round(cells);
   if (std::fabs(cells - whole) > kOnGridTolerance) return std::nullopt;
   return static_cast<int>(whole);

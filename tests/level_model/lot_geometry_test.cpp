@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "level_builders.h"
 
 using namespace level_model;
@@ -127,6 +129,16 @@ TEST(LotGeometry, PosesOffTheGridAreRefused) {
   far.barriers.push_back(g.barrierPose({9, 9}));
   EXPECT_FALSE(g.fromWorld(far, 6, 8, error).has_value());
   EXPECT_NE(error.find("outside the lot"), std::string::npos) << error;
+
+  // Coordinates beyond any count of cells, as a damaged file may hold them,
+  // and a geometry that has no cells.
+  for (float x : {1e30f, -1e12f, std::numeric_limits<float>::infinity()}) {
+    WorldLayout distant = good;
+    distant.vehicles[0].position.x = x;
+    EXPECT_FALSE(g.fromWorld(distant, 6, 8, error).has_value()) << x;
+    EXPECT_NE(error.find("not on a cell's centre"), std::string::npos) << error;
+  }
+  EXPECT_FALSE(LotGeometry{}.fromWorld(good, 6, 8, error).has_value());
 }
 
 TEST(LotGeometry, CheckTellsWhenStoppedBodiesLeaveTheirCells) {
