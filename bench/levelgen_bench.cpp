@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "levelgen/model/generator.h"
-#include "levelgen/model/solver.h"
+#include "level_model/generator.h"
+#include "level_model/solver.h"
 #include "levelgen/report.h"
 #include "levelgen/shipped_plan.h"
 #include "platform/assets.h"
@@ -14,6 +14,7 @@
 namespace {
 
 using namespace levelgen;
+using namespace level_model;
 
 // The shipped level whose search reaches the most states.
 const GridLevel& hardestShipped() {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "autoplay/solution_player.h"
+#include "app/autoplay/solution_player.h"
 #include "platform/ads_sim/ad_networks.h"
 #include "platform/headless_runner.h"
 #include "platform/log.h"

@@ -87,7 +87,7 @@ void MovementScript::OnEnable() {
 }
 
 void MovementScript::Start() {
-  speed *= kVehicleSpeedFactor;
+  speed *= piece_measures::kVehicleSpeedFactor;
 }
 
 void MovementScript::EnableFunction() {

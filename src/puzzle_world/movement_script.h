@@ -15,6 +15,7 @@
 #include "platform/game_object.h"
 #include "platform/math.h"
 #include "platform/object.h"
+#include "puzzle_world/piece_measures.h"
 #include "puzzle_world/vehicle_axis.h"
 
 namespace platform {
@@ -34,11 +35,12 @@ class MovementScript : public platform::Component {
   int32_t prefabIndex = 0;
   // 1 or 2 selects a challenge material.
   int32_t FirstPackMaterialIndex = 0;
-  // Driving speed factor; multiplied by 55 before the first frame, then
-  // times the physics step length it gives metres per second.
+  // Driving speed factor; multiplied by piece_measures::kVehicleSpeedFactor
+  // (55) before the first frame, then times the physics step length it gives
+  // metres per second.
   float speed = 1;
   // Back-off distance, metres.
-  float reverseDistance = 0.35f;
+  float reverseDistance = piece_measures::kBackOffDistance;
   // Offsets of the hit effect ahead of and behind the vehicle, metres.
   float frontExplosionEffectDist = 0;
   float backExplosionEffectDist = 0;
@@ -143,6 +145,3 @@ class MovementScript : public platform::Component {
   void routeStep(const std::vector<float>& times, bool forwardRoute);
   void finishRoute();
 };
-
-// Speed factor applied before the first frame.
-inline constexpr float kVehicleSpeedFactor = 55;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "autoplay/solution_player.h"
+#include "app/autoplay/solution_player.h"
 #include "puzzle_world/level_asset_list.h"
 #include "puzzle_world/movement_script.h"
 #include "rules_fixture.h"

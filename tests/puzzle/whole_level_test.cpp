@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "autoplay/solution_player.h"
+#include "app/autoplay/solution_player.h"
 #include "progress/save_data.h"
 #include "puzzle/gameplay_handler.h"
 #include "puzzle/level_functionality.h"

@@ -13,6 +13,7 @@
 #include "puzzle/level_functionality.h"
 #include "puzzle_fixture.h"
 #include "puzzle_world/movement_script.h"
+#include "puzzle_world/piece_measures.h"
 #include "puzzle_world/puzzle_tags.h"
 #include "puzzle_world/stay_script.h"
 
@@ -71,7 +72,7 @@ TEST(Vehicle, SetUpPlacesTheExitPointsAndLocksTheBodyToItsAxis) {
   MovementScript* car = s.vehicle(0);
   MovementScript* van = s.vehicle(1);
   ASSERT_TRUE(car->isVehicleReady);
-  EXPECT_FLOAT_EQ(car->speed, 10 * kVehicleSpeedFactor);
+  EXPECT_FLOAT_EQ(car->speed, 10 * piece_measures::kVehicleSpeedFactor);
   EXPECT_TRUE(car->rb->isKinematic());
   EXPECT_EQ(car->rb->constraints(), rc::FreezePositionX | rc::FreezePositionY | rc::FreezeRotation);
   EXPECT_EQ(van->rb->constraints(), rc::FreezePositionY | rc::FreezePositionZ | rc::FreezeRotation);
@@ -132,7 +133,7 @@ TEST(Vehicle, DrivesAtItsSpeedTimesThePhysicsStep) {
   auto& s = b.scene;
   MovementScript* car = s.vehicle(0);
   // A speed factor of 1 before the first frame: 55 x 0.02 s = 1.1 m/s.
-  car->speed = kVehicleSpeedFactor;
+  car->speed = piece_measures::kVehicleSpeedFactor;
   s.swipe(*car, {0, 40});
   ASSERT_TRUE(car->startMoving);
   EXPECT_EQ(car->gameObject().layer, platform::Layers::kMovingVehicle);

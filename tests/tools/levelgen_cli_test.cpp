@@ -3,15 +3,16 @@
 #include <fstream>
 #include <sstream>
 
-#include "level_builders.h"
+#include "level_model/level_builders.h"
+#include "level_model/level_json.h"
 #include "levelgen/commands.h"
 #include "levelgen/difficulty_plot.h"
-#include "levelgen/model/level_json.h"
 #include "levelgen/png_file.h"
 #include "levelgen/report.h"
 #include "support/temp_dir.h"
 
 using namespace levelgen;
+using namespace level_model;
 using level_builders::car;
 
 namespace {

@@ -11,6 +11,7 @@
 #include "platform/assets.h"
 
 using namespace levelgen;
+using namespace level_model;
 
 namespace {
 

@@ -6,6 +6,9 @@
 
 namespace levelgen {
 
+using level_model::GridLevel;
+using level_model::SolveStatus;
+
 namespace {
 
 constexpr int kRegularLevels = 66;

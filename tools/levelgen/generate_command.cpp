@@ -1,11 +1,19 @@
 #include <fstream>
 
+#include "level_model/generator.h"
+#include "level_model/level_json.h"
 #include "levelgen/arguments.h"
 #include "levelgen/commands.h"
-#include "levelgen/model/generator.h"
-#include "levelgen/model/level_json.h"
 
 namespace levelgen {
+
+using level_model::ClosedExit;
+using level_model::Generated;
+using level_model::generateLevel;
+using level_model::GeneratorOptions;
+using level_model::GeneratorTarget;
+using level_model::levelToJson;
+using level_model::parseDirection;
 
 namespace {
 

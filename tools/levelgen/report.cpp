@@ -4,12 +4,19 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "levelgen/asset/level_asset.h"
-#include "levelgen/model/level_json.h"
+#include "level_asset/level_asset.h"
+#include "level_model/level_json.h"
 #include "platform/files.h"
 #include "puzzle_world/level_data_json.h"
 
 namespace levelgen {
+
+using level_model::GridLevel;
+using level_model::levelFromJson;
+using level_model::Solution;
+using level_model::SolveOptions;
+using level_model::SolveStatus;
+using level_model::validateLevel;
 
 namespace {
 
@@ -24,7 +31,7 @@ std::optional<GridLevel> assetLevel(const std::filesystem::path& path, const std
   if (!ReadLevelDataText(text, path.filename().string(), asset, error)) return std::nullopt;
   int index = -1;
   if (std::sscanf(path.filename().string().c_str(), "level_%d.json", &index) != 1) index = -1;
-  return gridLevelOf(asset, index, error);
+  return level_asset::gridLevelOf(asset, index, error);
 }
 
 ReportRow readRow(const std::filesystem::path& path, const SolveOptions& options) {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "levelgen/model/grid_level.h"
-#include "levelgen/model/solver.h"
+#include "level_model/grid_level.h"
+#include "level_model/solver.h"
 
 namespace levelgen {
 
@@ -16,7 +16,7 @@ enum class LevelKind { Regular, Boss, Challenge };
 inline constexpr int kFirstChallengeIndex = 150;
 inline constexpr int kLastChallengeIndex = 159;
 
-LevelKind kindOf(const GridLevel& level);
+LevelKind kindOf(const level_model::GridLevel& level);
 const char* kindName(LevelKind kind);
 
 struct ReportRow {
@@ -24,8 +24,8 @@ struct ReportRow {
   std::string file;
   // The file held a level; else `level` is empty and the verdict says why.
   bool readable = false;
-  GridLevel level;
-  Verdict verdict;
+  level_model::GridLevel level;
+  level_model::Verdict verdict;
 };
 
 struct Report {
@@ -38,12 +38,12 @@ struct Report {
 
 // A level file's text, either kind; a level asset takes its index from the
 // file name. Nullopt with `error` set when it holds no level.
-std::optional<GridLevel> readLevelText(const std::string& path, const std::string& text,
-                                       std::string& error);
+std::optional<level_model::GridLevel> readLevelText(const std::string& path,
+                                                    const std::string& text, std::string& error);
 
 // Reads every *.json file of `directory`; a file that cannot be read or
 // parsed becomes a rejected row.
-Report buildReport(const std::string& directory, const SolveOptions& options = {});
+Report buildReport(const std::string& directory, const level_model::SolveOptions& options = {});
 // One line per level under a header line, columns padded with spaces.
 std::string formatTable(const Report& report);
 

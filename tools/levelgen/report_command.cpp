@@ -6,6 +6,8 @@
 
 namespace levelgen {
 
+using level_model::SolveOptions;
+
 int reportCommand(const std::vector<std::string>& args, const std::string& defaultLevels,
                   std::ostream& out, std::ostream& err) {
   std::string error;

@@ -2,12 +2,18 @@
 
 #include <cstdio>
 
-#include "levelgen/asset/level_asset.h"
-#include "levelgen/model/generator.h"
+#include "level_asset/level_asset.h"
+#include "level_model/generator.h"
 #include "platform/files.h"
 #include "puzzle_world/level_data_json.h"
 
 namespace levelgen {
+
+using level_model::Generated;
+using level_model::generateLevel;
+using level_model::GridLevel;
+using level_model::validateLevel;
+using level_model::Verdict;
 
 namespace {
 
@@ -28,7 +34,7 @@ ShippedLevel handMade(const PlannedLevel& planned, const std::string& levelsDir)
     shipped.problem = error;
     return shipped;
   }
-  auto level = gridLevelOf(asset, planned.index, error);
+  auto level = level_asset::gridLevelOf(asset, planned.index, error);
   if (!level) {
     shipped.problem = path + ": " + error;
     return shipped;
@@ -61,7 +67,7 @@ ShippedLevel generated(const PlannedLevel& planned, const std::vector<GridLevel>
       shipped.level.totalMoves = g.solution.minMoves + planned.bossSlack;
     }
     std::string error;
-    auto asset = assetOf(shipped.level, error);
+    auto asset = level_asset::assetOf(shipped.level, error);
     if (!asset) {
       shipped.problem = error;
       return shipped;

@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "levelgen/model/grid_level.h"
-#include "levelgen/model/solver.h"
+#include "level_model/grid_level.h"
+#include "level_model/solver.h"
 #include "levelgen/shipped_plan.h"
 
 namespace levelgen {
 
 struct ShippedLevel {
   bool ok = false;
-  GridLevel level;
-  Solution solution;
+  level_model::GridLevel level;
+  level_model::Solution solution;
   std::uint64_t seed = 0;
   // The asset's file text when ok.
   std::string assetText;
@@ -27,10 +27,11 @@ std::string assetFileName(int index);
 
 // Makes one planned level. `earlier` are the levels made before it, none of
 // which it may repeat; `levelsDir` holds the hand-made assets.
-ShippedLevel shipLevel(const PlannedLevel& planned, const std::vector<GridLevel>& earlier,
+ShippedLevel shipLevel(const PlannedLevel& planned,
+                       const std::vector<level_model::GridLevel>& earlier,
                        const std::string& levelsDir);
 
 // Whether two levels place the same pieces on the same lot.
-bool sameLayout(const GridLevel& a, const GridLevel& b);
+bool sameLayout(const level_model::GridLevel& a, const level_model::GridLevel& b);
 
 }  // namespace levelgen

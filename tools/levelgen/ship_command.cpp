@@ -8,6 +8,8 @@
 
 namespace levelgen {
 
+using level_model::GridLevel;
+
 namespace {
 
 std::string describe(const ShippedLevel& s) {

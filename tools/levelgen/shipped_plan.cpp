@@ -5,6 +5,8 @@
 
 namespace levelgen {
 
+using level_model::GeneratorTarget;
+
 namespace {
 
 constexpr int kRegularLevels = 66;

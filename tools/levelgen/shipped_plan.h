@@ -21,7 +21,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "levelgen/model/generator_target.h"
+#include "level_model/generator_target.h"
 
 namespace levelgen {
 
@@ -29,7 +29,7 @@ struct PlannedLevel {
   // Asset index: 0 to 65 for levels 1 to 66, 150 to 159 for challenges 1 to 10.
   int index = 0;
   bool handMade = false;
-  GeneratorTarget target;
+  level_model::GeneratorTarget target;
   // Moves above the minimum a boss level allows; -1 on other levels.
   int bossSlack = -1;
   std::uint64_t firstSeed = 1;

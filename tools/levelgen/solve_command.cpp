@@ -1,12 +1,24 @@
+#include "level_model/level_json.h"
+#include "level_model/solver.h"
+#include "level_model/swipe.h"
 #include "levelgen/arguments.h"
 #include "levelgen/commands.h"
-#include "levelgen/model/level_json.h"
-#include "levelgen/model/solver.h"
-#include "levelgen/model/swipe.h"
 #include "levelgen/report.h"
 #include "platform/files.h"
 
 namespace levelgen {
+
+using level_model::Direction;
+using level_model::driveName;
+using level_model::GridLevel;
+using level_model::Move;
+using level_model::Solution;
+using level_model::solve;
+using level_model::SolveOptions;
+using level_model::swipeFor;
+using level_model::swipeName;
+using level_model::validateLevel;
+using level_model::Verdict;
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "autoplay/solution_player.h"
+#include "app/autoplay/solution_player.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "levelgen/asset/level_asset.h"
-#include "levelgen/model/solver.h"
-#include "levelgen/model/swipe.h"
+#include "level_asset/level_asset.h"
+#include "level_model/solver.h"
+#include "level_model/swipe.h"
 #include "platform/input.h"
 #include "platform/physics/physics.h"
 #include "platform/render.h"
@@ -16,6 +16,7 @@
 #include "puzzle_world/level_asset_list.h"
 #include "puzzle_world/lot_grid.h"
 #include "puzzle_world/movement_script.h"
+#include "puzzle_world/piece_measures.h"
 
 namespace {
 
@@ -26,26 +27,26 @@ bool showing(const platform::Ref<platform::GameObject>& panel) {
   return panel && panel->activeInHierarchy();
 }
 
-// Screen direction of a swipe: x to the right, y up the screen, as the
-// camera looks down on the lot with +x to the right and +z up.
-// How far beyond the parking area's edge a leaving vehicle's centre is on
-// the exit road, past the exit zone and the walls, metres.
 // A vehicle that moved this far since the swipe began drove, metres.
 constexpr float kMovedMetres = 0.05f;
-// Half the length of the shortest vehicle, metres.
-constexpr float kHalfCarLength = 2.2f;
+// Half the length of the shortest vehicle, the car, metres.
+constexpr float kHalfCarLength = piece_measures::kVehicleBodies[lot_grid::kCar].length / 2;
 
+// How far beyond the parking area's edge a leaving vehicle's centre is on
+// the exit road, past the exit zone and the walls, metres.
 constexpr float kOnTheRoad = lot_grid::kExitZoneDepth + lot_grid::kRoadOffset - 0.5f;
 
-Vec2 screenDirection(levelgen::Swipe s) {
+// Screen direction of a swipe: x to the right, y up the screen, as the
+// camera looks down on the lot with +x to the right and +z up.
+Vec2 screenDirection(level_model::Swipe s) {
   switch (s) {
-    case levelgen::Swipe::Left:
+    case level_model::Swipe::Left:
       return {-1, 0};
-    case levelgen::Swipe::Right:
+    case level_model::Swipe::Right:
       return {1, 0};
-    case levelgen::Swipe::Up:
+    case level_model::Swipe::Up:
       return {0, 1};
-    case levelgen::Swipe::Down:
+    case level_model::Swipe::Down:
       return {0, -1};
   }
   return {0, 0};
@@ -137,15 +138,15 @@ platform::Sequence SolutionPlayer::play() {
   }};
   std::string error;
   const LevelData* asset = LevelAssetsOf(world())->get(assetIndex, error);
-  auto level = asset ? levelgen::gridLevelOf(*asset, assetIndex, error) : std::nullopt;
+  auto level = asset ? level_asset::gridLevelOf(*asset, assetIndex, error) : std::nullopt;
   if (!level) {
     finish(Outcome::Stuck, error);
     co_return;
   }
-  const levelgen::Solution solution = levelgen::solve(*level);
-  if (solution.status != levelgen::SolveStatus::Solved) {
-    finish(Outcome::Stuck,
-           std::string("the solver found no solution: ") + levelgen::statusName(solution.status));
+  const level_model::Solution solution = level_model::solve(*level);
+  if (solution.status != level_model::SolveStatus::Solved) {
+    finish(Outcome::Stuck, std::string("the solver found no solution: ") +
+                               level_model::statusName(solution.status));
     co_return;
   }
   planned_ = static_cast<int>(solution.moves.size());
@@ -161,7 +162,7 @@ platform::Sequence SolutionPlayer::play() {
     co_return;
   }
   startedAt_ = world().time().time;
-  for (const levelgen::Move& move : solution.moves) {
+  for (const level_model::Move& move : solution.moves) {
     const double deadline = world().time().time + moveTimeout;
     co_await platform::WaitUntil{[&] {
       closePopups();
@@ -177,7 +178,7 @@ platform::Sequence SolutionPlayer::play() {
     const Vec3 before = v->transform().position();
     const Vec2 from = pressPoint(*v);
     const Vec2 way =
-        screenDirection(levelgen::swipeFor(level->vehicles[move.vehicle].facing, move.drive)) *
+        screenDirection(level_model::swipeFor(level->vehicles[move.vehicle].facing, move.drive)) *
         swipePixels;
     platform::Input& input = world().input();
     input.queue({platform::PointerEvent::Kind::Press, from});

@@ -6,6 +6,7 @@
 #include "platform/world.h"
 #include "puzzle_world/hurdle.h"
 #include "puzzle_world/hurdle_info.h"
+#include "puzzle_world/piece_measures.h"
 #include "puzzle_world/puzzle_tags.h"
 #include "scenes/puzzle/template_parts.h"
 
@@ -16,6 +17,12 @@ using platform::GameObject;
 using platform::MeshKind;
 using platform::Vec3;
 using platform::World;
+
+// Width, height, length of a barrier template's box, metres.
+Vec3 barrierSize(int index) {
+  const piece_measures::BoxSize& b = piece_measures::kBarrierBodies[index];
+  return {b.width, b.height, b.length};
+}
 
 GameObject* barrierRoot(World& world, const char* name, int index, Vec3 size) {
   GameObject* root = world.CreateObject(name);
@@ -29,7 +36,7 @@ GameObject* barrierRoot(World& world, const char* name, int index, Vec3 size) {
 }
 
 GameObject* roadBarrier(World& world) {
-  const Vec3 size{2.2f, 1.2f, 0.5f};
+  const Vec3 size = barrierSize(0);
   GameObject* root = barrierRoot(world, "RoadBarrier", 0, size);
   template_parts::MeshChild(world, root, "Model", MeshKind::Barrier, size, {0.9f, 0.2f, 0.15f, 1},
                             {0, size.y / 2, 0});
@@ -37,7 +44,7 @@ GameObject* roadBarrier(World& world) {
 }
 
 GameObject* trafficCones(World& world) {
-  const Vec3 size{2.2f, 0.8f, 0.6f};
+  const Vec3 size = barrierSize(1);
   GameObject* root = barrierRoot(world, "TrafficCones", 1, size);
   for (int i = 0; i < 3; ++i)
     template_parts::MeshChild(world, root, "Cone" + std::to_string(i), MeshKind::Cone,

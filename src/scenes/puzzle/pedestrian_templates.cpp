@@ -5,6 +5,7 @@
 #include "platform/world.h"
 #include "puzzle/snapshot_camera.h"
 #include "puzzle_world/character_info.h"
+#include "puzzle_world/piece_measures.h"
 #include "puzzle_world/puzzle_tags.h"
 #include "puzzle_world/waypoints.h"
 #include "puzzle_world/waypoints1.h"
@@ -17,7 +18,8 @@ using platform::Vec3;
 using platform::World;
 
 // The walking body's collider: a person-sized box standing on the ground.
-const Vec3 kBodySize{0.6f, 1.7f, 0.6f};
+const Vec3 kBodySize{piece_measures::kPedestrianBody.width, piece_measures::kPedestrianBody.height,
+                     piece_measures::kPedestrianBody.length};
 // The forward ray starts just in front of the body, at chest height (metres).
 const Vec3 kRayPoint{0, 1.0f, kBodySize.z / 2 + 0.05f};
 

@@ -11,6 +11,7 @@
 #include "puzzle/cs_highlighter_controller.h"
 #include "puzzle_world/lot_grid.h"
 #include "puzzle_world/movement_script.h"
+#include "puzzle_world/piece_measures.h"
 #include "puzzle_world/puzzle_tags.h"
 #include "puzzle_world/stay_script.h"
 #include "scenes/puzzle/template_parts.h"
@@ -45,13 +46,13 @@ struct Body {
 struct VehicleSpec {
   const char* name;
   int prefabIndex;
-  // Width, height, length of the body, metres.
-  Vec3 size;
-  // Speed factor: x 55 x 0.02 s gives metres per second (10: 11 m/s).
-  float speed;
   int firstPackMaterialIndex;
   bool carOut;
   std::vector<Body> bodies;
+  // Width, height, length of the body, metres, and the speed factor, from
+  // piece_measures by prefabIndex (the kind).
+  Vec3 size{};
+  float speed = 0;
 };
 
 // The six vehicle packs' colours.
@@ -69,20 +70,24 @@ std::vector<Body> packBodies(MeshKind mesh) {
 }
 
 std::vector<VehicleSpec> specs() {
-  return {
-      {"Car", lot_grid::kCar, {1.9f, 1.5f, 4.4f}, 10, 1, false, packBodies(MeshKind::Car)},
-      {"Van", lot_grid::kVan, {2.0f, 2.0f, 4.8f}, 10, 2, false, packBodies(MeshKind::Van)},
-      {"Bus", lot_grid::kBus, {2.2f, 3.0f, 7.0f}, 8, 0, false, packBodies(MeshKind::Bus)},
+  std::vector<VehicleSpec> list{
+      {"Car", lot_grid::kCar, 1, false, packBodies(MeshKind::Car)},
+      {"Van", lot_grid::kVan, 2, false, packBodies(MeshKind::Van)},
+      {"Bus", lot_grid::kBus, 0, false, packBodies(MeshKind::Bus)},
       {"CarOutVehicle",
        lot_grid::kCarOut,
-       {2.0f, 2.1f, 4.8f},
-       10,
        0,
        true,
        {{MeshKind::Van, "ambulance", Color::white(), true},
         {MeshKind::Car, "police_car", {0.1f, 0.1f, 0.35f, 1}, true},
         {MeshKind::Van, "police_van", {0.1f, 0.15f, 0.45f, 1}, true}}},
   };
+  for (VehicleSpec& spec : list) {
+    const piece_measures::BoxSize& b = piece_measures::kVehicleBodies[spec.prefabIndex];
+    spec.size = {b.width, b.height, b.length};
+    spec.speed = piece_measures::kVehicleSpeeds[spec.prefabIndex];
+  }
+  return list;
 }
 
 GameObject* exitPoint(World& world, GameObject* holder, const std::string& name) {

@@ -1,0 +1,20 @@
+#include "level_model/direction.h"
+
+namespace level_model {
+
+namespace {
+constexpr std::string_view kNames[] = {"+X", "-X", "+Z", "-Z"};
+}  // namespace
+
+std::string_view directionName(Direction d) {
+  return kNames[static_cast<int>(d)];
+}
+
+std::optional<Direction> parseDirection(std::string_view text) {
+  for (Direction d : kAllDirections) {
+    if (directionName(d) == text) return d;
+  }
+  return std::nullopt;
+}
+
+}  // namespace level_model

@@ -1,0 +1,159 @@
+#include "level_model/generator.h"
+
+#include <gtest/gtest.h>
+
+#include "level_model/level_json.h"
+#include "level_model/level_random.h"
+
+using namespace level_model;
+
+namespace {
+
+GeneratorTarget target(int w, int h, int vehicles, int moves, int barriers = 0, int pedestrians = 0,
+                       bool carOut = false) {
+  GeneratorTarget t;
+  t.width = w;
+  t.height = h;
+  t.vehicles = vehicles;
+  t.minMoves = moves;
+  t.barriers = barriers;
+  t.pedestrians = pedestrians;
+  t.carOut = carOut;
+  return t;
+}
+
+TEST(LevelRandom, SameSeedSameSequenceAndValuesInRange) {
+  LevelRandom a(42), b(42), c(43);
+  bool differs = false;
+  for (int i = 0; i < 100; ++i) {
+    std::uint64_t x = a.next();
+    EXPECT_EQ(x, b.next());
+    differs = differs || x != c.next();
+  }
+  EXPECT_TRUE(differs);
+  // Every value of a small range turns up, none outside it.
+  int seen[7] = {};
+  for (int i = 0; i < 7000; ++i) {
+    std::uint32_t v = a.below(7);
+    ASSERT_LT(v, 7u);
+    ++seen[v];
+  }
+  for (int n : seen) EXPECT_GT(n, 800);
+  EXPECT_EQ(a.below(0), 0u);
+}
+
+TEST(Generator, SameSeedGivesTheSameLevelAndAnotherSeedAnother) {
+  GeneratorTarget t = target(6, 8, 9, 10, 4, 1);
+  Generated first = generateLevel(t, 7);
+  Generated again = generateLevel(t, 7);
+  Generated other = generateLevel(t, 8);
+  ASSERT_TRUE(first.ok) << first.problem;
+  ASSERT_TRUE(other.ok) << other.problem;
+  EXPECT_EQ(levelToJson(first.level), levelToJson(again.level));
+  EXPECT_NE(levelToJson(first.level), levelToJson(other.level));
+  ASSERT_TRUE(first.level.generatedFrom.has_value());
+  EXPECT_EQ(first.level.generatedFrom->seed, 7u);
+  EXPECT_EQ(first.level.generatedFrom->target, t);
+}
+
+// A car-out lot grows blockers along the solution of the lot built so far;
+// reading the solution of a candidate turned down instead once made the
+// level depend on what happened to lie in memory. Whatever else ran before,
+// the same seed gives the same level.
+TEST(Generator, CarOutLevelIsTheSameWhateverRanBefore) {
+  GeneratorTarget t = target(8, 12, 12, 12, 6, 0, true);
+  Generated first = generateLevel(t, 5);
+  ASSERT_TRUE(first.ok) << first.problem;
+  for (int i = 0; i < 3; ++i) generateLevel(target(7, 10, 10 + i, 8, 4, 0, true), 11 + i);
+  Generated again = generateLevel(t, 5);
+  EXPECT_EQ(levelToJson(first.level), levelToJson(again.level));
+  EXPECT_EQ(first.iterations, again.iterations);
+}
+
+struct TargetCase {
+  const char* name;
+  GeneratorTarget target;
+};
+
+class MeetsTarget : public testing::TestWithParam<TargetCase> {};
+
+// The level has exactly the asked-for pieces and minimum, and ships.
+TEST_P(MeetsTarget, ExactlyAndValid) {
+  const GeneratorTarget& t = GetParam().target;
+  for (std::uint64_t seed : {1u, 2u}) {
+    SCOPED_TRACE(seed);
+    Generated g = generateLevel(t, seed);
+    ASSERT_TRUE(g.ok) << g.problem;
+    const GridLevel& l = g.level;
+    EXPECT_EQ(l.width, t.width);
+    EXPECT_EQ(l.height, t.height);
+    EXPECT_EQ(static_cast<int>(l.vehicles.size()), t.vehicles);
+    EXPECT_EQ(static_cast<int>(l.barriers.size()), t.barriers);
+    EXPECT_EQ(static_cast<int>(l.pedestrians.size()), t.pedestrians);
+    EXPECT_EQ(l.closedExits, t.closedExits);
+    Verdict v = validateLevel(l);
+    EXPECT_TRUE(v.accepted) << v.reason;
+    EXPECT_EQ(v.solution.minMoves, t.minMoves);
+    if (t.carOut) {
+      EXPECT_EQ(l.carOutVehicle, 0);
+      EXPECT_EQ(l.vehicles[0].length, t.carOutLength);
+    } else {
+      EXPECT_EQ(l.carOutVehicle, -1);
+    }
+    for (const Vehicle& v : l.vehicles) {
+      EXPECT_NE(std::find(t.lengths.begin(), t.lengths.end(), v.length), t.lengths.end());
+    }
+  }
+}
+
+GeneratorTarget withExits(GeneratorTarget t) {
+  t.closedExits = {{Direction::NegativeX, 0}, {Direction::NegativeX, 1}, {Direction::PositiveZ, 3}};
+  return t;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, MeetsTarget,
+    testing::Values(TargetCase{"Tutorial", target(6, 8, 3, 3)},
+                    TargetCase{"OnePerVehicle", target(6, 8, 8, 8)},
+                    TargetCase{"OneSlide", target(6, 8, 9, 10, 4)},
+                    TargetCase{"TwoSlidesAndAPedestrian", target(7, 10, 12, 14, 8, 1)},
+                    TargetCase{"ClosedExits", withExits(target(6, 8, 8, 9, 3))},
+                    TargetCase{"CarOut", target(6, 8, 8, 6, 2, 0, true)},
+                    TargetCase{"CarOutWithALoop", target(7, 10, 10, 9, 4, 1, true)}),
+    [](const testing::TestParamInfo<TargetCase>& info) { return std::string(info.param.name); });
+
+TEST(Generator, RefusesTargetsThatCannotBeMet) {
+  struct Bad {
+    GeneratorTarget target;
+    const char* words;
+  };
+  GeneratorTarget longCars = target(6, 8, 4, 4);
+  longCars.lengths = {9};
+  const Bad bad[] = {
+      {target(6, 8, 8, 7), "one move per vehicle"},
+      {target(1, 8, 2, 2), "lot size"},
+      {target(6, 8, 0, 1), "vehicle count"},
+      {target(4, 4, 9, 9), "cells"},
+      {longCars, "does not fit"},
+      {target(15, 15, 20, 20), "state bits"},
+  };
+  for (const Bad& b : bad) {
+    std::string problem = checkTarget(b.target);
+    EXPECT_NE(problem.find(b.words), std::string::npos) << problem;
+    Generated g = generateLevel(b.target, 1);
+    EXPECT_FALSE(g.ok);
+    EXPECT_EQ(g.problem, problem);
+  }
+}
+
+TEST(Generator, ReportsAMissedTargetWithTheClosestLevel) {
+  // Without barriers, routes or closed exits no lot needs more than one move a vehicle.
+  GeneratorOptions quick;
+  quick.maxIterations = 300;
+  Generated g = generateLevel(target(6, 8, 6, 8), 1, quick);
+  EXPECT_FALSE(g.ok);
+  EXPECT_NE(g.problem.find("closest: 6"), std::string::npos) << g.problem;
+  EXPECT_LE(g.iterations, 300 + 40);
+}
+
+}  // namespace
