@@ -1,4 +1,5 @@
 #include "level_model/level_json.h"
+#include "platform/json_text.h"
 
 #include <climits>
 #include <initializer_list>
@@ -289,11 +290,9 @@ void readHeader(Reader& r, const Json& j) {
 }
 
 std::optional<Json> parse(std::string_view text, std::string& error) {
-  Json j = Json::parse(text, nullptr, false);
-  if (j.is_discarded()) {
-    error = "not valid JSON";
-    return std::nullopt;
-  }
+  std::string why;
+  std::optional<Json> j = platform::ParseOrderedJson(text, &why);
+  if (!j) error = "not valid JSON: " + why;
   return j;
 }
 

@@ -8,6 +8,7 @@
 #include "scenes/puzzle/barrier_templates.h"
 #include "scenes/puzzle/pedestrian_templates.h"
 #include "scenes/puzzle/vehicle_templates.h"
+#include "platform/json_text.h"
 
 namespace capture {
 
@@ -194,11 +195,13 @@ bool readScene(Reader& r, const Json& j, AuthoringScene& s) {
 
 bool ReadAuthoringSceneText(const std::string& text, const std::string& source,
                             AuthoringScene& scene, std::string& error) {
-  Json j = Json::parse(text, nullptr, false);
-  if (j.is_discarded()) {
-    error = source + ": not valid JSON";
+  std::string why;
+  std::optional<Json> parsed = platform::ParseJson(text, &why);
+  if (!parsed) {
+    error = source + ": not valid JSON: " + why;
     return false;
   }
+  Json& j = *parsed;
   if (!j.is_object()) {
     error = source + ": expected a JSON object describing an authoring scene";
     return false;
