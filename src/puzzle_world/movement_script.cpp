@@ -1,6 +1,6 @@
 #include "puzzle_world/movement_script.h"
 
-#include "platform/layers.h"
+#include "puzzle_world/puzzle_layers.h"
 #include "platform/physics/physics.h"
 #include "platform/render.h"
 #include "platform/tween.h"
@@ -171,7 +171,7 @@ void MovementScript::Update() {
   if (startMoving && rb) {
     if (!movingVehicleLayerTag) {
       movingVehicleLayerTag = true;
-      gameObject().layer = platform::Layers::kMovingVehicle;
+      gameObject().layer = puzzle_layers::kMovingVehicle.number;
     }
     rb->setKinematic(false);
     // Set anew every frame: constant speed, no acceleration.
@@ -337,7 +337,7 @@ void MovementScript::DisableHammedUsed() {
 void MovementScript::EnableHurdleColliderAgain() {
   if (!hurdle) return;
   if (auto* box = hurdle->GetComponent<platform::BoxCollider>()) box->setEnabled(true);
-  hurdle->layer = platform::Layers::kHurdle;
+  hurdle->layer = puzzle_layers::kHurdle.number;
 }
 
 // ---------------------------------------------------------------- physics reports

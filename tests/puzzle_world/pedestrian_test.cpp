@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/animator.h"
-#include "platform/layers.h"
+#include "puzzle_world/puzzle_layers.h"
 #include "platform/physics/physics.h"
 #include "puzzle/gameplay_handler.h"
 #include "puzzle/level_functionality.h"
@@ -237,7 +237,7 @@ TEST(PedestrianHit, AVehicleOnTheExitLayerDoesNotReact) {
   s.loadLevel(2, carTowardsPedestrian());
   ASSERT_TRUE(s.runUntilBuilt());
   MovementScript* car = s.vehicle(0);
-  car->gameObject().layer = platform::Layers::kIgnoreVehicle;
+  car->gameObject().layer = puzzle_layers::kIgnoreVehicle.number;
   vehicle_contacts::ContactStarts(*car, *body(s, 0));
   EXPECT_FALSE(car->hasHitTheGranny);
   EXPECT_EQ(car->gameObject().tag, puzzle_tags::kDraggable);

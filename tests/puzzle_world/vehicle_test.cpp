@@ -4,7 +4,7 @@
 
 #include "platform/animator.h"
 #include "platform/haptics.h"
-#include "platform/layers.h"
+#include "puzzle_world/puzzle_layers.h"
 #include "platform/physics/physics.h"
 #include "platform/render.h"
 #include "progress/game_manager.h"
@@ -135,7 +135,7 @@ TEST(Vehicle, DrivesAtItsSpeedTimesThePhysicsStep) {
   car->speed = kVehicleSpeedFactor;
   s.swipe(*car, {0, 40});
   ASSERT_TRUE(car->startMoving);
-  EXPECT_EQ(car->gameObject().layer, platform::Layers::kMovingVehicle);
+  EXPECT_EQ(car->gameObject().layer, puzzle_layers::kMovingVehicle.number);
   const float z0 = car->transform().position().z;
   s.run.stepSeconds(1);
   EXPECT_NEAR(car->transform().position().z - z0, 1.1f, 0.05f);
@@ -185,7 +185,7 @@ TEST(Vehicle, HittingABarrierBacksOffAndStops) {
   ASSERT_TRUE(s.run.runUntil([&] { return !car->startMoving; }, 200));
   s.run.step(10);
   EXPECT_TRUE(car->rb->isKinematic());
-  EXPECT_EQ(car->gameObject().layer, platform::Layers::kVehicles);
+  EXPECT_EQ(car->gameObject().layer, puzzle_layers::kVehicles.number);
   // The front stops about 0.35 m short of the barrier's face: the back-off
   // less what the last physics step (0.22 m at 11 m/s) pushed it in.
   const float front = car->transform().position().z + 2.2f;
@@ -233,7 +233,7 @@ TEST(Vehicle, ABarrierHitJustAfterTheBarrierPowerUpSwitchesItOffForTwoSeconds) {
   EXPECT_FALSE(box->enabled());
   s.run.stepSeconds(0.2);
   EXPECT_TRUE(box->enabled());
-  EXPECT_EQ(barrier->layer, platform::Layers::kHurdle);
+  EXPECT_EQ(barrier->layer, puzzle_layers::kHurdle.number);
 }
 
 TEST(Vehicle, HittingAParkedVehicleLeavesItWhereItIsAndAnnoysIt) {
@@ -268,7 +268,7 @@ struct ExitWait {
     auto scope = w.construction();
     blocker = w.CreateObject("Passer");
     blocker->tag = puzzle_tags::kDraggable;
-    blocker->layer = platform::Layers::kIgnoreVehicle;
+    blocker->layer = puzzle_layers::kIgnoreVehicle.number;
     blocker->transform().setPosition(car->points[0]->transform().position() + Vec3{0, 1, 0});
     blocker->AddComponent<platform::BoxCollider>()->size = {1.9f, 1.5f, 4.4f};
     blocker->AddComponent<platform::Rigidbody>()->setKinematic(true);
@@ -283,7 +283,7 @@ TEST(Vehicle, WaitsForAnOccupiedExitPointAndGoesOnWithoutANewSwipe) {
   ASSERT_TRUE(t.car->point0->stayFlag);
   s.swipe(*t.car, {0, 40});
   ASSERT_TRUE(s.run.runUntil([&] { return t.car->isWaiting; }, 200));
-  EXPECT_EQ(t.car->gameObject().layer, platform::Layers::kIgnoreVehicle);
+  EXPECT_EQ(t.car->gameObject().layer, puzzle_layers::kIgnoreVehicle.number);
   EXPECT_FALSE(t.car->startMoving);
   EXPECT_FALSE(t.car->stayBool);
   EXPECT_TRUE(t.car->rb->isKinematic());

@@ -1,7 +1,7 @@
 #include "scenes/puzzle/barrier_templates.h"
 
 #include "platform/animator.h"
-#include "platform/layers.h"
+#include "puzzle_world/puzzle_layers.h"
 #include "platform/physics/physics.h"
 #include "platform/world.h"
 #include "puzzle_world/hurdle.h"
@@ -20,7 +20,7 @@ using platform::World;
 GameObject* barrierRoot(World& world, const char* name, int index, Vec3 size) {
   GameObject* root = world.CreateObject(name);
   root->tag = puzzle_tags::kHurdle;
-  root->layer = platform::Layers::kHurdle;
+  root->layer = puzzle_layers::kHurdle.number;
   template_parts::AddBox(*root, size, {0, size.y / 2, 0});
   root->AddComponent<platform::Animator>();
   root->AddComponent<HurdleInfo>()->prefabIndex = index;

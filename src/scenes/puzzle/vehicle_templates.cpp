@@ -5,7 +5,7 @@
 
 #include "platform/animator.h"
 #include "platform/audio.h"
-#include "platform/layers.h"
+#include "puzzle_world/puzzle_layers.h"
 #include "platform/physics/physics.h"
 #include "platform/world.h"
 #include "puzzle/cs_highlighter_controller.h"
@@ -121,7 +121,7 @@ void addBodies(World& world, GameObject* bodyParent, const VehicleSpec& spec, fl
 GameObject* buildVehicle(World& world, const VehicleSpec& spec) {
   GameObject* root = world.CreateObject(spec.name);
   root->tag = puzzle_tags::kDraggable;
-  root->layer = platform::Layers::kVehicles;
+  root->layer = puzzle_layers::kVehicles.number;
   const float bottom = kGroundClearance - lot_grid::kVehicleRootHeight;
   const float centreY = bottom + spec.size.y / 2;
   const float top = bottom + spec.size.y;
