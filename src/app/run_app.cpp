@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "autoplay/solution_player.h"
+#include "content/game_content.h"
 #include "platform/ads_sim/ad_networks.h"
 #include "platform/headless_runner.h"
 #include "platform/log.h"
@@ -76,6 +77,7 @@ int RunApp(const CommandLine& options) {
   wo.dataDir = options.dataDir;
   wo.seed = options.seed;
   platform::World world(wo);
+  content::RegisterGameContent(world);
   RegisterScenes(world);
   if (!platform::ConfigureAdNetworks(world, options.adsConfig) && !options.adsConfig.empty()) {
     std::fprintf(stderr, "zazurir: cannot use the ad configuration \"%s\"\n",

@@ -135,10 +135,8 @@ void MovementScript::dressBody() {
   const VehicleMaterial* look = FirstPackMaterialIndex == 1   ? &_gameplayHandler->carOut_Mat
                                 : FirstPackMaterialIndex == 2 ? &_gameplayHandler->carOutD1_Mat
                                                               : nullptr;
-  if (auto* renderer = body.child(0)->GetComponent<platform::MeshRenderer>(); look && renderer) {
-    renderer->variant = look->variant;
+  if (auto* renderer = body.child(0)->GetComponent<platform::MeshRenderer>(); look && renderer)
     renderer->color = look->color;
-  }
 }
 
 void MovementScript::placeExitPoints() {

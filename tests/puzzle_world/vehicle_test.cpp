@@ -124,7 +124,7 @@ TEST(Vehicle, InAChallengeOrdinaryVehiclesWearBodyZeroAndTheCarOutOneItsOwn) {
   EXPECT_EQ(car->child(0)->name, "Body0");
   // The car template asks for the first challenge material.
   auto* renderer = car->child(0)->GetComponent<platform::MeshRenderer>();
-  EXPECT_EQ(renderer->variant, s.controller()->carOut_Mat.variant);
+  EXPECT_EQ(renderer->color, s.controller()->carOut_Mat.color);
 }
 
 TEST(Vehicle, DrivesAtItsSpeedTimesThePhysicsStep) {

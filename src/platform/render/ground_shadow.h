@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "platform/math.h"
-#include "platform/render/mesh_data.h"
+#include "platform/mesh/mesh_data.h"
 
 namespace platform {
 

@@ -7,6 +7,7 @@
 
 #include "platform/game_object.h"
 #include "platform/highlight.h"
+#include "platform/mesh/mesh_library.h"
 #include "platform/render.h"
 #include "platform/render/shaders.h"
 #include "platform/world.h"
@@ -20,7 +21,7 @@ struct ScenePass::Item {
   bool transparent = false;
   // Flat ground at y 0: shadowed through the ground's mask.
   bool ground = false;
-  // A person: walks, so shadowed on the ground by a blob, not the mask.
+  // Something that walks (a person): shadowed on the ground by a blob, not the mask.
   bool walker = false;
   bool mirrored = false;
   // Bounding sphere and box in the world, metres.
@@ -147,23 +148,27 @@ void ScenePass::gather(World& world) {
   items_.clear();
   outlines_.clear();
   std::unordered_map<const MeshRenderer*, size_t> index;
+  const MeshLibrary& library = MeshLibrary::of(world);
   for (MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>()) {
     if (!r->enabled()) continue;
+    const MeshLook* look = library.look(r->mesh);
+    // No mesh (an unknown look was logged where it was asked for).
+    if (!look) continue;
     Item it;
-    it.mesh = &meshes_.get(*r);
+    it.mesh = &meshes_.get(*look, r->size);
     const Mat4 model = r->transform().localToWorld();
     it.instance.model = model;
     it.instance.normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
     it.instance.color = {r->color.r, r->color.g, r->color.b, r->color.a};
     it.mirrored = glm::determinant(glm::mat3(model)) < 0;
     // Flat ground cannot shadow anything but itself.
-    it.castShadows = r->castShadows && r->mesh != MeshKind::Plane;
-    it.walker = r->mesh == MeshKind::Person;
+    it.castShadows = r->castShadows && look->shadow != MeshShadow::Ground;
+    it.walker = look->shadow == MeshShadow::Blob;
     it.transparent = r->color.a < 0.999f;
     const Bounds& b = it.mesh->bounds();
     it.center = Vec3(model * Vec4(b.center(), 1));
     const Vec3 up = glm::normalize(it.instance.normalMatrix * Vec3{0, 1, 0});
-    it.ground = r->mesh == MeshKind::Plane && up.y > kGroundFlatness &&
+    it.ground = look->shadow == MeshShadow::Ground && up.y > kGroundFlatness &&
                 std::abs(it.center.y) < kGroundHeight;
     const Vec3 axisScale{glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
                          glm::length(Vec3(model[2]))};

@@ -5,7 +5,7 @@
 #include <epoxy/gl.h>
 
 #include "platform/math.h"
-#include "platform/render/mesh_data.h"
+#include "platform/mesh/mesh_data.h"
 
 namespace platform {
 

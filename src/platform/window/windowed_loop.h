@@ -49,7 +49,7 @@ class WindowedLoop {
   UiPointerRouter router_;
   TouchTracker touches_;
   FrameClock clock_;
-  ClipLibrary clips_;
+  ClipLibrary clips_{SoundLibrary::of(world_)};
   AudioMixer mixer_;
   AudioBridge audio_{clips_};
   std::unique_ptr<AudioOutput> output_;

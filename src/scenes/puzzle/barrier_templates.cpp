@@ -1,5 +1,7 @@
 #include "scenes/puzzle/barrier_templates.h"
 
+#include "content/game_looks.h"
+#include "content/look_names.h"
 #include "platform/animator.h"
 #include "puzzle_world/puzzle_layers.h"
 #include "platform/physics/physics.h"
@@ -13,7 +15,6 @@ namespace {
 
 using platform::Color;
 using platform::GameObject;
-using platform::MeshKind;
 using platform::Vec3;
 using platform::World;
 
@@ -31,7 +32,7 @@ GameObject* barrierRoot(World& world, const char* name, int index, Vec3 size) {
 GameObject* roadBarrier(World& world) {
   const Vec3 size{2.2f, 1.2f, 0.5f};
   GameObject* root = barrierRoot(world, "RoadBarrier", 0, size);
-  template_parts::MeshChild(world, root, "Model", MeshKind::Barrier, size, {0.9f, 0.2f, 0.15f, 1},
+  template_parts::MeshChild(world, root, "Model", content::Look(world, look_names::kBarrier), size, {0.9f, 0.2f, 0.15f, 1},
                             {0, size.y / 2, 0});
   return root;
 }
@@ -40,7 +41,7 @@ GameObject* trafficCones(World& world) {
   const Vec3 size{2.2f, 0.8f, 0.6f};
   GameObject* root = barrierRoot(world, "TrafficCones", 1, size);
   for (int i = 0; i < 3; ++i)
-    template_parts::MeshChild(world, root, "Cone" + std::to_string(i), MeshKind::Cone,
+    template_parts::MeshChild(world, root, "Cone" + std::to_string(i), content::Look(world, look_names::kCone),
                               {0.5f, size.y, 0.5f}, {1, 0.45f, 0.05f, 1},
                               {-0.75f + 0.75f * i, size.y / 2, 0});
   return root;

@@ -2,7 +2,7 @@
 // Builds low-poly meshes from boxes, tapered boxes, cylinders, cones and
 // spheres. Faces are flat shaded except round sides. Every face winds
 // counter-clockwise about its outward normal (normal = (b - a) x (c - a)).
-#include "platform/render/mesh_data.h"
+#include "platform/mesh/mesh_data.h"
 
 namespace platform {
 

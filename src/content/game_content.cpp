@@ -1,0 +1,18 @@
+#include "content/game_content.h"
+
+#include "content/game_effects.h"
+#include "content/game_looks.h"
+#include "content/game_sounds.h"
+#include "platform/mesh/mesh_library.h"
+#include "platform/particle_library.h"
+#include "platform/sound_library.h"
+
+namespace content {
+
+void RegisterGameContent(platform::World& world) {
+  RegisterGameLooks(platform::MeshLibrary::of(world));
+  RegisterGameEffects(platform::ParticleLibrary::of(world));
+  RegisterGameSounds(platform::SoundLibrary::of(world));
+}
+
+}  // namespace content
