@@ -50,6 +50,7 @@ void PrintAutoplayOutcome(const CommandLine& options, const SolutionPlayer& play
 std::optional<int> RunInWindow(platform::World& world, const CommandLine& options,
                                const std::function<void(platform::World&)>& startScenes) {
   platform::WindowOptions wo;
+  wo.window.title = "Zazurir";
   wo.screenshotFile = options.screenshot;
   wo.screenshotAfter = options.after.value_or(wo.screenshotAfter);
   wo.inputScriptFile = options.inputScript;

@@ -41,6 +41,8 @@ class WindowedLoop {
   void applySettings();
   void setPaused(bool paused);
   bool finished() const;
+  // The window's title in lower case, for printed lines.
+  std::string programName() const;
 
   World& world_;
   const WindowOptions& options_;
