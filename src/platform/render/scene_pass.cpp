@@ -274,7 +274,7 @@ void ScenePass::renderShadows(int quality) {
   for (const Item& it : items_) {
     if (!it.castShadows || it.transparent) continue;
     // With the ground shadowed by its mask, people and small props throw
-    // their shadows on the ground only: on a vehicle's side they would
+    // their shadows on the ground only: on a larger body's side they would
     // cover a few pixels, and people walking would redraw the map each frame.
     if (!groundShadows_ || it.radius >= kSmallCasterRadius) mapCasters.push_back(&it);
     if (groundShadows_ && it.walker && blobs_.size() < kMaxGroundBlobs)
@@ -283,7 +283,7 @@ void ScenePass::renderShadows(int quality) {
       casters.push_back(&it);
   }
   // Nothing that casts has moved and the light frame is the same: last
-  // frame's map (and mask) still holds (a still lot, a menu, a paused game).
+  // frame's map (and mask) still holds (a still scene, a menu, a paused game).
   const uint64_t mapKey = shadowKey(mapCasters, frame.viewProj);
   if (mapKey != shadowKey_ || shadowMap_.size() != size) {
     shadowKey_ = mapKey;
@@ -501,7 +501,7 @@ void ScenePass::drawBatches(const std::vector<Batch>& batches, GLenum outwardWin
 
 GlProgram& ScenePass::meshProgram() {
   // The soft four-tap filter is for the long shadow edges across the ground;
-  // with the ground on its mask, the few pixels of shadow on vehicles and
+  // with the ground on its mask, the few pixels of shadow on bodies and
   // props take one (itself filtered over 2 x 2 texels).
   if (groundShadows_) return mesh_[shadowTaps_ > 0 ? 1 : 0];
   return mesh_[shadowTaps_ >= 4 ? 2 : shadowTaps_];
