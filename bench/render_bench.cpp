@@ -91,8 +91,7 @@ void buildBusyLot(platform::World& w) {
     const bool bus = i % 9 != 4 && i % 13 == 7;
     const auto* packs = i % 9 == 4 ? ln::kVanPacks : (bus ? ln::kBusPacks : ln::kCarPacks);
     const Vec3 size = bus ? Vec3{2.4f, 2.8f, 7} : Vec3{1.8f, 1.5f, 4.2f};
-    mesh(w, look(packs[i % 6]), size,
-         Color{0.3f + 0.1f * (i % 7), 0.4f, 0.9f - 0.1f * (i % 5), 1},
+    mesh(w, look(packs[i % 6]), size, Color{0.3f + 0.1f * (i % 7), 0.4f, 0.9f - 0.1f * (i % 5), 1},
          {-10.5f + lane * 3.0f, 0, -14 + slot * 6.5f}, slot % 2 ? 180.0f : 0.0f);
   }
   for (int i = 0; i < 10; ++i)

@@ -18,8 +18,8 @@ void trailMark(const platform::ParticleSystem& ps, Vec3 at, float age,
                std::vector<ParticleQuad>& out) {
   platform::Color c = ps.color;
   c.a *= (1 - age) * 0.85f;
-  out.push_back({at + Vec3{0, 0.15f, 0}, Vec2{0.32f * (1 - 0.6f * age)}, c, ParticleShape::Soft,
-                 false});
+  out.push_back(
+      {at + Vec3{0, 0.15f, 0}, Vec2{0.32f * (1 - 0.6f * age)}, c, ParticleShape::Soft, false});
 }
 
 void emoji(const BurstFrame& f, std::vector<ParticleQuad>& out) {
@@ -40,10 +40,10 @@ void RegisterGameEffects(platform::ParticleLibrary& library) {
   library.add({look_names::kEffectHit, [](const BurstFrame& f, std::vector<ParticleQuad>& out) {
                  HitBurst(f.origin, f.age, f.system.color, f.seed, out);
                }});
-  library.add({look_names::kEffectExplosion,
-               [](const BurstFrame& f, std::vector<ParticleQuad>& out) {
-                 ExplosionBurst(f.origin, f.age, f.system.color, f.seed, out);
-               }});
+  library.add(
+      {look_names::kEffectExplosion, [](const BurstFrame& f, std::vector<ParticleQuad>& out) {
+         ExplosionBurst(f.origin, f.age, f.system.color, f.seed, out);
+       }});
   for (const char* name :
        {look_names::kEffectEmoji, look_names::kEffectEmojiHappy, look_names::kEffectEmojiAngry})
     library.add({name, emoji});

@@ -30,12 +30,13 @@ void addVehicles(platform::MeshLibrary& library, VehicleBody body, const char* c
 
 void addPeopleAndProps(platform::MeshLibrary& library) {
   // People walk: their shadow is a blob on the ground.
-  library.add({look_names::kWalker,
-               [](Vec3 s) { return centred(BuildPersonMesh(false, s), s.y); }, MeshShadow::Blob});
-  library.add({look_names::kGranny,
-               [](Vec3 s) { return centred(BuildPersonMesh(true, s), s.y); }, MeshShadow::Blob});
+  library.add({look_names::kWalker, [](Vec3 s) { return centred(BuildPersonMesh(false, s), s.y); },
+               MeshShadow::Blob});
+  library.add({look_names::kGranny, [](Vec3 s) { return centred(BuildPersonMesh(true, s), s.y); },
+               MeshShadow::Blob});
   library.add({look_names::kCone, [](Vec3 s) { return centred(BuildConeMesh(s), s.y); }});
-  library.add({look_names::kBarrier, [](Vec3 s) { return centred(BuildBarrierMesh(false, s), s.y); }});
+  library.add(
+      {look_names::kBarrier, [](Vec3 s) { return centred(BuildBarrierMesh(false, s), s.y); }});
   library.add(
       {look_names::kBarrierBlock, [](Vec3 s) { return centred(BuildBarrierMesh(true, s), s.y); }});
   library.add({look_names::kGate, [](Vec3 s) { return centred(BuildGateMesh(false, s), s.y); }});
@@ -51,8 +52,8 @@ void addSurfaces(platform::MeshLibrary& library) {
                  {look_names::kRoad, Ground::Road},
                  {look_names::kGrass, Ground::Grass}};
   for (const auto& g : grounds)
-    library.add({g.name, [kind = g.kind](Vec3 s) { return BuildGroundMesh(kind, s); },
-                 MeshShadow::Ground});
+    library.add(
+        {g.name, [kind = g.kind](Vec3 s) { return BuildGroundMesh(kind, s); }, MeshShadow::Ground});
   library.add({look_names::kKerb, BuildKerbMesh});
   library.add({look_names::kWall, BuildWallMesh});
 }

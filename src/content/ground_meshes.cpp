@@ -13,7 +13,6 @@ using platform::MeshData;
 using platform::Paint;
 using platform::Vec3;
 
-
 const Paint kAsphalt{{0.3f, 0.31f, 0.34f}, 1};
 const Paint kGrass{{0.42f, 0.72f, 0.3f}, 1};
 const Paint kGrassLight{{0.48f, 0.78f, 0.34f}, 1};

@@ -11,12 +11,12 @@ namespace look_names {
 // --- vehicles: car, van and bus bodies in the six vehicle packs of the shop ---
 inline constexpr int kVehiclePackCount = 6;
 // Pack 0 classic saloon, 1 sports, 2 taxi, 3 retro, 4 police, 5 future.
-inline constexpr const char* kCarPacks[kVehiclePackCount] = {
-    "car_pack0", "car_pack1", "car_pack2", "car_pack3", "car_pack4", "car_pack5"};
-inline constexpr const char* kVanPacks[kVehiclePackCount] = {
-    "van_pack0", "van_pack1", "van_pack2", "van_pack3", "van_pack4", "van_pack5"};
-inline constexpr const char* kBusPacks[kVehiclePackCount] = {
-    "bus_pack0", "bus_pack1", "bus_pack2", "bus_pack3", "bus_pack4", "bus_pack5"};
+inline constexpr const char* kCarPacks[kVehiclePackCount] = {"car_pack0", "car_pack1", "car_pack2",
+                                                             "car_pack3", "car_pack4", "car_pack5"};
+inline constexpr const char* kVanPacks[kVehiclePackCount] = {"van_pack0", "van_pack1", "van_pack2",
+                                                             "van_pack3", "van_pack4", "van_pack5"};
+inline constexpr const char* kBusPacks[kVehiclePackCount] = {"bus_pack0", "bus_pack1", "bus_pack2",
+                                                             "bus_pack3", "bus_pack4", "bus_pack5"};
 
 // --- people ---
 inline constexpr const char* kWalker = "walker";

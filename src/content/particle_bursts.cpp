@@ -72,7 +72,8 @@ void ExplosionBurst(Vec3 origin, float age, const Color& tint, uint32_t seed,
     // Drag: the blob slows as it spreads.
     float travelled = speed * (1 - std::exp(-3 * age)) / 3;
     Vec3 p = origin + dir * travelled + Vec3{0, 0.8f * age, 0};
-    Color c = t < 0.5f ? platform::lerp(hot, tint, t * 2) : platform::lerp(tint, smoke, (t - 0.5f) * 2);
+    Color c =
+        t < 0.5f ? platform::lerp(hot, tint, t * 2) : platform::lerp(tint, smoke, (t - 0.5f) * 2);
     c.a = 0.9f * (1 - t * t);
     out.push_back({p, Vec2{0.5f + 0.9f * t}, c, ParticleShape::Soft, t < 0.5f});
   }

@@ -12,7 +12,6 @@ using platform::MeshData;
 using platform::Paint;
 using platform::Vec3;
 
-
 const Paint kSkin = Paint::fixed({0.96f, 0.8f, 0.66f});
 const Paint kHairGrey = Paint::fixed({0.86f, 0.86f, 0.9f});
 const Paint kHairDark = Paint::fixed({0.25f, 0.17f, 0.1f});

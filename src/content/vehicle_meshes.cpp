@@ -14,7 +14,6 @@ using platform::Paint;
 using platform::Vec2;
 using platform::Vec3;
 
-
 const Paint kGlass = Paint::fixed({0.16f, 0.22f, 0.30f});
 const Paint kTyre = Paint::fixed({0.07f, 0.07f, 0.08f});
 const Paint kHub = Paint::fixed({0.62f, 0.64f, 0.68f});
@@ -202,7 +201,7 @@ void addPackDressing(MeshBuilder& b, const Frame& f, VehicleBody kind, VehiclePa
   const float half = f.w / 2 - 0.02f * f.w;
   const Vec3 up{0, 1, 0};
   const float roofZ = kind == VehicleBody::Car ? (f.cabinFront + f.cabinBack) / 2 - 0.04f * f.l
-                                            : (kind == VehicleBody::Van ? -0.15f * f.l : 0);
+                                               : (kind == VehicleBody::Van ? -0.15f * f.l : 0);
   switch (pack) {
     case VehiclePack::Sport: {
       // Twin stripes over bonnet and boot, and a rear wing.

@@ -16,8 +16,8 @@ LayerTable::LayerTable() {
 }
 
 bool LayerTable::define(int layer, std::string_view name) {
-  const std::string what = "layers: cannot name layer " + std::to_string(layer) + " \"" +
-                           std::string(name) + "\": ";
+  const std::string what =
+      "layers: cannot name layer " + std::to_string(layer) + " \"" + std::string(name) + "\": ";
   if (layer < Layers::kFirstUserLayer || layer >= Layers::kCount) {
     Debug::LogError(what + "only layers 8 to 31 are the game's");
     return false;
@@ -57,7 +57,8 @@ int LayerTable::GetMask(std::initializer_list<std::string_view> names) const {
     if (int l = NameToLayer(n); l >= 0)
       mask |= 1 << l;
     else
-      Debug::LogError("layers: no layer is named \"" + std::string(n) + "\"; the mask leaves it out");
+      Debug::LogError("layers: no layer is named \"" + std::string(n) +
+                      "\"; the mask leaves it out");
   }
   return mask;
 }

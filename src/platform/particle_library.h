@@ -57,7 +57,7 @@ struct ParticleEffect {
   double trailStep = 0;
   double trailLife = 0;
   std::function<void(const ParticleSystem& system, Vec3 at, float age,
-                      std::vector<ParticleQuad>& out)>
+                     std::vector<ParticleQuad>& out)>
       mark;
 
   bool isTrail() const { return trailLife > 0; }

@@ -1,6 +1,5 @@
 #include "puzzle_world/movement_script.h"
 
-#include "puzzle_world/puzzle_layers.h"
 #include "platform/physics/physics.h"
 #include "platform/render.h"
 #include "platform/tween.h"
@@ -11,6 +10,7 @@
 #include "puzzle/level_functionality.h"
 #include "puzzle/tutorial.h"
 #include "puzzle_world/exit_plan.h"
+#include "puzzle_world/puzzle_layers.h"
 #include "puzzle_world/puzzle_tags.h"
 #include "puzzle_world/stay_script.h"
 #include "puzzle_world/vehicle_contacts.h"

@@ -2,7 +2,6 @@
 
 #include "platform/animator.h"
 #include "platform/haptics.h"
-#include "puzzle_world/puzzle_layers.h"
 #include "platform/physics/physics.h"
 #include "platform/render.h"
 #include "platform/world.h"
@@ -11,6 +10,7 @@
 #include "puzzle/level_functionality.h"
 #include "puzzle/snapshot_camera.h"
 #include "puzzle_world/movement_script.h"
+#include "puzzle_world/puzzle_layers.h"
 #include "puzzle_world/puzzle_tags.h"
 #include "puzzle_world/stay_script.h"
 #include "puzzle_world/waypoints.h"
@@ -87,8 +87,8 @@ void stopWalker(GameObject& pedestrian) {
 void hitPedestrian(MovementScript& self, GameObject& pedestrian) {
   GameObject& me = self.gameObject();
   const bool selectable = me.CompareTag(tags::kDraggable);
-  const bool onLot =
-      me.layer == puzzle_layers::kVehicles.number || me.layer == puzzle_layers::kMovingVehicle.number;
+  const bool onLot = me.layer == puzzle_layers::kVehicles.number ||
+                     me.layer == puzzle_layers::kMovingVehicle.number;
   if (!selectable || !onLot) return;
   me.tag = tags::kUntagged;
   self.hasHitTheGranny = true;

@@ -2,10 +2,9 @@
 // Play until their particles have lived, stand still with the game's clock,
 // emojis wear the right face, a trail marks where its emitter passed, and a
 // name without a look of its own draws the hit.
-#include "content/game_effects.h"
-
 #include <gtest/gtest.h>
 
+#include "content/game_effects.h"
 #include "content/look_names.h"
 #include "platform/game_object.h"
 #include "platform/headless_runner.h"

@@ -47,7 +47,6 @@ struct Case {
   float fill = 0.9f;
 };
 
-
 std::vector<Case> allCases() {
   std::vector<Case> cases;
   for (const auto* packs : {ln::kCarPacks, ln::kVanPacks, ln::kBusPacks})

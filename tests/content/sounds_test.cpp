@@ -1,12 +1,11 @@
 // The game's synthesised sounds: one per name the game uses, of the
 // documented length, audible, inside -1..1, without clicks, the loops
 // seamless, and clip names matched to them by their words.
-#include "content/game_sounds.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "content/game_sounds.h"
 #include "platform/window/audio_clips.h"
 #include "support/log_capture.h"
 
@@ -25,8 +24,7 @@ TEST(AudioClips, EverySoundHasItsLengthIsAudibleAndStaysInRange) {
     const auto sound = static_cast<ClipSound>(i);
     SCOPED_TRACE(content::ClipSoundName(sound));
     const auto s = content::SynthesizeClip(sound, 44100);
-    EXPECT_EQ(s.size(),
-              static_cast<size_t>(std::lround(content::ClipSoundSeconds(sound) * 44100)));
+    EXPECT_EQ(s.size(), static_cast<size_t>(std::lround(content::ClipSoundSeconds(sound) * 44100)));
     EXPECT_GT(rms(s), 0.02);
     for (float v : s) ASSERT_TRUE(v >= -1 && v <= 1);
   }

@@ -1,8 +1,8 @@
 // The game's engine-drawn pictures: names with "emoji" in them are faces of
 // their mood, other names are not.
-#include "content/game_sprites.h"
-
 #include <gtest/gtest.h>
+
+#include "content/game_sprites.h"
 
 namespace {
 
@@ -14,9 +14,12 @@ TEST(EmojiPictures, NamesWithEmojiInThemAreDrawnAsFacesOfTheirMood) {
   const struct {
     const char* name;
     std::optional<SpriteDrawing> drawing;
-  } cases[] = {{"HappyEmoji0", SpriteDrawing::FaceHappy}, {"emoji", SpriteDrawing::FaceHappy},
-               {"AngryEmoji2", SpriteDrawing::FaceAngry}, {"SadEmoji1", SpriteDrawing::FaceSad},
-               {"failEmoji", SpriteDrawing::FaceSad},     {"snapshot", std::nullopt},
+  } cases[] = {{"HappyEmoji0", SpriteDrawing::FaceHappy},
+               {"emoji", SpriteDrawing::FaceHappy},
+               {"AngryEmoji2", SpriteDrawing::FaceAngry},
+               {"SadEmoji1", SpriteDrawing::FaceSad},
+               {"failEmoji", SpriteDrawing::FaceSad},
+               {"snapshot", std::nullopt},
                {"", std::nullopt}};
   for (const auto& c : cases) EXPECT_EQ(library.find(c.name), c.drawing) << c.name;
 }

@@ -60,9 +60,11 @@ class BackOffOnHit : public platform::Component {
 
 TEST(CallbackSafety, SwitchingBodiesCollidersAndLayersInsideAReportIsSafe) {
   PhysicsScene s;
-  GameObject* barrier = s.staticBox("barrier", {0, 0, 3}, {2, 1, 0.5f}, physics_testing::Layers::kWalls);
+  GameObject* barrier =
+      s.staticBox("barrier", {0, 0, 3}, {2, 1, 0.5f}, physics_testing::Layers::kWalls);
   ReportLog* barrierLog = s.log(barrier);
-  GameObject* car = s.bodyBox("car", {0, 0, 0}, {1, 1, 2}, false, physics_testing::Layers::kMovingCars);
+  GameObject* car =
+      s.bodyBox("car", {0, 0, 0}, {1, 1, 2}, false, physics_testing::Layers::kMovingCars);
   bodyOf(car)->setConstraints(C::FreezePositionX | C::FreezePositionY | C::FreezeRotation);
   auto* reaction = car->AddComponent<BackOffOnHit>();
   bodyOf(car)->setVelocity({0, 0, 1.1f});

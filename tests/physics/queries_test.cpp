@@ -169,8 +169,7 @@ TEST(BoxCast, DoesNotSeeTriggersAndHonoursTheLayerMask) {
   EXPECT_NEAR(hit.point.z, 5.5f, 2e-3f);
   EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
   ASSERT_TRUE(BoxCast(s.world, {0, 0, 0}, {0.4f, 0.4f, 0.4f}, {0, 0, 1}, hit,
-                      platform::identityQuat(), platform::Physics::kInfinity,
-                      1 << Layers::kCars));
+                      platform::identityQuat(), platform::Physics::kInfinity, 1 << Layers::kCars));
   EXPECT_EQ(hit.gameObject(), car);
 }
 

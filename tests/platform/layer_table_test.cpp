@@ -1,10 +1,9 @@
 // The layer table: the engine names its built-in layers, a game names its
 // own once, clashes are refused, and unknown names are -1 for a lookup and
 // a logged error for a mask.
-#include "platform/layers.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/layers.h"
 #include "platform/world.h"
 #include "support/log_capture.h"
 
@@ -45,8 +44,9 @@ TEST(LayerTable, AGameLayerIsNamedOnceAndClashesAreRefusedAsErrors) {
   const struct {
     int layer;
     const char* name;
-  } refused[] = {{8, "boxes"},   {9, "crates"}, {Layers::kWater, "pond"}, {7, "reserved"},
-                 {32, "beyond"}, {-1, "below"}, {12, ""}};
+  } refused[] = {{8, "boxes"},    {9, "crates"},  {Layers::kWater, "pond"},
+                 {7, "reserved"}, {32, "beyond"}, {-1, "below"},
+                 {12, ""}};
   for (const auto& r : refused) EXPECT_FALSE(table.define(r.layer, r.name)) << r.name;
   EXPECT_EQ(log.count(LogLevel::Error), static_cast<int>(std::size(refused)));
   EXPECT_EQ(table.NameToLayer("crates"), 8);

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/animator.h"
-#include "puzzle_world/puzzle_layers.h"
 #include "platform/physics/physics.h"
 #include "puzzle/gameplay_handler.h"
 #include "puzzle/level_functionality.h"
 #include "puzzle_fixture.h"
 #include "puzzle_world/character_info.h"
 #include "puzzle_world/movement_script.h"
+#include "puzzle_world/puzzle_layers.h"
 #include "puzzle_world/puzzle_tags.h"
 #include "puzzle_world/vehicle_contacts.h"
 #include "puzzle_world/walker_step.h"

@@ -22,9 +22,9 @@ TEST(PuzzleLayers, TheCollisionMatrixNamesEveryLayerAndIgnoresTheDocumentedPairs
   const int numbers[] = {8, 9, 10, platform::Layers::kWater, 11};
   for (size_t i = 0; i < std::size(names); ++i)
     EXPECT_EQ(platform::LayerMask::NameToLayer(world, names[i]), numbers[i]) << names[i];
-  EXPECT_EQ(platform::LayerMask::GetMask(world, {puzzle_tags::kVehiclesLayer,
-                                                 puzzle_tags::kMovingVehicleLayer,
-                                                 puzzle_tags::kIgnoreVehicleLayer}),
+  EXPECT_EQ(platform::LayerMask::GetMask(
+                world, {puzzle_tags::kVehiclesLayer, puzzle_tags::kMovingVehicleLayer,
+                        puzzle_tags::kIgnoreVehicleLayer}),
             VehicleLayerMask());
   using platform::Physics::GetIgnoreLayerCollision;
   const int water = puzzle_layers::kWater.number, leaving = puzzle_layers::kIgnoreVehicle.number;

@@ -4,7 +4,6 @@
 
 #include "platform/animator.h"
 #include "platform/haptics.h"
-#include "puzzle_world/puzzle_layers.h"
 #include "platform/physics/physics.h"
 #include "platform/render.h"
 #include "progress/game_manager.h"
@@ -13,6 +12,7 @@
 #include "puzzle/level_functionality.h"
 #include "puzzle_fixture.h"
 #include "puzzle_world/movement_script.h"
+#include "puzzle_world/puzzle_layers.h"
 #include "puzzle_world/puzzle_tags.h"
 #include "puzzle_world/stay_script.h"
 

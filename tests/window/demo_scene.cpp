@@ -6,10 +6,10 @@
 
 #include "platform/game_object.h"
 #include "platform/highlight.h"
-#include "platform/render.h"
 #include "platform/mesh/mesh_builder.h"
 #include "platform/mesh/mesh_library.h"
 #include "platform/particle_library.h"
+#include "platform/render.h"
 #include "platform/ui.h"
 #include "platform/world.h"
 

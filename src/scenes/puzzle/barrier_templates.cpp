@@ -3,11 +3,11 @@
 #include "content/game_looks.h"
 #include "content/look_names.h"
 #include "platform/animator.h"
-#include "puzzle_world/puzzle_layers.h"
 #include "platform/physics/physics.h"
 #include "platform/world.h"
 #include "puzzle_world/hurdle.h"
 #include "puzzle_world/hurdle_info.h"
+#include "puzzle_world/puzzle_layers.h"
 #include "puzzle_world/puzzle_tags.h"
 #include "scenes/puzzle/template_parts.h"
 
@@ -32,8 +32,8 @@ GameObject* barrierRoot(World& world, const char* name, int index, Vec3 size) {
 GameObject* roadBarrier(World& world) {
   const Vec3 size{2.2f, 1.2f, 0.5f};
   GameObject* root = barrierRoot(world, "RoadBarrier", 0, size);
-  template_parts::MeshChild(world, root, "Model", content::Look(world, look_names::kBarrier), size, {0.9f, 0.2f, 0.15f, 1},
-                            {0, size.y / 2, 0});
+  template_parts::MeshChild(world, root, "Model", content::Look(world, look_names::kBarrier), size,
+                            {0.9f, 0.2f, 0.15f, 1}, {0, size.y / 2, 0});
   return root;
 }
 
@@ -41,9 +41,9 @@ GameObject* trafficCones(World& world) {
   const Vec3 size{2.2f, 0.8f, 0.6f};
   GameObject* root = barrierRoot(world, "TrafficCones", 1, size);
   for (int i = 0; i < 3; ++i)
-    template_parts::MeshChild(world, root, "Cone" + std::to_string(i), content::Look(world, look_names::kCone),
-                              {0.5f, size.y, 0.5f}, {1, 0.45f, 0.05f, 1},
-                              {-0.75f + 0.75f * i, size.y / 2, 0});
+    template_parts::MeshChild(world, root, "Cone" + std::to_string(i),
+                              content::Look(world, look_names::kCone), {0.5f, size.y, 0.5f},
+                              {1, 0.45f, 0.05f, 1}, {-0.75f + 0.75f * i, size.y / 2, 0});
   return root;
 }
 

@@ -59,10 +59,14 @@ void addWalls(World& world, GameObject* variant, const LotFrame& f) {
   const Color curb{0.8f, 0.8f, 0.75f, 1};
   const float spanX = 2 * f.wallX, spanZ = 2 * f.wallZ;
   // In this order: +z, -z, -x, +x sides. Curbs only: vehicles drive over them.
-  MeshChild(world, walls, "WallPosZ", platform::Meshes::kBox, {spanX, 0.2f, 0.3f}, curb, {0, 0, f.wallZ});
-  MeshChild(world, walls, "WallNegZ", platform::Meshes::kBox, {spanX, 0.2f, 0.3f}, curb, {0, 0, -f.wallZ});
-  MeshChild(world, walls, "WallNegX", platform::Meshes::kBox, {0.3f, 0.2f, spanZ}, curb, {-f.wallX, 0, 0});
-  MeshChild(world, walls, "WallPosX", platform::Meshes::kBox, {0.3f, 0.2f, spanZ}, curb, {f.wallX, 0, 0});
+  MeshChild(world, walls, "WallPosZ", platform::Meshes::kBox, {spanX, 0.2f, 0.3f}, curb,
+            {0, 0, f.wallZ});
+  MeshChild(world, walls, "WallNegZ", platform::Meshes::kBox, {spanX, 0.2f, 0.3f}, curb,
+            {0, 0, -f.wallZ});
+  MeshChild(world, walls, "WallNegX", platform::Meshes::kBox, {0.3f, 0.2f, spanZ}, curb,
+            {-f.wallX, 0, 0});
+  MeshChild(world, walls, "WallPosX", platform::Meshes::kBox, {0.3f, 0.2f, spanZ}, curb,
+            {f.wallX, 0, 0});
 }
 
 void addRoute(World& world, GameObject* variant, const LotFrame& f) {
@@ -107,8 +111,8 @@ void addExitBarrier(World& world, GameObject* variant, const LotFrame& f) {
   gate->tag = puzzle_tags::kParking;
   AddBox(*gate, {kRoadWidth, kTriggerHeight, 6}, {0, 0, 0}, true);
   gate->AddComponent<platform::Animator>();
-  MeshChild(world, gate, "Boom", content::Look(world, look_names::kGate), {kRoadWidth, 0.15f, 0.15f},
-            {0.95f, 0.95f, 0.95f, 1}, {0, 1.2f - y, 0});
+  MeshChild(world, gate, "Boom", content::Look(world, look_names::kGate),
+            {kRoadWidth, 0.15f, 0.15f}, {0.95f, 0.95f, 0.95f, 1}, {0, 1.2f - y, 0});
   trigger(world, variant, "ExitArm", puzzle_tags::kParkingArm, {-f.roadX, y, f.armZ},
           {kRoadWidth, kTriggerHeight, 0.5f});
 }
@@ -126,8 +130,8 @@ void addRoad(World& world, GameObject* variant, const LotFrame& f) {
   MeshChild(world, road, "RoadNegX", platform::Meshes::kPlane, {kRoadWidth, 0.02f, lenZ}, asphalt,
             {-f.roadX, 0.01f, 0});
   const float exitLen = f.endZ - f.roadZ;
-  MeshChild(world, road, "ExitRoad", platform::Meshes::kPlane, {kRoadWidth, 0.02f, exitLen}, asphalt,
-            {-f.roadX, 0.01f, f.roadZ + exitLen / 2});
+  MeshChild(world, road, "ExitRoad", platform::Meshes::kPlane, {kRoadWidth, 0.02f, exitLen},
+            asphalt, {-f.roadX, 0.01f, f.roadZ + exitLen / 2});
   MeshChild(world, road, "ParkingArea", platform::Meshes::kPlane, {2 * f.wallX, 0.02f, 2 * f.wallZ},
             {0.35f, 0.35f, 0.38f, 1}, {0, 0.01f, 0});
 }
@@ -137,14 +141,14 @@ void addPieces(World& world, GameObject* variant, const LotFrame& f, int v) {
   // station a car-out vehicle is called to.
   GameObject* boss = world.CreateObject("BossPieces", variant);
   for (int side = -1; side <= 1; side += 2)
-    MeshChild(world, boss, side < 0 ? "BannerWest" : "BannerEast", platform::Meshes::kBox, {0.3f, 4, 3},
-              {0.8f, 0.1f, 0.1f, 1}, {side * (f.roadX + 5), 2, 0});
+    MeshChild(world, boss, side < 0 ? "BannerWest" : "BannerEast", platform::Meshes::kBox,
+              {0.3f, 4, 3}, {0.8f, 0.1f, 0.1f, 1}, {side * (f.roadX + 5), 2, 0});
   boss->SetActive(false);
   GameObject* carOut = world.CreateObject("CarOutPieces", variant);
   MeshChild(world, carOut, "Hospital", platform::Meshes::kBox, {8, 6, 6}, Color::white(),
             {-f.roadX - 9, 3, f.armZ + 4});
-  MeshChild(world, carOut, "PoliceStation", platform::Meshes::kBox, {7, 5, 6}, {0.2f, 0.3f, 0.6f, 1},
-            {f.roadX + 8, 2.5f, f.roadZ + 6});
+  MeshChild(world, carOut, "PoliceStation", platform::Meshes::kBox, {7, 5, 6},
+            {0.2f, 0.3f, 0.6f, 1}, {f.roadX + 8, 2.5f, f.roadZ + 6});
   carOut->SetActive(false);
   GameObject* ground = world.CreateObject("Ground", variant);
   const Vec3 groundSize{2 * f.roadX + 40, 0.2f, 2 * f.endZ + 40};
@@ -156,8 +160,8 @@ void addPieces(World& world, GameObject* variant, const LotFrame& f, int v) {
   GameObject* scenery = world.CreateObject("Scenery", variant);
   // A row of trees east of the lot whose spacing differs per variant.
   for (int t = 0; t < 4; ++t)
-    MeshChild(world, scenery, "Tree" + std::to_string(t), content::Look(world, look_names::kCone), {2, 4, 2},
-              {0.15f, 0.45f + 0.03f * v, 0.2f, 1},
+    MeshChild(world, scenery, "Tree" + std::to_string(t), content::Look(world, look_names::kCone),
+              {2, 4, 2}, {0.15f, 0.45f + 0.03f * v, 0.2f, 1},
               {f.roadX + 6 + (v % 3), 2, -f.roadZ + t * (2 * f.roadZ) / 3});
 }
 
@@ -178,8 +182,8 @@ GameObject* environment(World& world, int lotIndex) {
   GameObject* root = world.CreateObject("Environment" + std::to_string(lotIndex));
   for (int v = 0; v < kVariants; ++v) variant(world, root, f, v);
   GameObject* around = world.CreateObject("Surroundings", root);
-  MeshChild(world, around, "Hills", platform::Meshes::kBox, {2 * f.roadX + 80, 6, 4}, {0.3f, 0.5f, 0.3f, 1},
-            {0, 3, f.endZ + 20});
+  MeshChild(world, around, "Hills", platform::Meshes::kBox, {2 * f.roadX + 80, 6, 4},
+            {0.3f, 0.5f, 0.3f, 1}, {0, 3, f.endZ + 20});
   return root;
 }
 

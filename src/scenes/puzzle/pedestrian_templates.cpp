@@ -35,8 +35,8 @@ GameObject* pedestrian(World& world, const char* name, int index, platform::Colo
   rb->useGravity = false;
   rb->setKinematic(true);
   body->AddComponent<platform::Animator>();
-  template_parts::MeshChild(world, body, "Model", content::Look(world, look_names::kWalker), kBodySize, clothes,
-                            {0, kBodySize.y / 2, 0});
+  template_parts::MeshChild(world, body, "Model", content::Look(world, look_names::kWalker),
+                            kBodySize, clothes, {0, kBodySize.y / 2, 0});
   GameObject* feet = template_parts::Marker(world, body, "Feet", {0, 0, 0});
   GameObject* rayPoint = template_parts::Marker(world, body, "RayPoint", kRayPoint);
   GameObject* snapshot = world.CreateObject("SnapshotCamera", body);

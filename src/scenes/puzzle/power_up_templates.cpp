@@ -25,8 +25,8 @@ constexpr float kHandHeight = 2.4f;
 platform::ObjectTemplate explosionTemplate() {
   return {"HammerExplosion", [](World& w) {
             GameObject* root = w.CreateObject("HammerExplosion");
-            template_parts::EffectChild(w, root, "Puff", look_names::kEffectExplosion, {1, 0.8f, 0.3f, 1},
-                                        kExplosionSeconds);
+            template_parts::EffectChild(w, root, "Puff", look_names::kEffectExplosion,
+                                        {1, 0.8f, 0.3f, 1}, kExplosionSeconds);
             w.Destroy(root, kExplosionSeconds);
             return root;
           }};

@@ -7,12 +7,12 @@
 #include "content/look_names.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
-#include "puzzle_world/puzzle_layers.h"
 #include "platform/physics/physics.h"
 #include "platform/world.h"
 #include "puzzle/cs_highlighter_controller.h"
 #include "puzzle_world/lot_grid.h"
 #include "puzzle_world/movement_script.h"
+#include "puzzle_world/puzzle_layers.h"
 #include "puzzle_world/puzzle_tags.h"
 #include "puzzle_world/stay_script.h"
 #include "scenes/puzzle/template_parts.h"
@@ -65,7 +65,8 @@ const std::array<Color, 6> kPackColors{{{0.85f, 0.15f, 0.15f, 1},
 
 std::vector<Body> packBodies(const char* const looks[]) {
   std::vector<Body> bodies;
-  for (int i = 0; i < look_names::kVehiclePackCount; ++i) bodies.push_back({looks[i], kPackColors[i]});
+  for (int i = 0; i < look_names::kVehiclePackCount; ++i)
+    bodies.push_back({looks[i], kPackColors[i]});
   return bodies;
 }
 
@@ -155,13 +156,14 @@ GameObject* buildVehicle(World& world, const VehicleSpec& spec) {
   GameObject* points = world.CreateObject("Points", root);
   m->pointsObj = points;
   m->points = {exitPoint(world, points, "Point0"), exitPoint(world, points, "Point1")};
-  m->explosionEffect = EffectChild(world, root, "ExplosionEffect", look_names::kEffectHit, {1, 0.6f, 0.1f, 1}, 0.6f);
+  m->explosionEffect =
+      EffectChild(world, root, "ExplosionEffect", look_names::kEffectHit, {1, 0.6f, 0.1f, 1}, 0.6f);
   GameObject* arm = MeshChild(world, root, "Arm", platform::Meshes::kBox, {0.15f, 0.15f, 0.6f},
                               {0.95f, 0.8f, 0.65f, 1}, {spec.size.x / 2 + 0.1f, top - 0.5f, 0.3f});
   arm->SetActive(false);
   m->arm = arm;
-  GameObject* trail = EffectChild(world, root, "TyresTrail", look_names::kEffectTrail, {0.1f, 0.1f, 0.1f, 1}, 1,
-                                  true, {0, bottom, -spec.size.z / 2});
+  GameObject* trail = EffectChild(world, root, "TyresTrail", look_names::kEffectTrail,
+                                  {0.1f, 0.1f, 0.1f, 1}, 1, true, {0, bottom, -spec.size.z / 2});
   trail->SetActive(false);
   m->tyresTrail = trail;
   GameObject* engine = world.CreateObject("EngineSound", root);
@@ -171,8 +173,10 @@ GameObject* buildVehicle(World& world, const VehicleSpec& spec) {
   engineSource->playOnAwake = true;
   engine->SetActive(false);
   m->engineSound = engine;
-  m->angryEmojies = emojis(world, root, "AngryEmojis", look_names::kEffectEmojiAngry, {1, 0.3f, 0.2f, 1}, top);
-  m->happyEmojies = emojis(world, root, "HappyEmojis", look_names::kEffectEmojiHappy, {1, 0.9f, 0.2f, 1}, top);
+  m->angryEmojies =
+      emojis(world, root, "AngryEmojis", look_names::kEffectEmojiAngry, {1, 0.3f, 0.2f, 1}, top);
+  m->happyEmojies =
+      emojis(world, root, "HappyEmojis", look_names::kEffectEmojiHappy, {1, 0.9f, 0.2f, 1}, top);
   // Placed inactive: the builder activates it once its fields are set.
   root->SetActive(false);
   return root;
