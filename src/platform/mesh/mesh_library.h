@@ -30,7 +30,8 @@ enum class MeshShadow {
 };
 
 struct MeshLook {
-  // Unique in its library; also what the renderer's cache knows it by.
+  // Unique in its library, and the same look under the same name in every
+  // world of a run: the renderer caches built meshes by name and size.
   std::string name;
   std::function<MeshData(Vec3 size)> build;
   MeshShadow shadow = MeshShadow::Casts;
