@@ -13,12 +13,15 @@
 #include <vector>
 
 #include "busiest_level.h"
+#include "content/game_content.h"
+#include "content/game_looks.h"
+#include "content/look_names.h"
 #include "platform/game_object.h"
 #include "platform/highlight.h"
 #include "platform/log.h"
+#include "platform/mesh/mesh_library.h"
 #include "platform/render.h"
 #include "platform/render/renderer.h"
-#include "platform/render_variants.h"
 #include "platform/ui.h"
 #include "platform/window/sdl_window.h"
 #include "platform/world.h"
@@ -31,24 +34,23 @@
 
 namespace {
 
-namespace rv = platform::render_variants;
+namespace ln = look_names;
 using platform::Color;
-using platform::MeshKind;
+using platform::MeshHandle;
 using platform::Vec3;
 
 constexpr int kVehicles = 40;
 constexpr int kWidth = 540, kHeight = 960;
 
-void mesh(platform::World& w, MeshKind kind, const char* variant, Vec3 size, Color c, Vec3 at,
-          float yaw = 0) {
+void mesh(platform::World& w, MeshHandle look, Vec3 size, Color c, Vec3 at, float yaw = 0) {
   auto* o = w.CreateObject("m");
   // Meshes are centred on their object: stand them on the ground.
-  const float lift = kind == platform::MeshKind::Plane ? 0 : size.y / 2;
+  const bool flat = platform::MeshLibrary::of(w).look(look)->shadow == platform::MeshShadow::Ground;
+  const float lift = flat ? 0 : size.y / 2;
   o->transform().localPosition = at + Vec3{0, lift, 0};
   o->transform().setLocalEulerAngles({0, yaw, 0});
   auto* r = o->AddComponent<platform::MeshRenderer>();
-  r->mesh = kind;
-  r->variant = variant;
+  r->mesh = look;
   r->size = size;
   r->color = c;
 }
@@ -70,7 +72,9 @@ void label(platform::World& w, platform::GameObject* parent, platform::Vec2 anch
 // A lot of 40 vehicles in eight lanes with barriers, cones, pedestrians,
 // particle effects, an outlined vehicle and a game HUD.
 void buildBusyLot(platform::World& w) {
+  content::RegisterGameContent(w);
   auto scope = w.construction();
+  auto look = [&w](const char* name) { return content::Look(w, name); };
   auto* cam = w.CreateObject("Main Camera");
   cam->tag = "MainCamera";
   cam->transform().localPosition = {0, 34, -24};
@@ -79,24 +83,23 @@ void buildBusyLot(platform::World& w) {
   cam->AddComponent<platform::OutlineRenderer>();
   w.CreateObject("Sun")->AddComponent<platform::Light>()->transform().setLocalEulerAngles(
       {50, -30, 0});
-  mesh(w, MeshKind::Plane, rv::kPlaneGrass, {120, 1, 120}, Color::white(), {0, -0.02f, 0});
-  mesh(w, MeshKind::Plane, rv::kPlaneParkingBays, {26, 1, 36}, Color::white(), {0, 0, 0});
-  mesh(w, MeshKind::Plane, rv::kPlaneRoad, {7, 1, 120}, Color::white(), {17, 0, 0});
+  mesh(w, look(ln::kGrass), {120, 1, 120}, Color::white(), {0, -0.02f, 0});
+  mesh(w, look(ln::kParkingBays), {26, 1, 36}, Color::white(), {0, 0, 0});
+  mesh(w, look(ln::kRoad), {7, 1, 120}, Color::white(), {17, 0, 0});
   for (int i = 0; i < kVehicles; ++i) {
     const int lane = i % 8, slot = i / 8;
-    const MeshKind kind =
-        i % 9 == 4 ? MeshKind::Van : (i % 13 == 7 ? MeshKind::Bus : MeshKind::Car);
-    const Vec3 size = kind == MeshKind::Bus ? Vec3{2.4f, 2.8f, 7} : Vec3{1.8f, 1.5f, 4.2f};
-    mesh(w, kind, rv::kVehiclePacks[i % 6], size,
-         Color{0.3f + 0.1f * (i % 7), 0.4f, 0.9f - 0.1f * (i % 5), 1},
+    const bool bus = i % 9 != 4 && i % 13 == 7;
+    const auto* packs = i % 9 == 4 ? ln::kVanPacks : (bus ? ln::kBusPacks : ln::kCarPacks);
+    const Vec3 size = bus ? Vec3{2.4f, 2.8f, 7} : Vec3{1.8f, 1.5f, 4.2f};
+    mesh(w, look(packs[i % 6]), size, Color{0.3f + 0.1f * (i % 7), 0.4f, 0.9f - 0.1f * (i % 5), 1},
          {-10.5f + lane * 3.0f, 0, -14 + slot * 6.5f}, slot % 2 ? 180.0f : 0.0f);
   }
   for (int i = 0; i < 10; ++i)
-    mesh(w, MeshKind::Barrier, "", {2, 1.1f, 0.5f}, Color::white(), {-12.0f + i * 2.6f, 0, 17});
+    mesh(w, look(ln::kBarrier), {2, 1.1f, 0.5f}, Color::white(), {-12.0f + i * 2.6f, 0, 17});
   for (int i = 0; i < 6; ++i) {
-    mesh(w, MeshKind::Person, rv::kPersonGranny, {0.6f, 1.7f, 0.4f}, {0.8f, 0.3f, 0.6f, 1},
+    mesh(w, look(ln::kGranny), {0.6f, 1.7f, 0.4f}, {0.8f, 0.3f, 0.6f, 1},
          {-11.0f + i * 4.4f, 0, 19});
-    mesh(w, MeshKind::Cone, "", {0.5f, 0.75f, 0.5f}, Color::white(), {-9.0f + i * 4.4f, 0, 19});
+    mesh(w, look(ln::kCone), {0.5f, 0.75f, 0.5f}, Color::white(), {-9.0f + i * 4.4f, 0, 19});
   }
   w.objects()[5]->AddComponent<platform::OutlineHighlight>()->FlashingOn({1, 0, 0, 0}, {1, 0, 0, 1},
                                                                          3);
@@ -104,7 +107,7 @@ void buildBusyLot(platform::World& w) {
     auto* fx = w.CreateObject("fx");
     fx->transform().localPosition = {-8.0f + i * 5, 1.5f, -6};
     auto* ps = fx->AddComponent<platform::ParticleSystem>();
-    ps->effect = i % 2 ? rv::kEffectExplosion : rv::kEffectEmojiAngry;
+    ps->effect = i % 2 ? ln::kEffectExplosion : ln::kEffectEmojiAngry;
     ps->loop = true;
     ps->duration = 1.5f;
     ps->playOnAwake = true;
@@ -188,6 +191,7 @@ void BM_RenderBusiestShippedLevelFrame(benchmark::State& state) {
   platform::Debug::SetEcho(false);
   platform::World world;
   screen.attach(world);
+  content::RegisterGameContent(world);
   RegisterPuzzleScene(world);
   const int level = BusiestShippedLevel(*LevelAssetsOf(world));
   PreparePuzzleLevel(world, level);

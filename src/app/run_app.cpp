@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/autoplay/solution_player.h"
+#include "content/game_content.h"
 #include "platform/ads_sim/ad_networks.h"
 #include "platform/headless_runner.h"
 #include "platform/log.h"
@@ -49,6 +50,7 @@ void PrintAutoplayOutcome(const CommandLine& options, const SolutionPlayer& play
 std::optional<int> RunInWindow(platform::World& world, const CommandLine& options,
                                const std::function<void(platform::World&)>& startScenes) {
   platform::WindowOptions wo;
+  wo.window.title = "Zazurir";
   wo.screenshotFile = options.screenshot;
   wo.screenshotAfter = options.after.value_or(wo.screenshotAfter);
   wo.inputScriptFile = options.inputScript;
@@ -76,6 +78,7 @@ int RunApp(const CommandLine& options) {
   wo.dataDir = options.dataDir;
   wo.seed = options.seed;
   platform::World world(wo);
+  content::RegisterGameContent(world);
   RegisterScenes(world);
   if (!platform::ConfigureAdNetworks(world, options.adsConfig) && !options.adsConfig.empty()) {
     std::fprintf(stderr, "zazurir: cannot use the ad configuration \"%s\"\n",

@@ -1,5 +1,5 @@
 #pragma once
-// Where the shipped data lives: level assets, lot levels, ad configuration.
+// Where the shipped data lives (the game's assets, the ad configuration).
 #include <string>
 
 namespace platform {

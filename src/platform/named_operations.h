@@ -3,8 +3,8 @@
 // messages (`SendMessage`). One table per class, looked up at call time:
 //
 //   const platform::NamedOperations* operations() const override {
-//     static const auto table = platform::NamedOperations::of<Vehicle>({
-//         {"DestroyGO", &Vehicle::DestroyGO},
+//     static const auto table = platform::NamedOperations::of<Crate>({
+//         {"Explode", &Crate::Explode},
 //     });
 //     return &table;
 //   }

@@ -5,6 +5,7 @@
 
 #include "platform/component.h"
 #include "platform/math.h"
+#include "platform/mesh/mesh_handle.h"
 
 namespace platform {
 
@@ -38,13 +39,10 @@ class Camera : public Component {
   static Camera* main(World& world);
 };
 
-enum class MeshKind { Box, Cylinder, Sphere, Plane, Car, Van, Bus, Person, Cone, Barrier, Gate, Custom };
-
 class MeshRenderer : public Component {
  public:
-  MeshKind mesh = MeshKind::Box;
-  // Name of a procedural variant (a vehicle pack, a body style), when any.
-  std::string variant;
+  // A mesh of the world's mesh library (platform/mesh/mesh_library.h).
+  MeshHandle mesh = Meshes::kBox;
   // Size in metres of the mesh before the object's scale.
   Vec3 size{1, 1, 1};
   Color color = Color::white();
@@ -58,7 +56,8 @@ class ParticleSystem : public Component {
   bool loop = false;
   bool playOnAwake = false;
   Color color = Color::white();
-  std::string effect;  // what the front end draws: "hit", "emoji", "explosion", "trail"
+  // The effect of the world's particle library the front end draws.
+  std::string effect;
 
   void Awake() override {
     if (playOnAwake) Play();

@@ -1,34 +1,33 @@
 #include "puzzle_world/collision_matrix.h"
 
-#include "platform/layers.h"
 #include "platform/physics/physics.h"
-#include "puzzle_world/puzzle_tags.h"
+#include "puzzle_world/puzzle_layers.h"
 
 namespace {
 
-using platform::LayerMask::NameToLayer;
+using puzzle_layers::Layer;
 
 struct LayerPair {
-  const char* a;
-  const char* b;
+  Layer a;
+  Layer b;
 };
 
 constexpr LayerPair kIgnored[] = {
-    {puzzle_tags::kIgnoreVehicleLayer, puzzle_tags::kIgnoreVehicleLayer},
-    {puzzle_tags::kWaterLayer, puzzle_tags::kVehiclesLayer},
-    {puzzle_tags::kWaterLayer, puzzle_tags::kMovingVehicleLayer},
-    {puzzle_tags::kWaterLayer, puzzle_tags::kIgnoreVehicleLayer},
+    {puzzle_layers::kIgnoreVehicle, puzzle_layers::kIgnoreVehicle},
+    {puzzle_layers::kWater, puzzle_layers::kVehicles},
+    {puzzle_layers::kWater, puzzle_layers::kMovingVehicle},
+    {puzzle_layers::kWater, puzzle_layers::kIgnoreVehicle},
 };
 
 }  // namespace
 
 void ApplyPuzzleCollisionMatrix(platform::World& world) {
+  puzzle_layers::DefinePuzzleLayers(world);
   for (const auto& pair : kIgnored)
-    platform::Physics::IgnoreLayerCollision(world, NameToLayer(pair.a), NameToLayer(pair.b), true);
+    platform::Physics::IgnoreLayerCollision(world, pair.a.number, pair.b.number, true);
 }
 
 int VehicleLayerMask() {
-  return platform::LayerMask::GetMask({puzzle_tags::kVehiclesLayer,
-                                       puzzle_tags::kMovingVehicleLayer,
-                                       puzzle_tags::kIgnoreVehicleLayer});
+  return 1 << puzzle_layers::kVehicles.number | 1 << puzzle_layers::kMovingVehicle.number |
+         1 << puzzle_layers::kIgnoreVehicle.number;
 }

@@ -20,6 +20,7 @@ namespace platform {
 class World;
 }
 
+// Names the puzzle's layers in the world's table, then sets which of them touch.
 void ApplyPuzzleCollisionMatrix(platform::World& world);
 
 // The three vehicle layers, for the pedestrians' look-ahead casts.

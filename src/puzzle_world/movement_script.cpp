@@ -1,6 +1,5 @@
 #include "puzzle_world/movement_script.h"
 
-#include "platform/layers.h"
 #include "platform/physics/physics.h"
 #include "platform/render.h"
 #include "platform/tween.h"
@@ -11,6 +10,7 @@
 #include "puzzle/level_functionality.h"
 #include "puzzle/tutorial.h"
 #include "puzzle_world/exit_plan.h"
+#include "puzzle_world/puzzle_layers.h"
 #include "puzzle_world/puzzle_tags.h"
 #include "puzzle_world/stay_script.h"
 #include "puzzle_world/vehicle_contacts.h"
@@ -135,10 +135,8 @@ void MovementScript::dressBody() {
   const VehicleMaterial* look = FirstPackMaterialIndex == 1   ? &_gameplayHandler->carOut_Mat
                                 : FirstPackMaterialIndex == 2 ? &_gameplayHandler->carOutD1_Mat
                                                               : nullptr;
-  if (auto* renderer = body.child(0)->GetComponent<platform::MeshRenderer>(); look && renderer) {
-    renderer->variant = look->variant;
+  if (auto* renderer = body.child(0)->GetComponent<platform::MeshRenderer>(); look && renderer)
     renderer->color = look->color;
-  }
 }
 
 void MovementScript::placeExitPoints() {
@@ -171,7 +169,7 @@ void MovementScript::Update() {
   if (startMoving && rb) {
     if (!movingVehicleLayerTag) {
       movingVehicleLayerTag = true;
-      gameObject().layer = platform::Layers::kMovingVehicle;
+      gameObject().layer = puzzle_layers::kMovingVehicle.number;
     }
     rb->setKinematic(false);
     // Set anew every frame: constant speed, no acceleration.
@@ -337,7 +335,7 @@ void MovementScript::DisableHammedUsed() {
 void MovementScript::EnableHurdleColliderAgain() {
   if (!hurdle) return;
   if (auto* box = hurdle->GetComponent<platform::BoxCollider>()) box->setEnabled(true);
-  hurdle->layer = platform::Layers::kHurdle;
+  hurdle->layer = puzzle_layers::kHurdle.number;
 }
 
 // ---------------------------------------------------------------- physics reports

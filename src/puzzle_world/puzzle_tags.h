@@ -2,6 +2,8 @@
 // The puzzle world's own texts: tags, layer names, animator parameters and
 // the names of authored objects the code looks up. Declared once, used by
 // name everywhere else.
+#include "puzzle_world/puzzle_layers.h"
+
 namespace puzzle_tags {
 
 // --- tags ---
@@ -21,12 +23,12 @@ inline constexpr const char* kMainCamera = "MainCamera";
 // What a vehicle that knocked a pedestrian down is retagged to.
 inline constexpr const char* kUntagged = "Untagged";
 
-// --- layer names ---
-inline constexpr const char* kVehiclesLayer = "vehicles";
-inline constexpr const char* kMovingVehicleLayer = "movingVehicle";
-inline constexpr const char* kIgnoreVehicleLayer = "ignoreVehicle";
-inline constexpr const char* kWaterLayer = "Water";
-inline constexpr const char* kHurdleLayer = "Hurdle";
+// --- layer names (numbers and names: puzzle_layers.h) ---
+inline constexpr const char* kVehiclesLayer = puzzle_layers::kVehicles.name;
+inline constexpr const char* kMovingVehicleLayer = puzzle_layers::kMovingVehicle.name;
+inline constexpr const char* kIgnoreVehicleLayer = puzzle_layers::kIgnoreVehicle.name;
+inline constexpr const char* kWaterLayer = puzzle_layers::kWater.name;
+inline constexpr const char* kHurdleLayer = puzzle_layers::kHurdle.name;
 
 // --- animator parameters ---
 inline constexpr const char* kMove = "Move";

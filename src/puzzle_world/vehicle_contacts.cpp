@@ -2,7 +2,6 @@
 
 #include "platform/animator.h"
 #include "platform/haptics.h"
-#include "platform/layers.h"
 #include "platform/physics/physics.h"
 #include "platform/render.h"
 #include "platform/world.h"
@@ -11,6 +10,7 @@
 #include "puzzle/level_functionality.h"
 #include "puzzle/snapshot_camera.h"
 #include "puzzle_world/movement_script.h"
+#include "puzzle_world/puzzle_layers.h"
 #include "puzzle_world/puzzle_tags.h"
 #include "puzzle_world/stay_script.h"
 #include "puzzle_world/waypoints.h"
@@ -56,7 +56,7 @@ void hitBarrier(MovementScript& self, GameObject& barrier) {
   GameplayHandler* gh = self._gameplayHandler.get();
   if (gh && gh->disableBarriersFlag) {
     self.hurdle = &barrier;
-    barrier.layer = platform::Layers::kWater;
+    barrier.layer = puzzle_layers::kWater.number;
     if (auto* box = barrier.GetComponent<platform::BoxCollider>()) box->setEnabled(false);
     self.Invoke("EnableHurdleColliderAgain", kHurdleOffSeconds);
   }
@@ -87,8 +87,8 @@ void stopWalker(GameObject& pedestrian) {
 void hitPedestrian(MovementScript& self, GameObject& pedestrian) {
   GameObject& me = self.gameObject();
   const bool selectable = me.CompareTag(tags::kDraggable);
-  const bool onLot =
-      me.layer == platform::Layers::kVehicles || me.layer == platform::Layers::kMovingVehicle;
+  const bool onLot = me.layer == puzzle_layers::kVehicles.number ||
+                     me.layer == puzzle_layers::kMovingVehicle.number;
   if (!selectable || !onLot) return;
   me.tag = tags::kUntagged;
   self.hasHitTheGranny = true;
@@ -125,7 +125,7 @@ bool sensorReports(const platform::Ref<GameObject>& point) {
 void enterExitZone(MovementScript& self) {
   if (!self.gameObject().CompareTag(tags::kDraggable) || self.hasHitTheGranny) return;
   self.isWaiting = true;
-  self.gameObject().layer = platform::Layers::kIgnoreVehicle;
+  self.gameObject().layer = puzzle_layers::kIgnoreVehicle.number;
   if (self.MoveForward && sensorReports(self.points[0])) self.StopAndWait();
   if (self.MoveBackward && sensorReports(self.points[1])) self.StopAndWait();
 }
@@ -186,7 +186,7 @@ void ContactStarts(MovementScript& self, GameObject& other) {
   const bool barrier = other.CompareTag(tags::kHurdle);
   if (barrier || other.CompareTag(tags::kDraggable)) {
     self.movingVehicleLayerTag = false;
-    self.gameObject().layer = platform::Layers::kVehicles;
+    self.gameObject().layer = puzzle_layers::kVehicles.number;
     LevelFunctionality* level = self._levelFunctionality.get();
     GameplayHandler* gh = self._gameplayHandler.get();
     if (level && gh && level->isBossLevel && level->totalMoves <= 0 && gh->vehiclesOnRoad <= 0)

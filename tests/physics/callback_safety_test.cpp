@@ -51,7 +51,7 @@ class BackOffOnHit : public platform::Component {
     auto* rb = GetComponent<Rigidbody>();
     rb->setKinematic(true);
     transform().localPosition.z -= 0.35f;
-    gameObject().layer = platform::Layers::kVehicles;
+    gameObject().layer = physics_testing::Layers::kCars;
     if (auto* other = c.gameObject->GetComponent<BoxCollider>()) other->setEnabled(false);
     c.gameObject->layer = platform::Layers::kWater;
   }
@@ -60,9 +60,11 @@ class BackOffOnHit : public platform::Component {
 
 TEST(CallbackSafety, SwitchingBodiesCollidersAndLayersInsideAReportIsSafe) {
   PhysicsScene s;
-  GameObject* barrier = s.staticBox("barrier", {0, 0, 3}, {2, 1, 0.5f}, platform::Layers::kHurdle);
+  GameObject* barrier =
+      s.staticBox("barrier", {0, 0, 3}, {2, 1, 0.5f}, physics_testing::Layers::kWalls);
   ReportLog* barrierLog = s.log(barrier);
-  GameObject* car = s.bodyBox("car", {0, 0, 0}, {1, 1, 2}, false, platform::Layers::kMovingVehicle);
+  GameObject* car =
+      s.bodyBox("car", {0, 0, 0}, {1, 1, 2}, false, physics_testing::Layers::kMovingCars);
   bodyOf(car)->setConstraints(C::FreezePositionX | C::FreezePositionY | C::FreezeRotation);
   auto* reaction = car->AddComponent<BackOffOnHit>();
   bodyOf(car)->setVelocity({0, 0, 1.1f});

@@ -9,25 +9,24 @@
 namespace {
 
 using namespace physics_testing;
-namespace Layers = platform::Layers;
 using platform::Physics::GetIgnoreLayerCollision;
 using platform::Physics::IgnoreLayerCollision;
 
 TEST(LayerCollision, DefaultsToEveryPairAndIsSymmetric) {
   PhysicsScene s;
-  EXPECT_FALSE(GetIgnoreLayerCollision(s.world, Layers::kVehicles, Layers::kHurdle));
-  IgnoreLayerCollision(s.world, Layers::kVehicles, Layers::kHurdle);
-  EXPECT_TRUE(GetIgnoreLayerCollision(s.world, Layers::kHurdle, Layers::kVehicles));
-  EXPECT_FALSE(GetIgnoreLayerCollision(s.world, Layers::kVehicles, Layers::kVehicles));
-  IgnoreLayerCollision(s.world, Layers::kHurdle, Layers::kVehicles, false);
-  EXPECT_FALSE(GetIgnoreLayerCollision(s.world, Layers::kVehicles, Layers::kHurdle));
+  EXPECT_FALSE(GetIgnoreLayerCollision(s.world, Layers::kCars, Layers::kWalls));
+  IgnoreLayerCollision(s.world, Layers::kCars, Layers::kWalls);
+  EXPECT_TRUE(GetIgnoreLayerCollision(s.world, Layers::kWalls, Layers::kCars));
+  EXPECT_FALSE(GetIgnoreLayerCollision(s.world, Layers::kCars, Layers::kCars));
+  IgnoreLayerCollision(s.world, Layers::kWalls, Layers::kCars, false);
+  EXPECT_FALSE(GetIgnoreLayerCollision(s.world, Layers::kCars, Layers::kWalls));
 }
 
 TEST(LayerCollision, IgnoredPairPassesThroughWithoutReportsUntilTheLayerChanges) {
   PhysicsScene s;
-  IgnoreLayerCollision(s.world, Layers::kWater, Layers::kVehicles);
+  IgnoreLayerCollision(s.world, Layers::kWater, Layers::kCars);
   GameObject* floor = s.staticBox("floor", {0, 0, 0}, {10, 1, 10}, Layers::kWater);
-  GameObject* box = s.bodyBox("box", {0, 1.0f, 0}, {1, 1, 1}, false, Layers::kVehicles);
+  GameObject* box = s.bodyBox("box", {0, 1.0f, 0}, {1, 1, 1}, false, Layers::kCars);
   ReportLog* boxLog = s.log(box);
   ReportLog* floorLog = s.log(floor);
   s.run.stepSeconds(0.2);
@@ -44,12 +43,12 @@ TEST(LayerCollision, IgnoredPairPassesThroughWithoutReportsUntilTheLayerChanges)
 
 TEST(LayerCollision, IgnoringALayerPairEndsContactsThatWereGoing) {
   PhysicsScene s;
-  s.staticBox("floor", {0, 0, 0}, {10, 1, 10}, Layers::kHurdle);
-  GameObject* box = s.bodyBox("box", {0, 1.0f, 0}, {1, 1, 1}, false, Layers::kVehicles);
+  s.staticBox("floor", {0, 0, 0}, {10, 1, 10}, Layers::kWalls);
+  GameObject* box = s.bodyBox("box", {0, 1.0f, 0}, {1, 1, 1}, false, Layers::kCars);
   ReportLog* boxLog = s.log(box);
   s.run.stepSeconds(0.5);
   ASSERT_EQ(boxLog->count("CollisionEnter:floor"), 1);
-  IgnoreLayerCollision(s.world, Layers::kVehicles, Layers::kHurdle);
+  IgnoreLayerCollision(s.world, Layers::kCars, Layers::kWalls);
   s.run.stepSeconds(0.5);
   EXPECT_EQ(boxLog->phases().back(), "CollisionExit:floor");
   EXPECT_LT(box->transform().position().y, 0.5f);
@@ -57,25 +56,25 @@ TEST(LayerCollision, IgnoringALayerPairEndsContactsThatWereGoing) {
 
 TEST(LayerCollision, TriggerOverlapsOfIgnoredLayersAreNotReported) {
   PhysicsScene s;
-  IgnoreLayerCollision(s.world, Layers::kIgnoreVehicle, Layers::kVehicles);
-  GameObject* sensor = s.triggerBox("sensor", {0, 0, 0}, {2, 2, 2}, Layers::kVehicles);
-  GameObject* car = s.bodyBox("car", {0, 0, 0}, {1, 1, 1}, true, Layers::kIgnoreVehicle);
+  IgnoreLayerCollision(s.world, Layers::kPassing, Layers::kCars);
+  GameObject* sensor = s.triggerBox("sensor", {0, 0, 0}, {2, 2, 2}, Layers::kCars);
+  GameObject* car = s.bodyBox("car", {0, 0, 0}, {1, 1, 1}, true, Layers::kPassing);
   ReportLog* sensorLog = s.log(sensor);
   s.run.step(5);
   EXPECT_TRUE(sensorLog->entries.empty());
-  car->layer = Layers::kMovingVehicle;
+  car->layer = Layers::kMovingCars;
   s.run.step(2);
   EXPECT_EQ(sensorLog->count("TriggerEnter:car"), 1);
   // And on the ignored layer again: the overlap ends.
-  car->layer = Layers::kIgnoreVehicle;
+  car->layer = Layers::kPassing;
   s.run.step(2);
   EXPECT_EQ(sensorLog->phases().back(), "TriggerExit:car");
 }
 
 TEST(LayerCollision, EachColliderOfABodyKeepsItsOwnLayer) {
   PhysicsScene s;
-  IgnoreLayerCollision(s.world, Layers::kWater, Layers::kHurdle);
-  GameObject* floor = s.staticBox("floor", {0, 0, 0}, {10, 1, 10}, Layers::kHurdle);
+  IgnoreLayerCollision(s.world, Layers::kWater, Layers::kWalls);
+  GameObject* floor = s.staticBox("floor", {0, 0, 0}, {10, 1, 10}, Layers::kWalls);
   GameObject* cart;
   {
     auto scope = s.world.construction();

@@ -6,6 +6,7 @@
 
 #include "platform/game_object.h"
 #include "platform/headless_runner.h"
+#include "platform/layers.h"
 #include "platform/physics/physics.h"
 #include "platform/world.h"
 
@@ -15,6 +16,16 @@ using platform::BoxCollider;
 using platform::GameObject;
 using platform::Rigidbody;
 using platform::Vec3;
+
+// The tests' own layers, numbered as a game's would be (8 and up), plus the
+// engine's built-in ones.
+namespace Layers {
+using namespace platform::Layers;
+inline constexpr int kCars = 8;
+inline constexpr int kMovingCars = 9;
+inline constexpr int kPassing = 10;
+inline constexpr int kWalls = 11;
+}  // namespace Layers
 
 // Writes "CollisionEnter:floor", "TriggerExit:zone", ... for every report.
 class ReportLog : public platform::Component {

@@ -14,7 +14,6 @@ using platform::Ray;
 using platform::RaycastHit;
 using platform::Physics::BoxCast;
 using platform::Physics::Raycast;
-namespace Layers = platform::Layers;
 
 const std::string kDraggable = "Draggable";
 
@@ -22,7 +21,7 @@ TEST(Raycast, FindsTheVehicleUnderTheLotsTriggerZone) {
   PhysicsScene s;
   s.staticBox("ground", {0, -0.5f, 0}, {40, 1, 40});
   s.triggerBox("exitZone", {0, 1, 0}, {20, 6, 20});
-  GameObject* car = s.bodyBox("car", {2, 0.5f, 1}, {1, 1, 2}, true, Layers::kVehicles);
+  GameObject* car = s.bodyBox("car", {2, 0.5f, 1}, {1, 1, 2}, true, Layers::kCars);
   car->tag = kDraggable;
   RaycastHit hit;
   ASSERT_TRUE(Raycast(s.world, Ray{{2, 20, 1}, {0, -1, 0}}, hit));
@@ -41,8 +40,8 @@ TEST(Raycast, FindsTheVehicleUnderTheLotsTriggerZone) {
 
 TEST(Raycast, ReturnsTheNearestHitThatTheLayerMaskAllows) {
   PhysicsScene s;
-  GameObject* near = s.staticBox("near", {0, 0, 5}, {1, 1, 1}, Layers::kHurdle);
-  GameObject* far = s.staticBox("far", {0, 0, 10}, {1, 1, 1}, Layers::kVehicles);
+  GameObject* near = s.staticBox("near", {0, 0, 5}, {1, 1, 1}, Layers::kWalls);
+  GameObject* far = s.staticBox("far", {0, 0, 10}, {1, 1, 1}, Layers::kCars);
   RaycastHit hit;
   // Unnormalised direction: the distance is still in metres.
   ASSERT_TRUE(Raycast(s.world, Ray{{0, 0, 0}, {0, 0, 3}}, hit));
@@ -50,7 +49,7 @@ TEST(Raycast, ReturnsTheNearestHitThatTheLayerMaskAllows) {
   EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
   EXPECT_NEAR(hit.normal.z, -1.0f, 1e-4f);
 
-  const int vehiclesOnly = 1 << Layers::kVehicles;
+  const int vehiclesOnly = 1 << Layers::kCars;
   ASSERT_TRUE(
       Raycast(s.world, Ray{{0, 0, 0}, {0, 0, 1}}, hit, platform::Physics::kInfinity, vehiclesOnly));
   EXPECT_EQ(hit.gameObject(), far);
@@ -59,7 +58,7 @@ TEST(Raycast, ReturnsTheNearestHitThatTheLayerMaskAllows) {
   EXPECT_FALSE(Raycast(s.world, Ray{{0, 0, 0}, {0, 0, 1}}, hit, platform::Physics::kInfinity,
                        1 << Layers::kWater));
   // The layer is read as it is now.
-  near->layer = Layers::kVehicles;
+  near->layer = Layers::kCars;
   ASSERT_TRUE(
       Raycast(s.world, Ray{{0, 0, 0}, {0, 0, 1}}, hit, platform::Physics::kInfinity, vehiclesOnly));
   EXPECT_EQ(hit.gameObject(), near);
@@ -160,8 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BoxCast, DoesNotSeeTriggersAndHonoursTheLayerMask) {
   PhysicsScene s;
   s.triggerBox("zone", {0, 0, 3}, {4, 4, 1});
-  s.staticBox("barrier", {0, 0, 6}, {1, 1, 1}, Layers::kHurdle);
-  GameObject* car = s.staticBox("car", {0, 0, 9}, {1, 1, 1}, Layers::kVehicles);
+  s.staticBox("barrier", {0, 0, 6}, {1, 1, 1}, Layers::kWalls);
+  GameObject* car = s.staticBox("car", {0, 0, 9}, {1, 1, 1}, Layers::kCars);
   RaycastHit hit;
   ASSERT_TRUE(
       BoxCast(s.world, {0, 0, 0}, {0.4f, 0.4f, 0.4f}, {0, 0, 1}, hit, platform::identityQuat()));
@@ -170,8 +169,7 @@ TEST(BoxCast, DoesNotSeeTriggersAndHonoursTheLayerMask) {
   EXPECT_NEAR(hit.point.z, 5.5f, 2e-3f);
   EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
   ASSERT_TRUE(BoxCast(s.world, {0, 0, 0}, {0.4f, 0.4f, 0.4f}, {0, 0, 1}, hit,
-                      platform::identityQuat(), platform::Physics::kInfinity,
-                      1 << Layers::kVehicles));
+                      platform::identityQuat(), platform::Physics::kInfinity, 1 << Layers::kCars));
   EXPECT_EQ(hit.gameObject(), car);
 }
 

@@ -31,7 +31,7 @@ class StartDriving : public platform::Component {
   void Update() override {
     if (!go) return;
     go = false;
-    gameObject().layer = platform::Layers::kMovingVehicle;
+    gameObject().layer = physics_testing::Layers::kMovingCars;
     auto* rb = GetComponent<Rigidbody>();
     rb->setKinematic(false);
     rb->setVelocity(velocity);
@@ -60,7 +60,7 @@ class TurnDynamic : public ::testing::TestWithParam<TurnDynamicCase> {};
 TEST_P(TurnDynamic, AVelocitySetOnTheFrameTheBodyTurnsDynamicIsKept) {
   PhysicsScene s;
   auto* earlier = s.world.CreateObject("earlier")->AddComponent<EarlierInTheFrame>();
-  GameObject* car = s.bodyBox("car", {0, 0, 0}, {1, 1, 2}, true, platform::Layers::kVehicles);
+  GameObject* car = s.bodyBox("car", {0, 0, 0}, {1, 1, 2}, true, Layers::kCars);
   bodyOf(car)->useGravity = false;
   auto* driver = car->AddComponent<StartDriving>();
   GameObject* other = s.bodyBox("other", {5, 0, 0}, {1, 1, 1}, true);

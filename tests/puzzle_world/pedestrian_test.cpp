@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/animator.h"
-#include "platform/layers.h"
 #include "platform/physics/physics.h"
 #include "puzzle/gameplay_handler.h"
 #include "puzzle/level_functionality.h"
 #include "puzzle_fixture.h"
 #include "puzzle_world/character_info.h"
 #include "puzzle_world/movement_script.h"
+#include "puzzle_world/puzzle_layers.h"
 #include "puzzle_world/puzzle_tags.h"
 #include "puzzle_world/vehicle_contacts.h"
 #include "puzzle_world/walker_step.h"
@@ -237,7 +237,7 @@ TEST(PedestrianHit, AVehicleOnTheExitLayerDoesNotReact) {
   s.loadLevel(2, carTowardsPedestrian());
   ASSERT_TRUE(s.runUntilBuilt());
   MovementScript* car = s.vehicle(0);
-  car->gameObject().layer = platform::Layers::kIgnoreVehicle;
+  car->gameObject().layer = puzzle_layers::kIgnoreVehicle.number;
   vehicle_contacts::ContactStarts(*car, *body(s, 0));
   EXPECT_FALSE(car->hasHitTheGranny);
   EXPECT_EQ(car->gameObject().tag, puzzle_tags::kDraggable);

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/animator.h"
-#include "platform/layers.h"
 #include "platform/physics/physics.h"
 #include "puzzle/gameplay_handler.h"
 #include "puzzle/level_functionality.h"
 #include "puzzle_fixture.h"
 #include "puzzle_world/movement_script.h"
+#include "puzzle_world/puzzle_layers.h"
 #include "puzzle_world/puzzle_tags.h"
 
 namespace {
@@ -88,7 +88,7 @@ TEST(VehicleContacts, TheExitZoneMakesAVehicleUncommandable) {
   car.hasHitTheGranny = false;
   vehicle_contacts::TriggerEntered(car, zone);
   EXPECT_TRUE(car.isWaiting);
-  EXPECT_EQ(car.gameObject().layer, platform::Layers::kIgnoreVehicle);
+  EXPECT_EQ(car.gameObject().layer, puzzle_layers::kIgnoreVehicle.number);
   // A vehicle in the exit zone cannot be selected for a command.
   lot.s.swipe(car, {0, 40});
   EXPECT_FALSE(car.startMoving);
@@ -171,7 +171,7 @@ TEST(VehicleContacts, NothingHappensBeforeTheSetUp) {
   vehicle_contacts::ContactStarts(car, lot.s.vehicle(1)->gameObject());
   EXPECT_FALSE(car.isWaiting);
   EXPECT_FALSE(car.boundaryFlag);
-  EXPECT_EQ(car.gameObject().layer, platform::Layers::kVehicles);
+  EXPECT_EQ(car.gameObject().layer, puzzle_layers::kVehicles.number);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "platform/animator.h"
 #include "platform/haptics.h"
-#include "platform/layers.h"
 #include "platform/physics/physics.h"
 #include "platform/render.h"
 #include "progress/game_manager.h"
@@ -14,6 +13,7 @@
 #include "puzzle_fixture.h"
 #include "puzzle_world/movement_script.h"
 #include "puzzle_world/piece_measures.h"
+#include "puzzle_world/puzzle_layers.h"
 #include "puzzle_world/puzzle_tags.h"
 #include "puzzle_world/stay_script.h"
 
@@ -125,7 +125,7 @@ TEST(Vehicle, InAChallengeOrdinaryVehiclesWearBodyZeroAndTheCarOutOneItsOwn) {
   EXPECT_EQ(car->child(0)->name, "Body0");
   // The car template asks for the first challenge material.
   auto* renderer = car->child(0)->GetComponent<platform::MeshRenderer>();
-  EXPECT_EQ(renderer->variant, s.controller()->carOut_Mat.variant);
+  EXPECT_EQ(renderer->color, s.controller()->carOut_Mat.color);
 }
 
 TEST(Vehicle, DrivesAtItsSpeedTimesThePhysicsStep) {
@@ -136,7 +136,7 @@ TEST(Vehicle, DrivesAtItsSpeedTimesThePhysicsStep) {
   car->speed = piece_measures::kVehicleSpeedFactor;
   s.swipe(*car, {0, 40});
   ASSERT_TRUE(car->startMoving);
-  EXPECT_EQ(car->gameObject().layer, platform::Layers::kMovingVehicle);
+  EXPECT_EQ(car->gameObject().layer, puzzle_layers::kMovingVehicle.number);
   const float z0 = car->transform().position().z;
   s.run.stepSeconds(1);
   EXPECT_NEAR(car->transform().position().z - z0, 1.1f, 0.05f);
@@ -186,7 +186,7 @@ TEST(Vehicle, HittingABarrierBacksOffAndStops) {
   ASSERT_TRUE(s.run.runUntil([&] { return !car->startMoving; }, 200));
   s.run.step(10);
   EXPECT_TRUE(car->rb->isKinematic());
-  EXPECT_EQ(car->gameObject().layer, platform::Layers::kVehicles);
+  EXPECT_EQ(car->gameObject().layer, puzzle_layers::kVehicles.number);
   // The front stops about 0.35 m short of the barrier's face: the back-off
   // less what the last physics step (0.22 m at 11 m/s) pushed it in.
   const float front = car->transform().position().z + 2.2f;
@@ -234,7 +234,7 @@ TEST(Vehicle, ABarrierHitJustAfterTheBarrierPowerUpSwitchesItOffForTwoSeconds) {
   EXPECT_FALSE(box->enabled());
   s.run.stepSeconds(0.2);
   EXPECT_TRUE(box->enabled());
-  EXPECT_EQ(barrier->layer, platform::Layers::kHurdle);
+  EXPECT_EQ(barrier->layer, puzzle_layers::kHurdle.number);
 }
 
 TEST(Vehicle, HittingAParkedVehicleLeavesItWhereItIsAndAnnoysIt) {
@@ -269,7 +269,7 @@ struct ExitWait {
     auto scope = w.construction();
     blocker = w.CreateObject("Passer");
     blocker->tag = puzzle_tags::kDraggable;
-    blocker->layer = platform::Layers::kIgnoreVehicle;
+    blocker->layer = puzzle_layers::kIgnoreVehicle.number;
     blocker->transform().setPosition(car->points[0]->transform().position() + Vec3{0, 1, 0});
     blocker->AddComponent<platform::BoxCollider>()->size = {1.9f, 1.5f, 4.4f};
     blocker->AddComponent<platform::Rigidbody>()->setKinematic(true);
@@ -284,7 +284,7 @@ TEST(Vehicle, WaitsForAnOccupiedExitPointAndGoesOnWithoutANewSwipe) {
   ASSERT_TRUE(t.car->point0->stayFlag);
   s.swipe(*t.car, {0, 40});
   ASSERT_TRUE(s.run.runUntil([&] { return t.car->isWaiting; }, 200));
-  EXPECT_EQ(t.car->gameObject().layer, platform::Layers::kIgnoreVehicle);
+  EXPECT_EQ(t.car->gameObject().layer, puzzle_layers::kIgnoreVehicle.number);
   EXPECT_FALSE(t.car->startMoving);
   EXPECT_FALSE(t.car->stayBool);
   EXPECT_TRUE(t.car->rb->isKinematic());

@@ -1,30 +1,50 @@
-// Particle effects: bursts show from a Play until their particles have
-// lived, stand still with the game's clock, emojis wear the right face, and
-// a trail marks where its emitter passed.
+// The particle tracker: each system shows the effect its name finds in the
+// world's library, bursts from a Play by game time (frozen while paused,
+// wrapped while looping), trails from the places their emitter passed;
+// states of removed systems go, and an unknown name draws nothing and is
+// logged once.
 #include "platform/render/particle_effects.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/game_object.h"
 #include "platform/headless_runner.h"
-#include "platform/render_variants.h"
 #include "platform/world.h"
+#include "support/log_capture.h"
 
-namespace rv = platform::render_variants;
+using platform::BurstFrame;
 using platform::ParticleQuad;
-using platform::ParticleShape;
 
 namespace {
 
-struct ParticleTest : ::testing::Test {
+// Seconds the test burst lasts.
+constexpr float kBurstLife = 0.5f;
+
+struct ParticleTrackerTest : ::testing::Test {
   platform::World world;
   platform::HeadlessRunner run{world};
   platform::ParticleEffects effects;
 
-  platform::ParticleSystem* system(const char* effect, platform::Vec3 at = {0, 0, 0}) {
-    auto* o = world.CreateObject(effect);
-    o->transform().localPosition = at;
-    auto* ps = o->AddComponent<platform::ParticleSystem>();
+  ParticleTrackerTest() {
+    auto& library = platform::ParticleLibrary::of(world);
+    // One quad rising 1 m per second from the emitter, for kBurstLife seconds.
+    library.add({"rise", [](const BurstFrame& f, std::vector<ParticleQuad>& out) {
+                   if (f.age < kBurstLife) out.push_back({f.origin + platform::Vec3{0, f.age, 0}});
+                 }});
+    platform::ParticleEffect trail;
+    trail.name = "dots";
+    trail.trailStep = 0.1;
+    trail.trailLife = 0.5;
+    trail.mark = [](const platform::ParticleSystem&, platform::Vec3 at, float age,
+                    std::vector<ParticleQuad>& out) {
+      ParticleQuad q{at};
+      q.color.a = 1 - age;
+      out.push_back(q);
+    };
+    library.add(std::move(trail));
+  }
+  platform::ParticleSystem* system(const char* effect) {
+    auto* ps = world.CreateObject(effect)->AddComponent<platform::ParticleSystem>();
     ps->effect = effect;
     return ps;
   }
@@ -35,100 +55,72 @@ struct ParticleTest : ::testing::Test {
   }
 };
 
-TEST_F(ParticleTest, AHitShowsFromItsPlayUntilItsParticlesHaveLived) {
-  auto* ps = system(rv::kEffectHit, {3, 1, 2});
+TEST_F(ParticleTrackerTest, ABurstRunsOnGameTimeFromEachPlayAndStandsStillWhilePaused) {
+  auto* ps = system("rise");
   EXPECT_TRUE(frame().empty()) << "nothing before the first Play";
   ps->Play();
-  auto quads = frame();
-  ASSERT_FALSE(quads.empty());
-  for (const auto& q : quads) {
-    EXPECT_LT(glm::distance(q.center, platform::Vec3{3, 1, 2}), 0.5f) << "starts at the emitter";
-    EXPECT_GE(q.color.a, 0);
-    EXPECT_LE(q.color.a, 1);
-  }
-  run.stepSeconds(0.3);
-  auto later = frame();
-  EXPECT_FALSE(later.empty());
-  float spread = 0;
-  for (const auto& q : later) spread = std::max(spread, glm::distance(q.center, {3, 1, 2}));
-  EXPECT_GT(spread, 0.5f) << "sparks fly out";
-  run.stepSeconds(1.2);
-  EXPECT_TRUE(frame().empty());
-  // Playing again starts a new burst.
-  ps->Play();
-  EXPECT_FALSE(frame().empty());
-}
-
-TEST_F(ParticleTest, BurstsStandStillWhileTheGameIsPaused) {
-  auto* ps = system(rv::kEffectExplosion);
-  ps->Play();
+  ASSERT_EQ(frame().size(), 1u);
   run.stepSeconds(0.2);
-  const auto before = frame();
+  const auto moving = frame();
+  ASSERT_EQ(moving.size(), 1u);
+  EXPECT_NEAR(moving[0].center.y, 0.2f, 0.02f);
   world.time().timeScale = 0;
   run.stepSeconds(2);
-  const auto after = frame();
-  ASSERT_EQ(before.size(), after.size());
-  for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(before[i].center, after[i].center);
+  ASSERT_EQ(frame().size(), 1u);
+  EXPECT_EQ(frame()[0].center, moving[0].center);
+  world.time().timeScale = 1;
+  run.stepSeconds(1);
+  EXPECT_TRUE(frame().empty()) << "over after its life";
+  ps->Play();
+  EXPECT_EQ(frame().size(), 1u) << "a new play, a new burst";
 }
 
-TEST_F(ParticleTest, AnEmojiPopsUpAboveItsObjectWithTheFaceItsNameOrColourAsksFor) {
-  auto* happy = system(rv::kEffectEmojiHappy);
-  auto* angry = system(rv::kEffectEmojiAngry);
-  auto* red = system(rv::kEffectEmoji);
-  red->color = {1, 0.2f, 0.1f, 1};
-  auto* yellow = system(rv::kEffectEmoji);
-  yellow->color = {1, 0.9f, 0.2f, 1};
-  EXPECT_EQ(platform::EmojiShapeFor(*happy), ParticleShape::FaceHappy);
-  EXPECT_EQ(platform::EmojiShapeFor(*angry), ParticleShape::FaceAngry);
-  EXPECT_EQ(platform::EmojiShapeFor(*red), ParticleShape::FaceAngry);
-  EXPECT_EQ(platform::EmojiShapeFor(*yellow), ParticleShape::FaceHappy);
-  angry->duration = 1;
-  angry->Play();
-  // The renderer looks every frame, so it sees the Play on the frame it came.
-  frame();
-  run.stepSeconds(0.5);
-  auto quads = frame();
-  ASSERT_EQ(quads.size(), 1u);
-  EXPECT_EQ(quads[0].shape, ParticleShape::FaceAngry);
-  EXPECT_GT(quads[0].center.y, 0.5f);
-  run.stepSeconds(0.6);
-  EXPECT_TRUE(frame().empty()) << "gone after its duration";
-}
-
-TEST_F(ParticleTest, ALoopingEffectKeepsGoingUntilStopped) {
-  auto* ps = system(rv::kEffectHit);
+TEST_F(ParticleTrackerTest, ALoopingBurstStartsAgainEachDurationUntilStopped) {
+  auto* ps = system("rise");
   ps->loop = true;
-  ps->duration = 0.5f;
+  ps->duration = 0.3f;
   ps->Play();
   for (int i = 0; i < 5; ++i) {
-    run.stepSeconds(0.5);
-    EXPECT_FALSE(frame().empty()) << "period " << i;
+    run.stepSeconds(0.25);
+    ASSERT_EQ(frame().size(), 1u) << "period " << i;
+    EXPECT_LT(frame()[0].center.y, 0.31f);
   }
   ps->Stop();
-  run.stepSeconds(2);
+  run.stepSeconds(1);
   EXPECT_TRUE(frame().empty());
 }
 
-TEST_F(ParticleTest, ATrailMarksWhereItsEmitterPassedAndFadesAfterItStops) {
-  auto* ps = system(rv::kEffectTrail);
+TEST_F(ParticleTrackerTest, ATrailMarksWhereItsEmitterPassedAndFadesAfterItStops) {
+  auto* ps = system("dots");
   ps->loop = true;
   ps->Play();
-  for (int i = 0; i < 20; ++i) {
+  for (int i = 0; i < 12; ++i) {
     ps->transform().localPosition = {0, 0, i * 0.2f};
-    run.step();
+    run.stepSeconds(0.05);
     frame();
   }
-  auto marks = frame();
-  ASSERT_GT(marks.size(), 5u);
+  const auto marks = frame();
+  ASSERT_GE(marks.size(), 3u);
   EXPECT_LT(marks.front().center.z, marks.back().center.z);
   EXPECT_LT(marks.front().color.a, marks.back().color.a) << "older marks fade";
   ps->Stop();
-  run.stepSeconds(platform::ParticleEffects::kTrailLife + 0.1);
+  run.stepSeconds(0.6);
   EXPECT_TRUE(frame().empty());
 }
 
-TEST_F(ParticleTest, StatesOfRemovedSystemsAreDropped) {
-  auto* ps = system(rv::kEffectHit);
+TEST_F(ParticleTrackerTest, AnUnknownNameDrawsNothingAndIsLoggedOnceUnlessThereIsAFallback) {
+  testing_support::LogCapture log;
+  system("sparkles")->Play();
+  EXPECT_TRUE(frame().empty());
+  frame();
+  EXPECT_EQ(log.count(platform::LogLevel::Error), 1);
+  EXPECT_TRUE(log.contains(platform::LogLevel::Error, "\"sparkles\""));
+  platform::ParticleLibrary::of(world).setFallback("rise");
+  EXPECT_EQ(frame().size(), 1u);
+}
+
+TEST_F(ParticleTrackerTest, StatesOfRemovedSystemsAreDropped) {
+  auto* ps = system("rise");
   ps->Play();
   frame();
   EXPECT_EQ(effects.trackedSystems(), 1u);

@@ -223,17 +223,3 @@ TEST_F(UiTreeTest, AButtonAnswersOnlyWhenItAndItsGroupAreInteractable) {
 }
 
 }  // namespace
-
-namespace {
-
-TEST(EmojiPictures, NamesWithEmojiInThemAreDrawnAsFacesOfTheirMood) {
-  EXPECT_EQ(platform::EmojiMoodOfSprite("HappyEmoji0"), 0);
-  EXPECT_EQ(platform::EmojiMoodOfSprite("emoji"), 0);
-  EXPECT_EQ(platform::EmojiMoodOfSprite("AngryEmoji2"), 1);
-  EXPECT_EQ(platform::EmojiMoodOfSprite("SadEmoji1"), 2);
-  EXPECT_EQ(platform::EmojiMoodOfSprite("failEmoji"), 2);
-  EXPECT_EQ(platform::EmojiMoodOfSprite("snapshot"), std::nullopt);
-  EXPECT_EQ(platform::EmojiMoodOfSprite(""), std::nullopt);
-}
-
-}  // namespace

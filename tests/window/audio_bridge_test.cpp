@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/audio.h"
 #include "platform/game_object.h"
@@ -13,10 +14,30 @@
 
 namespace {
 
+// Tones standing in for a game's sounds: a second-long loop, a short click,
+// a two-second loop and a 1.2 s tune.
+platform::SoundLibrary testSounds() {
+  platform::SoundLibrary sounds;
+  const struct {
+    const char* name;
+    float seconds;
+  } tones[] = {{"engine", 1}, {"click", 0.06f}, {"siren", 2}, {"win", 1.2f}};
+  for (const auto& t : tones)
+    sounds.add({t.name, [seconds = t.seconds](int rate) {
+                  std::vector<float> s(static_cast<size_t>(seconds * static_cast<float>(rate)));
+                  for (size_t i = 0; i < s.size(); ++i)
+                    s[i] = 0.5f * std::sin(6.2831853f * 440 * static_cast<float>(i) /
+                                           static_cast<float>(rate));
+                  return s;
+                }});
+  return sounds;
+}
+
 struct AudioBridgeTest : ::testing::Test {
   platform::World world;
   platform::HeadlessRunner run{world};
-  platform::ClipLibrary clips;
+  platform::SoundLibrary sounds = testSounds();
+  platform::ClipLibrary clips{sounds};
   platform::AudioMixer mixer;
   platform::AudioBridge bridge{clips};
 

@@ -1,90 +1,57 @@
-// Synthesised sounds: one per name the game uses, of the documented
-// length, audible, inside -1..1, without clicks, the loops seamless.
+// The clip cache over the sound library: a clip plays the sound of its own
+// name, else the one the library's matcher names, else the fallback (logged
+// once), else silence; each sound is synthesised once, at the cache's rate.
 #include "platform/window/audio_clips.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "support/log_capture.h"
-
-using platform::ClipSound;
 
 namespace {
 
-double rms(const std::vector<float>& s) {
-  double sum = 0;
-  for (float v : s) sum += static_cast<double>(v) * v;
-  return std::sqrt(sum / static_cast<double>(s.size()));
-}
+struct ClipCacheTest : ::testing::Test {
+  platform::SoundLibrary sounds;
+  int synthesised = 0;
 
-TEST(AudioClips, EverySoundHasItsLengthIsAudibleAndStaysInRange) {
-  for (int i = 0; i < platform::kClipSoundCount; ++i) {
-    const auto sound = static_cast<ClipSound>(i);
-    SCOPED_TRACE(platform::ClipSoundName(sound));
-    const auto s = platform::SynthesizeClip(sound, 44100);
-    EXPECT_EQ(s.size(),
-              static_cast<size_t>(std::lround(platform::ClipSoundSeconds(sound) * 44100)));
-    EXPECT_GT(rms(s), 0.02);
-    for (float v : s) ASSERT_TRUE(v >= -1 && v <= 1);
+  // A sound `seconds` long whose every sample is `level`.
+  void add(const char* name, float level, float seconds = 0.1f) {
+    sounds.add({name, [this, level, seconds](int rate) {
+                  ++synthesised;
+                  return std::vector<float>(static_cast<size_t>(seconds * rate), level);
+                }});
   }
+};
+
+TEST_F(ClipCacheTest, AClipPlaysItsOwnSoundThenTheMatchedOneSynthesisedOnceAtTheRate) {
+  add("bell", 0.5f);
+  add("drum", 0.25f);
+  sounds.setMatcher([](std::string_view clip) {
+    return clip.find("Drum") != std::string_view::npos ? "drum" : "";
+  });
+  platform::ClipLibrary clips(sounds, 8000);
+  const auto bell = clips.samples("bell");
+  ASSERT_TRUE(bell);
+  EXPECT_EQ(bell->size(), 800u);
+  EXPECT_EQ(bell->front(), 0.5f);
+  EXPECT_EQ(clips.samples("BigDrumRoll"), clips.samples("drum"));
+  EXPECT_EQ(clips.samples("bell"), bell) << "shared, not synthesised again";
+  EXPECT_EQ(synthesised, 2);
 }
 
-TEST(AudioClips, OneShotsStartAndEndQuietly) {
-  for (ClipSound sound : {ClipSound::Horn, ClipSound::Hit, ClipSound::Skid, ClipSound::Park,
-                          ClipSound::Coin, ClipSound::Win, ClipSound::Fail, ClipSound::Click}) {
-    SCOPED_TRACE(platform::ClipSoundName(sound));
-    const auto s = platform::SynthesizeClip(sound);
-    EXPECT_LT(std::abs(s.front()), 0.05f);
-    EXPECT_LT(std::abs(s.back()), 0.05f);
-  }
-}
-
-TEST(AudioClips, TheLoopingSoundsJoinWithoutAJump) {
-  for (ClipSound sound : {ClipSound::Engine, ClipSound::Siren}) {
-    SCOPED_TRACE(platform::ClipSoundName(sound));
-    const auto s = platform::SynthesizeClip(sound);
-    // Across the seam the wave moves no more than between two inner samples.
-    float largestStep = 0;
-    for (size_t i = 1; i < s.size(); ++i)
-      largestStep = std::max(largestStep, std::abs(s[i] - s[i - 1]));
-    EXPECT_LE(std::abs(s.front() - s.back()), largestStep + 1e-4f);
-  }
-}
-
-TEST(AudioClips, ClipNamesFindTheirSoundByTheWordsInThem) {
-  struct Case {
-    const char* name;
-    std::optional<ClipSound> sound;
-  } cases[] = {
-      {"engine", ClipSound::Engine},
-      {"EngineLoop", ClipSound::Engine},
-      {"horn", ClipSound::Horn},
-      {"hitSound", ClipSound::Hit},
-      {"CrashBig", ClipSound::Hit},
-      {"skidSound", ClipSound::Skid},
-      {"parkSound", ClipSound::Park},
-      {"coin", ClipSound::Coin},
-      {"win", ClipSound::Win},
-      {"LevelComplete", ClipSound::Win},
-      {"fail", ClipSound::Fail},
-      {"WrongDesClip", ClipSound::Fail},
-      {"click", ClipSound::Click},
-      {"ButtonTap", ClipSound::Click},
-      {"siren", ClipSound::Siren},
-      {"whatever", std::nullopt},
-      {"", std::nullopt},
-  };
-  for (const Case& c : cases) EXPECT_EQ(platform::ClipSoundForName(c.name), c.sound) << c.name;
-}
-
-TEST(ClipLibrary, SharesEachSoundAndPlaysTheClickForAnUnknownNameLoggingItOnce) {
+TEST_F(ClipCacheTest, AnUnknownClipPlaysTheFallbackOrSilenceAndIsLoggedOnce) {
   testing_support::LogCapture log;
-  platform::ClipLibrary clips;
-  EXPECT_EQ(clips.samples("hitSound"), clips.samples(ClipSound::Hit));
-  EXPECT_EQ(clips.samples("mystery"), clips.samples(ClipSound::Click));
+  add("bell", 0.5f);
+  {
+    platform::ClipLibrary clips(sounds);
+    const auto silence = clips.samples("mystery");
+    ASSERT_TRUE(silence);
+    EXPECT_TRUE(silence->empty());
+  }
+  sounds.setFallback("bell");
+  platform::ClipLibrary clips(sounds);
+  EXPECT_EQ(clips.samples("mystery"), clips.samples("bell"));
   clips.samples("mystery");
-  EXPECT_EQ(log.count(platform::LogLevel::Plain), 1);
+  EXPECT_EQ(log.count(platform::LogLevel::Plain), 2) << "once per cache and name";
   EXPECT_TRUE(log.contains("\"mystery\""));
 }
 

@@ -1,37 +1,86 @@
 #include "demo_scene.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "platform/game_object.h"
 #include "platform/highlight.h"
+#include "platform/mesh/mesh_builder.h"
+#include "platform/mesh/mesh_library.h"
+#include "platform/particle_library.h"
 #include "platform/render.h"
-#include "platform/render_variants.h"
 #include "platform/ui.h"
 #include "platform/world.h"
 
 namespace demo_scene {
 namespace {
 
-namespace rv = platform::render_variants;
 using platform::Color;
+using platform::MeshBuilder;
+using platform::MeshHandle;
+using platform::Paint;
 using platform::Vec3;
+namespace Meshes = platform::Meshes;
 
-platform::MeshRenderer* mesh(platform::World& w, const char* name, platform::MeshKind kind,
-                             const char* variant, Vec3 size, Color color, Vec3 at, float yaw = 0) {
+// The demo's own looks, registered as a game registers its own: a car of
+// boxes and wheels tinted by its material, and a walker shadowed by a blob.
+platform::MeshData carLook(Vec3 s) {
+  MeshBuilder b;
+  const float wheel = 0.18f * s.y;
+  b.box({0, -s.y / 2 + wheel + 0.2f * s.y, 0}, {s.x, 0.4f * s.y, s.z}, Paint::body());
+  b.box({0, 0.2f * s.y, -0.05f * s.z}, {0.85f * s.x, 0.4f * s.y, 0.5f * s.z},
+        Paint::fixed({0.16f, 0.22f, 0.3f}));
+  for (float x : {-1.0f, 1.0f})
+    for (float z : {-0.32f, 0.32f})
+      b.wheel({x * s.x / 2, -s.y / 2 + wheel, z * s.z}, {x, 0, 0}, wheel, 0.2f, 8,
+              Paint::fixed({0.07f, 0.07f, 0.08f}), Paint::fixed({0.6f, 0.6f, 0.65f}));
+  b.panel({0, -s.y / 2 + wheel + 0.25f * s.y, s.z / 2 + 0.01f}, {0, 0, 1}, {0, 1, 0},
+          {0.3f * s.x, 0.05f * s.y}, Paint::glowing({1, 0.95f, 0.8f}));
+  return b.take();
+}
+
+platform::MeshData walkerLook(Vec3 s) {
+  MeshBuilder b;
+  b.box({0, -0.15f * s.y, 0}, {s.x, 0.7f * s.y, s.z}, Paint::body());
+  b.sphere({0, 0.35f * s.y, 0}, Vec3{0.15f * s.y}, 4, 8, Paint::fixed({0.96f, 0.8f, 0.66f}));
+  return b.take();
+}
+
+// A face that grows over the first half second, then stays.
+void popEffect(const platform::BurstFrame& f, std::vector<platform::ParticleQuad>& out) {
+  const float grow = std::min(1.0f, f.age / 0.5f);
+  out.push_back({f.origin + Vec3{0, 0.5f * grow, 0}, platform::Vec2{0.55f * grow}, Color::white(),
+                 platform::ParticleShape::FaceHappy, false});
+}
+
+struct Looks {
+  MeshHandle car, walker;
+};
+
+Looks registerLooks(platform::World& w) {
+  auto& meshes = platform::MeshLibrary::of(w);
+  platform::ParticleLibrary::of(w).add({"demo_pop", popEffect});
+  return {meshes.add({"demo_car", carLook}),
+          meshes.add({"demo_walker", walkerLook, platform::MeshShadow::Blob})};
+}
+
+platform::MeshRenderer* mesh(platform::World& w, const char* name, MeshHandle look, Vec3 size,
+                             Color color, Vec3 at, float yaw = 0) {
   auto* o = w.CreateObject(name);
   // Meshes are centred on their object: stand them on the ground.
-  const float lift = kind == platform::MeshKind::Plane ? 0 : size.y / 2;
+  const float lift = look == Meshes::kPlane ? 0 : size.y / 2;
   o->transform().localPosition = at + Vec3{0, lift, 0};
   o->transform().setLocalEulerAngles({0, yaw, 0});
   auto* r = o->AddComponent<platform::MeshRenderer>();
-  r->mesh = kind;
-  r->variant = variant;
+  r->mesh = look;
   r->size = size;
   r->color = color;
   return r;
 }
 
 void buildWorld(platform::World& w, int vehicles) {
+  const Looks looks = registerLooks(w);
   auto* cam = w.CreateObject("Main Camera");
   cam->tag = "MainCamera";
   cam->transform().localPosition = {0, 26, -17};
@@ -44,43 +93,33 @@ void buildWorld(platform::World& w, int vehicles) {
   sun->transform().setLocalEulerAngles({50, -30, 0});
   sun->AddComponent<platform::Light>();
 
-  mesh(w, "Grass", platform::MeshKind::Plane, rv::kPlaneGrass, {80, 1, 80}, Color::white(),
-       {0, -0.02f, 0});
-  mesh(w, "Lot", platform::MeshKind::Plane, rv::kPlaneParkingBays, {24, 1, 30}, Color::white(),
-       {0, 0, 0});
-  mesh(w, "Road", platform::MeshKind::Plane, rv::kPlaneRoad, {7, 1, 80}, Color::white(),
-       {15.5f, 0, 0});
-  mesh(w, "Kerb", platform::MeshKind::Box, rv::kBoxKerb, {0.4f, 0.25f, 30}, Color::white(),
-       {12.2f, 0, 0});
+  mesh(w, "Grass", Meshes::kPlane, {80, 1, 80}, {0.42f, 0.72f, 0.3f, 1}, {0, -0.02f, 0});
+  mesh(w, "Lot", Meshes::kPlane, {24, 1, 30}, {0.3f, 0.31f, 0.34f, 1}, {0, 0, 0});
+  mesh(w, "Road", Meshes::kPlane, {7, 1, 80}, {0.25f, 0.25f, 0.27f, 1}, {15.5f, 0, 0});
+  mesh(w, "Kerb", Meshes::kBox, {0.4f, 0.25f, 30}, {0.85f, 0.18f, 0.15f, 1}, {12.2f, 0, 0});
 
   const Color paints[6] = {{0.95f, 0.25f, 0.2f, 1},  {0.2f, 0.5f, 0.95f, 1},
                            {1, 0.8f, 0.1f, 1},       {0.3f, 0.8f, 0.45f, 1},
                            {0.96f, 0.96f, 0.96f, 1}, {0.6f, 0.3f, 0.9f, 1}};
-  const platform::MeshKind kinds[3] = {platform::MeshKind::Car, platform::MeshKind::Van,
-                                       platform::MeshKind::Bus};
   for (int i = 0; i < vehicles; ++i) {
     const int col = i % 6, row = i / 6;
-    const auto kind = kinds[(i / 6 + i) % 3 == 2 && i % 5 == 0 ? 2 : (i % 7 == 3 ? 1 : 0)];
-    const Vec3 size = kind == platform::MeshKind::Bus   ? Vec3{2.4f, 2.8f, 7.5f}
-                      : kind == platform::MeshKind::Van ? Vec3{2.0f, 2.1f, 4.8f}
-                                                        : Vec3{1.8f, 1.45f, 4.2f};
-    auto* r = mesh(w, "Vehicle", kind, rv::kVehiclePacks[col], size, paints[(col + row) % 6],
+    const bool longOne = i % 7 == 3;
+    const Vec3 size = longOne ? Vec3{2.2f, 2.4f, 6.5f} : Vec3{1.8f, 1.45f, 4.2f};
+    auto* r = mesh(w, "Vehicle", looks.car, size, paints[(col + row) % 6],
                    {-6.5f + col * 2.6f, 0, -10 + row * 5.5f}, row % 2 ? 180.0f : 0.0f);
-    r->gameObject().tag = "Draggable";
+    r->gameObject().tag = "Selectable";
     if (i == 0)
       r->gameObject().AddComponent<platform::OutlineHighlight>()->ConstantOn({0, 1, 1, 1});
   }
-  mesh(w, "Barrier", platform::MeshKind::Barrier, rv::kBarrierStriped, {2, 1.1f, 0.5f},
-       Color::white(), {6, 0, 9});
-  mesh(w, "Cone", platform::MeshKind::Cone, "", {0.5f, 0.75f, 0.5f}, Color::white(), {4, 0, 9});
-  mesh(w, "Granny", platform::MeshKind::Person, rv::kPersonGranny, {0.6f, 1.7f, 0.4f},
-       {0.8f, 0.3f, 0.6f, 1}, {2, 0, 9});
-  mesh(w, "Gate", platform::MeshKind::Gate, "", {5, 1.3f, 0.4f}, Color::white(), {9.5f, 0, 14});
+  mesh(w, "Post", Meshes::kCylinder, {0.4f, 1.1f, 0.4f}, {0.9f, 0.9f, 0.2f, 1}, {6, 0, 9});
+  mesh(w, "Ball", Meshes::kSphere, {0.75f, 0.75f, 0.75f}, {1, 0.45f, 0.08f, 1}, {4, 0, 9});
+  mesh(w, "Walker", looks.walker, {0.6f, 1.7f, 0.4f}, {0.8f, 0.3f, 0.6f, 1}, {2, 0, 9});
+  mesh(w, "Block", Meshes::kBox, {5, 1.3f, 0.4f}, Color::white(), {9.5f, 0, 14});
 
-  auto* emoji = w.CreateObject("Emoji");
-  emoji->transform().localPosition = {-6.5f, 1.5f, -10};
-  auto* ps = emoji->AddComponent<platform::ParticleSystem>();
-  ps->effect = rv::kEffectEmojiHappy;
+  auto* pop = w.CreateObject("Pop");
+  pop->transform().localPosition = {-6.5f, 1.5f, -10};
+  auto* ps = pop->AddComponent<platform::ParticleSystem>();
+  ps->effect = "demo_pop";
   ps->duration = 3;
   ps->loop = true;
   ps->playOnAwake = true;

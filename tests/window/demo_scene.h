@@ -1,7 +1,8 @@
 #pragma once
-// A small scene for the windowed tests and the render benchmark: a camera
-// looking down on a lot, a light, vehicles of every pack, props, an emoji,
-// and an interface with a panel, a label and a button.
+// A small scene for the windowed tests: a camera looking down on a lot, a
+// light, vehicles and a walker of the demo's own registered looks, the
+// engine's primitives, a particle effect of its own, and an interface with a
+// panel, a label and a button. It knows no game.
 #include "platform/math.h"
 
 namespace platform {

@@ -1,10 +1,8 @@
-// The windowed game on a display (run under xvfb-run by ctest): the demo
-// scene drawn to a screenshot and its button clicked by an input script;
-// the game itself screenshotting level 1; a bad script refused.
+// The windowed front end on a display (run under xvfb-run by ctest): the
+// demo scene drawn to a screenshot and its button clicked by an input
+// script, the OpenGL ES path, a camera drawing into a picture.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <set>
@@ -21,21 +19,6 @@
 #include "support/temp_dir.h"
 
 namespace {
-
-struct GameRun {
-  int exitCode;
-  std::string output;
-};
-
-GameRun runGame(const std::string& args) {
-  const std::string cmd = std::string(ZAZURIR_BINARY) + " " + args + " 2>&1";
-  FILE* pipe = popen(cmd.c_str(), "r");
-  std::string out;
-  std::array<char, 512> buf{};
-  while (pipe && fgets(buf.data(), buf.size(), pipe)) out += buf.data();
-  const int status = pipe ? pclose(pipe) : -1;
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
 
 TEST(WindowDisplay, DrawsTheDemoSceneAndClicksItsButtonByScript) {
   testing_support::TempDir dir;
@@ -130,28 +113,6 @@ TEST(WindowDisplay, ACameraDrawsIntoThePictureAnImageShows) {
     for (int x = 170; x < 370; ++x)
       middle.rgba.insert(middle.rgba.end(), shot.at(x, y), shot.at(x, y) + 4);
   EXPECT_GT(DistinctColours(middle), 30u);
-}
-
-TEST(WindowDisplay, TheGameScreenshotsLevelOneAndQuits) {
-  testing_support::TempDir dir;
-  GameRun r = runGame("--data-dir " + dir.path() + " --level 1 --screenshot " +
-                      dir.file("level1.png") + " --after 2.5");
-  if (r.output.find("no window") != std::string::npos) GTEST_SKIP() << r.output;
-  ASSERT_EQ(r.exitCode, 0) << r.output;
-  EXPECT_NE(r.output.find("screenshot written to"), std::string::npos) << r.output;
-  EXPECT_NE(r.output.find("on scene \"ZazurirEvu\""), std::string::npos) << r.output;
-  Picture shot = LoadPicture(dir.file("level1.png"));
-  ASSERT_EQ(shot.width, 540);
-  EXPECT_GT(DistinctColours(shot), 50u);
-}
-
-TEST(WindowDisplay, ABadInputScriptEndsTheGameWithTwoAndSaysWhere) {
-  testing_support::TempDir dir;
-  ASSERT_TRUE(platform::writeFileAtomically(dir.file("bad.txt"), "1 tap 10\n"));
-  GameRun r = runGame("--data-dir " + dir.path() + " --input-script " + dir.file("bad.txt"));
-  if (r.output.find("no window") != std::string::npos) GTEST_SKIP() << r.output;
-  EXPECT_EQ(r.exitCode, 2) << r.output;
-  EXPECT_NE(r.output.find("line 1: tap needs <x> <y>"), std::string::npos) << r.output;
 }
 
 }  // namespace

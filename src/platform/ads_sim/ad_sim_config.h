@@ -1,7 +1,7 @@
 #pragma once
 // How the simulated ad networks and the remote-configuration service behave,
-// read from a JSON file ("ads-sim.json" in the data directory, or the file of
-// `--ads-config`). Every field may be left out; the defaults fill every ad
+// read from a JSON file ("ads-sim.json" in the data directory, or a file the
+// app names). Every field may be left out; the defaults fill every ad
 // after half a second and keep it on screen for five.
 //
 //   {
@@ -9,11 +9,11 @@
 //     "initLatency": 0.2,
 //     "secondaryInitSucceeds": true,
 //     "defaults": {"fillRate": 1, "loadLatency": 0.5, "onScreenTime": 5, "watchedToEnd": true},
-//     "units": {"rewardedVideo": {"fillRate": 0.5, "watchedToEnd": false}},
-//     "testUnits": ["zz-primary-test/banner"],
-//     "rewardedPlacements": ["rewardedVideo"],
+//     "units": {"video-unit": {"fillRate": 0.5, "watchedToEnd": false}},
+//     "testUnits": ["test-unit/banner"],
+//     "rewardedPlacements": ["video-placement"],
 //     "remoteConfig": {"reachable": true, "fetchLatency": 0.5,
-//                      "values": {"BannerShow": true, "AdJump": 3}}
+//                      "values": {"someFlag": true, "someCount": 3}}
 //   }
 #include <cstdint>
 #include <map>

@@ -40,7 +40,8 @@ struct AdValue {
 };
 
 struct Reward {
-  std::string type = "coins";
+  // What the network calls the reward; the game decides what it grants.
+  std::string type = "reward";
   double amount = 1;
 };
 

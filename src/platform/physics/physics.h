@@ -152,7 +152,7 @@ namespace Physics {
 inline constexpr float kInfinity = 1e30f;
 
 // Nearest solid collider along the ray (trigger volumes are not seen, so a
-// tap on a vehicle is never swallowed by the lot's trigger zones). A box the
+// tap on a body is never swallowed by the trigger zones around it). A box the
 // ray starts inside is not seen either. Distances in metres; "unlimited"
 // reaches 10 km.
 bool Raycast(World& world, const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,

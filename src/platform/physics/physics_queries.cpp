@@ -18,8 +18,8 @@ constexpr float kReach = 10000.0f;
 // Margin of a swept box, metres.
 constexpr float kCastMargin = 0.001f;
 
-// Triggers are never seen, so a tap on a vehicle is not swallowed by the
-// lot's trigger zones. The collider's own flag and layer are read as they are
+// Triggers are never seen, so a tap on a body is not swallowed by the
+// trigger zones around it. The collider's own flag and layer are read as they are
 // now, so a change made this frame already counts.
 bool accepts(const ColliderRecord& r, int layerMask) {
   const BoxCollider& c = *r.collider;

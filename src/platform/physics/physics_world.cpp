@@ -23,7 +23,7 @@ PairSide sideOf(const ProxyOwner& owner) {
 
 // Decides in the broadphase which pairs Bullet looks at, by the reporting
 // rules and the layer matrix; this replaces Bullet's own filter groups, which
-// would drop every kinematic-static pair (a kinematic vehicle moved by code
+// would drop every kinematic-static pair (a kinematic body moved by code
 // must still enter a static trigger zone).
 class PairFilter : public btOverlapFilterCallback {
  public:

@@ -182,7 +182,7 @@ void PhysicsWorld::rebuildBody(BodyRecord& b) {
     r.rotation = local.rotation;
     b.layers |= physics_detail::layerBit(r.placement.layer);
   }
-  // A body of one box centred on its own origin (the usual vehicle) is that
+  // A body of one box centred on its own origin (the usual moving body) is that
   // box: Bullet then meets it with its direct box-box test.
   b.loneBox = b.solids.size() == 1 && b.solids[0]->position == Vec3(0) &&
               b.solids[0]->rotation == identityQuat();

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "platform/render/procedural_mesh.h"
+#include "platform/mesh/mesh_library.h"
 
 namespace platform {
 
@@ -47,11 +47,11 @@ void GpuMesh::drawInstances(GLsizei instances) const {
   glDrawElementsInstanced(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr, instances);
 }
 
-const GpuMesh& MeshCache::get(const MeshRenderer& r) {
-  std::string key = ProceduralMeshKey(r.mesh, r.variant, r.size);
+const GpuMesh& MeshCache::get(const MeshLook& look, Vec3 size) {
+  std::string key = MeshKey(look.name, size);
   auto it = meshes_.find(key);
   if (it != meshes_.end()) return *it->second;
-  auto mesh = std::make_unique<GpuMesh>(BuildProceduralMesh(r.mesh, r.variant, r.size));
+  auto mesh = std::make_unique<GpuMesh>(BuildMesh(look, size));
   return *meshes_.emplace(std::move(key), std::move(mesh)).first->second;
 }
 

@@ -1,14 +1,13 @@
 #pragma once
-// Meshes on the graphics card, and the cache that builds each procedural
-// mesh once per kind, variant and size.
+// Meshes on the graphics card, and the cache that builds each look of the
+// mesh library once per size.
 #include <epoxy/gl.h>
 
 #include <memory>
 #include <string>
 #include <unordered_map>
 
-#include "platform/render.h"
-#include "platform/render/mesh_data.h"
+#include "platform/mesh/mesh_data.h"
 
 namespace platform {
 
@@ -34,9 +33,12 @@ class GpuMesh {
   Bounds bounds_;
 };
 
+struct MeshLook;
+
 class MeshCache {
  public:
-  const GpuMesh& get(const MeshRenderer& renderer);
+  // The mesh of `look` at `size` metres, built on first use.
+  const GpuMesh& get(const MeshLook& look, Vec3 size);
   size_t size() const { return meshes_.size(); }
   void clear() { meshes_.clear(); }
 

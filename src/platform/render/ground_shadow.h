@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "platform/math.h"
-#include "platform/render/mesh_data.h"
+#include "platform/mesh/mesh_data.h"
 
 namespace platform {
 
@@ -23,7 +23,7 @@ struct GroundFrame {
 };
 
 // The light must stand at least this high (sine of its elevation) for
-// flattened shadows; lower, they would stretch across the whole lot.
+// flattened shadows; lower, they would stretch across the whole ground.
 inline constexpr float kMinGroundLightHeight = 0.2f;
 
 // Where a point lands on the ground (y 0) along the light's rays; `toLight`
@@ -53,7 +53,7 @@ GroundBlob BlobShadowOf(const Bounds& box, Vec3 toLight);
 
 class GroundShadow {
  public:
-  // Side of the mask, texels: over the 30 to 80 m a lot's focus spans, 6 to
+  // Side of the mask, texels: over the 30 to 80 m a scene's focus spans, 6 to
   // 16 cm each, about the soft edge of the shadow map's filter.
   static constexpr int kSize = 512;
 

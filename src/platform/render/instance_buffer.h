@@ -1,7 +1,7 @@
 #pragma once
 // Per-object data of instanced mesh draws: one upload per pass, then each
 // run of objects sharing a mesh is one draw call. Software renderers pay
-// mostly per draw call, so a lot of forty cars becomes a handful of draws.
+// mostly per draw call, so forty copies of a few meshes become a handful of draws.
 #include <epoxy/gl.h>
 
 #include <vector>

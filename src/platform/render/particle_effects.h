@@ -1,44 +1,26 @@
 #pragma once
-// What the particle systems of a world show this frame, as plain quads: the
-// hit sparks and puffs, the explosion, the emoji faces and the trail. The
-// bursts are computed from the time since a system's last Play (game time),
-// so they freeze with the game; only the trail keeps a short history of the
-// places its emitter passed.
+// What the particle systems of a world show this frame, as plain quads: each
+// system's effect from the world's particle library. Bursts are computed from
+// the time since a system's last Play (game time), so they freeze with the
+// game; only trails keep a short history of the places their emitter passed.
 #include <cstdint>
 #include <deque>
+#include <set>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/math.h"
 #include "platform/object.h"
+#include "platform/particle_library.h"
 #include "platform/render.h"
 
 namespace platform {
 
 class World;
 
-enum class ParticleShape { Soft = 0, Spark = 1, FaceHappy = 2, FaceAngry = 3 };
-
-struct ParticleQuad {
-  Vec3 center{0, 0, 0};
-  // Half width and half height, metres; billboards face the camera.
-  Vec2 halfSize{0.1f, 0.1f};
-  Color color = Color::white();
-  ParticleShape shape = ParticleShape::Soft;
-  // Additive glow (sparks, fire) rather than plain blending (smoke, faces).
-  bool additive = false;
-};
-
-// The face an emoji effect shows: by name, else angry when its colour is red.
-ParticleShape EmojiShapeFor(const ParticleSystem& system);
-
 class ParticleEffects {
  public:
-  // Seconds a trail mark stays.
-  static constexpr double kTrailLife = 1.2;
-  // Seconds between trail marks.
-  static constexpr double kTrailStep = 0.035;
-
   // Brings every system's state up to this frame and lists its quads.
   void update(World& world, std::vector<ParticleQuad>& out);
   size_t trackedSystems() const { return states_.size(); }
@@ -56,8 +38,13 @@ class ParticleEffects {
     std::deque<TrailMark> trail;
   };
 
-  void emit(const ParticleSystem& ps, State& state, double now, std::vector<ParticleQuad>& out);
+  void emit(const ParticleEffect& effect, const ParticleSystem& ps, State& state, double now,
+            std::vector<ParticleQuad>& out);
+  void trail(const ParticleEffect& effect, const ParticleSystem& ps, State& state, double now,
+             std::vector<ParticleQuad>& out);
   std::unordered_map<const ParticleSystem*, State> states_;
+  // Effect names without an effect, logged once each.
+  std::set<std::string> unknown_;
 };
 
 }  // namespace platform

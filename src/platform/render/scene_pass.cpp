@@ -7,6 +7,7 @@
 
 #include "platform/game_object.h"
 #include "platform/highlight.h"
+#include "platform/mesh/mesh_library.h"
 #include "platform/render.h"
 #include "platform/render/shaders.h"
 #include "platform/world.h"
@@ -20,7 +21,7 @@ struct ScenePass::Item {
   bool transparent = false;
   // Flat ground at y 0: shadowed through the ground's mask.
   bool ground = false;
-  // A person: walks, so shadowed on the ground by a blob, not the mask.
+  // Something that walks (a person): shadowed on the ground by a blob, not the mask.
   bool walker = false;
   bool mirrored = false;
   // Bounding sphere and box in the world, metres.
@@ -147,23 +148,27 @@ void ScenePass::gather(World& world) {
   items_.clear();
   outlines_.clear();
   std::unordered_map<const MeshRenderer*, size_t> index;
+  const MeshLibrary& library = MeshLibrary::of(world);
   for (MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>()) {
     if (!r->enabled()) continue;
+    const MeshLook* look = library.look(r->mesh);
+    // No mesh (an unknown look was logged where it was asked for).
+    if (!look) continue;
     Item it;
-    it.mesh = &meshes_.get(*r);
+    it.mesh = &meshes_.get(*look, r->size);
     const Mat4 model = r->transform().localToWorld();
     it.instance.model = model;
     it.instance.normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
     it.instance.color = {r->color.r, r->color.g, r->color.b, r->color.a};
     it.mirrored = glm::determinant(glm::mat3(model)) < 0;
     // Flat ground cannot shadow anything but itself.
-    it.castShadows = r->castShadows && r->mesh != MeshKind::Plane;
-    it.walker = r->mesh == MeshKind::Person;
+    it.castShadows = r->castShadows && look->shadow != MeshShadow::Ground;
+    it.walker = look->shadow == MeshShadow::Blob;
     it.transparent = r->color.a < 0.999f;
     const Bounds& b = it.mesh->bounds();
     it.center = Vec3(model * Vec4(b.center(), 1));
     const Vec3 up = glm::normalize(it.instance.normalMatrix * Vec3{0, 1, 0});
-    it.ground = r->mesh == MeshKind::Plane && up.y > kGroundFlatness &&
+    it.ground = look->shadow == MeshShadow::Ground && up.y > kGroundFlatness &&
                 std::abs(it.center.y) < kGroundHeight;
     const Vec3 axisScale{glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
                          glm::length(Vec3(model[2]))};
@@ -269,7 +274,7 @@ void ScenePass::renderShadows(int quality) {
   for (const Item& it : items_) {
     if (!it.castShadows || it.transparent) continue;
     // With the ground shadowed by its mask, people and small props throw
-    // their shadows on the ground only: on a vehicle's side they would
+    // their shadows on the ground only: on a larger body's side they would
     // cover a few pixels, and people walking would redraw the map each frame.
     if (!groundShadows_ || it.radius >= kSmallCasterRadius) mapCasters.push_back(&it);
     if (groundShadows_ && it.walker && blobs_.size() < kMaxGroundBlobs)
@@ -278,7 +283,7 @@ void ScenePass::renderShadows(int quality) {
       casters.push_back(&it);
   }
   // Nothing that casts has moved and the light frame is the same: last
-  // frame's map (and mask) still holds (a still lot, a menu, a paused game).
+  // frame's map (and mask) still holds (a still scene, a menu, a paused game).
   const uint64_t mapKey = shadowKey(mapCasters, frame.viewProj);
   if (mapKey != shadowKey_ || shadowMap_.size() != size) {
     shadowKey_ = mapKey;
@@ -496,7 +501,7 @@ void ScenePass::drawBatches(const std::vector<Batch>& batches, GLenum outwardWin
 
 GlProgram& ScenePass::meshProgram() {
   // The soft four-tap filter is for the long shadow edges across the ground;
-  // with the ground on its mask, the few pixels of shadow on vehicles and
+  // with the ground on its mask, the few pixels of shadow on bodies and
   // props take one (itself filtered over 2 x 2 texels).
   if (groundShadows_) return mesh_[shadowTaps_ > 0 ? 1 : 0];
   return mesh_[shadowTaps_ >= 4 ? 2 : shadowTaps_];

@@ -54,7 +54,7 @@ void main() {
   float glow = step(1.5, aColor.a);
   vec3 color = mix(aColor.rgb, aColor.rgb * aTint.rgb, clamp(aColor.a, 0.0, 1.0) * (1.0 - glow));
   vec3 toEye = normalize(uCameraPos - world.xyz);
-  // A soft rim keeps dark paint readable against dark asphalt.
+  // A soft rim keeps dark paint readable against a dark ground.
   float edge = 1.0 - abs(dot(n, toEye));
   vec3 ambient = color * mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5) + vec3(edge * edge * edge * 0.15);
   float fog = clamp((length(uCameraPos - world.xyz) - uFogRange.x) / (uFogRange.y - uFogRange.x),
@@ -214,7 +214,7 @@ void main() {
 }
 )";
 
-// The emoji face shared by the particles and the interface: p in -1..1,
+// The face sprite shared by the particles and the interface: p in -1..1,
 // mood 0 happy (yellow, smiling), 1 angry (red, frowning under slanted
 // brows), 2 sad (yellow, frowning).
 const char* const kFaceFunctions = R"(
@@ -315,7 +315,7 @@ void main() {
   c.rgb *= 1.0 + uGradient * (vLocal.y / uRect.w - 0.5);
   // uUv maps the rectangle onto the texture (offset, extent; a negative
   // extent flips pictures stored top row first). UI_MODE 0 is a flat
-  // colour, 1 a text mask, 2 a picture, 3 an emoji face (mood in uUv.x),
+  // colour, 1 a text mask, 2 a picture, 3 a face (mood in uUv.x),
   // 4 a plain rectangle.
   vec2 uv = uUv.xy + (vLocal / uRect.zw) * uUv.zw;
 #if UI_MODE == 1

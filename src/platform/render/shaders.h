@@ -19,7 +19,7 @@ extern const char* const kOutlineFragment;
 // Camera-facing or ground-lying particle quads, shapes drawn in the fragment shader.
 extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;
-// The emoji face function, put before the particle and interface fragment
+// The face sprite function, put before the particle and interface fragment
 // bodies of the programs that draw faces.
 extern const char* const kFaceFunctions;
 // Interface quads: rounded rectangles, text masks, pictures and faces.

@@ -1,11 +1,11 @@
 #pragma once
 // The directional light's shadow map: a depth picture of the scene seen from
-// the light, fitted each frame around the part of the lot the main camera
+// the light, fitted each frame around the part of the ground the main camera
 // looks at, and sampled with hardware comparison for soft edges.
 #include <epoxy/gl.h>
 
 #include "platform/math.h"
-#include "platform/render/mesh_data.h"
+#include "platform/mesh/mesh_data.h"
 
 namespace platform {
 

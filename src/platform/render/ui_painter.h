@@ -38,7 +38,7 @@ class UiPainter {
   void rect(const UiRect& px, Color color, const RectStyle& style = {});
   // A texture over `px`; `uv` is (offset, extent) in the texture.
   void picture(const UiRect& px, GLuint texture, Vec4 uv, Color tint, float radius);
-  // An emoji face filling the largest square in `px`; mood 0 happy, 1 angry, 2 sad.
+  // A round face filling the largest square in `px`; mood 0 happy, 1 angry, 2 sad.
   void face(const UiRect& px, int mood, float alpha);
   // Text fitted into `box`, aligned horizontally, centred vertically.
   void text(const std::string& s, int pixelSize, const UiRect& box, Text::Align align, Color color,

@@ -9,6 +9,7 @@
 #include "platform/render/ad_views.h"
 #include "platform/render/render_targets.h"
 #include "platform/render/ui_pointer_router.h"
+#include "platform/sprite_library.h"
 #include "platform/world.h"
 
 namespace platform {
@@ -28,11 +29,6 @@ const Color kToggleOn{0.3f, 0.8f, 0.42f, 1};
 const Color kToggleOff{0.72f, 0.74f, 0.78f, 1};
 const Color kSliderFill{0.24f, 0.6f, 1.0f, 1};
 const Color kSliderTrack{0.82f, 0.84f, 0.88f, 1};
-// Words in a picture's name that draw an emoji face in its place.
-constexpr const char* kEmojiWord = "emoji";
-constexpr const char* kAngryWord = "angry";
-constexpr const char* kSadWord = "sad";
-constexpr const char* kFailWord = "fail";
 // Ad overlay texts.
 constexpr const char* kCloseGlyph = "\xE2\x9C\x95";  // a multiplication x
 constexpr const char* kSkipText = "Skip";
@@ -78,16 +74,6 @@ const char* titleOf(AdKind kind) {
 
 }  // namespace
 
-std::optional<int> EmojiMoodOfSprite(const std::string& sprite) {
-  std::string s(sprite);
-  std::transform(s.begin(), s.end(), s.begin(),
-                 [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-  if (s.find(kEmojiWord) == std::string::npos) return std::nullopt;
-  if (s.find(kAngryWord) != std::string::npos) return 1;
-  if (s.find(kSadWord) != std::string::npos || s.find(kFailWord) != std::string::npos) return 2;
-  return 0;
-}
-
 // What a node looks like this frame: its place in pixels and its state.
 struct UiPass::NodeLook {
   UiRect px;
@@ -106,6 +92,7 @@ void UiPass::draw(World& world, int width, int height, const RenderTargets& targ
                   const UiPointerRouter* router) {
   const CanvasScale canvas = CanvasScale::forScreen(width, height);
   const UiLayout layout = UiLayout::Build(world, canvas);
+  sprites_ = &SpriteLibrary::of(world);
   painter_.begin(width, height);
   for (const UiNode& n : layout.nodes()) {
     NodeLook look;
@@ -150,8 +137,8 @@ void UiPass::drawImage(const UiNode& n, const NodeLook& look, const RenderTarget
     painter_.picture(look.px, picture, uv, c, radius);
     return;
   }
-  if (auto mood = EmojiMoodOfSprite(n.image->sprite)) {
-    painter_.face(look.px, *mood, c.a);
+  if (auto drawing = sprites_->find(n.image->sprite)) {
+    painter_.face(look.px, static_cast<int>(*drawing), c.a);
     return;
   }
   RectStyle style;

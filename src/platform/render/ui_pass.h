@@ -15,11 +15,7 @@ class RenderTargets;
 class UiPointerRouter;
 class World;
 class AdOverlay;
-
-// The face an image's picture name asks for: names with "emoji" in them are
-// drawn as a face, angry (1) with "angry", sad (2) with "sad" or "fail",
-// otherwise happy (0). Nothing for other names.
-std::optional<int> EmojiMoodOfSprite(const std::string& sprite);
+class SpriteLibrary;
 
 class UiPass {
  public:
@@ -39,6 +35,8 @@ class UiPass {
   void drawOverlay(const AdOverlay& overlay, const CanvasScale& canvas);
 
   UiPainter painter_;
+  // The world's engine-drawn pictures, for the frame being drawn.
+  const SpriteLibrary* sprites_ = nullptr;
 };
 
 }  // namespace platform

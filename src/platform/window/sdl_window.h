@@ -12,7 +12,8 @@ struct SDL_Window;
 namespace platform {
 
 struct WindowSpec {
-  std::string title = "Zazurir";
+  // The window's caption; the program's name also starts its printed lines.
+  std::string title = "window";
   // Window size in points; shrunk to fit the display, keeping its shape.
   int width = 540;
   int height = 960;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cctype>
 #include <cstdio>
 
 #include "platform/log.h"
@@ -10,6 +11,12 @@
 #include "platform/world.h"
 
 namespace platform {
+
+std::string WindowedLoop::programName() const {
+  std::string name = options_.window.title;
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return name;
+}
 
 WindowedLoop::WindowedLoop(World& world, const WindowOptions& options, SdlWindow& window)
     : world_(world), options_(options), window_(window) {}
@@ -169,7 +176,8 @@ void WindowedLoop::draw() {
   std::string why;
   if (WritePng(options_.screenshotFile, Renderer::ReadPixels(s.width, s.height), s.width, s.height,
                &why)) {
-    std::printf("zazurir: screenshot written to %s\n", options_.screenshotFile.c_str());
+    std::printf("%s: screenshot written to %s\n", programName().c_str(),
+                options_.screenshotFile.c_str());
   } else {
     error_ = "screenshot " + options_.screenshotFile + ": " + why;
     exitCode_ = 1;

@@ -41,6 +41,8 @@ class WindowedLoop {
   void applySettings();
   void setPaused(bool paused);
   bool finished() const;
+  // The window's title in lower case, for printed lines.
+  std::string programName() const;
 
   World& world_;
   const WindowOptions& options_;
@@ -49,7 +51,7 @@ class WindowedLoop {
   UiPointerRouter router_;
   TouchTracker touches_;
   FrameClock clock_;
-  ClipLibrary clips_;
+  ClipLibrary clips_{SoundLibrary::of(world_)};
   AudioMixer mixer_;
   AudioBridge audio_{clips_};
   std::unique_ptr<AudioOutput> output_;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "content/game_looks.h"
+#include "content/look_names.h"
 #include "platform/animator.h"
 #include "platform/physics/physics.h"
 #include "platform/world.h"
@@ -14,7 +16,6 @@ namespace {
 
 using platform::Color;
 using platform::GameObject;
-using platform::MeshKind;
 using platform::Vec3;
 using platform::World;
 using template_parts::AddBox;
@@ -58,10 +59,14 @@ void addWalls(World& world, GameObject* variant, const LotFrame& f) {
   const Color curb{0.8f, 0.8f, 0.75f, 1};
   const float spanX = 2 * f.wallX, spanZ = 2 * f.wallZ;
   // In this order: +z, -z, -x, +x sides. Curbs only: vehicles drive over them.
-  MeshChild(world, walls, "WallPosZ", MeshKind::Box, {spanX, 0.2f, 0.3f}, curb, {0, 0, f.wallZ});
-  MeshChild(world, walls, "WallNegZ", MeshKind::Box, {spanX, 0.2f, 0.3f}, curb, {0, 0, -f.wallZ});
-  MeshChild(world, walls, "WallNegX", MeshKind::Box, {0.3f, 0.2f, spanZ}, curb, {-f.wallX, 0, 0});
-  MeshChild(world, walls, "WallPosX", MeshKind::Box, {0.3f, 0.2f, spanZ}, curb, {f.wallX, 0, 0});
+  MeshChild(world, walls, "WallPosZ", platform::Meshes::kBox, {spanX, 0.2f, 0.3f}, curb,
+            {0, 0, f.wallZ});
+  MeshChild(world, walls, "WallNegZ", platform::Meshes::kBox, {spanX, 0.2f, 0.3f}, curb,
+            {0, 0, -f.wallZ});
+  MeshChild(world, walls, "WallNegX", platform::Meshes::kBox, {0.3f, 0.2f, spanZ}, curb,
+            {-f.wallX, 0, 0});
+  MeshChild(world, walls, "WallPosX", platform::Meshes::kBox, {0.3f, 0.2f, spanZ}, curb,
+            {f.wallX, 0, 0});
 }
 
 void addRoute(World& world, GameObject* variant, const LotFrame& f) {
@@ -106,8 +111,8 @@ void addExitBarrier(World& world, GameObject* variant, const LotFrame& f) {
   gate->tag = puzzle_tags::kParking;
   AddBox(*gate, {kRoadWidth, kTriggerHeight, 6}, {0, 0, 0}, true);
   gate->AddComponent<platform::Animator>();
-  MeshChild(world, gate, "Boom", MeshKind::Gate, {kRoadWidth, 0.15f, 0.15f},
-            {0.95f, 0.95f, 0.95f, 1}, {0, 1.2f - y, 0});
+  MeshChild(world, gate, "Boom", content::Look(world, look_names::kGate),
+            {kRoadWidth, 0.15f, 0.15f}, {0.95f, 0.95f, 0.95f, 1}, {0, 1.2f - y, 0});
   trigger(world, variant, "ExitArm", puzzle_tags::kParkingArm, {-f.roadX, y, f.armZ},
           {kRoadWidth, kTriggerHeight, 0.5f});
 }
@@ -116,18 +121,18 @@ void addRoad(World& world, GameObject* variant, const LotFrame& f) {
   GameObject* road = world.CreateObject("Road", variant);
   const Color asphalt{0.25f, 0.25f, 0.27f, 1};
   const float lenX = 2 * f.roadX + kRoadWidth, lenZ = 2 * f.roadZ + kRoadWidth;
-  MeshChild(world, road, "RoadPosZ", MeshKind::Plane, {lenX, 0.02f, kRoadWidth}, asphalt,
+  MeshChild(world, road, "RoadPosZ", platform::Meshes::kPlane, {lenX, 0.02f, kRoadWidth}, asphalt,
             {0, 0.01f, f.roadZ});
-  MeshChild(world, road, "RoadNegZ", MeshKind::Plane, {lenX, 0.02f, kRoadWidth}, asphalt,
+  MeshChild(world, road, "RoadNegZ", platform::Meshes::kPlane, {lenX, 0.02f, kRoadWidth}, asphalt,
             {0, 0.01f, -f.roadZ});
-  MeshChild(world, road, "RoadPosX", MeshKind::Plane, {kRoadWidth, 0.02f, lenZ}, asphalt,
+  MeshChild(world, road, "RoadPosX", platform::Meshes::kPlane, {kRoadWidth, 0.02f, lenZ}, asphalt,
             {f.roadX, 0.01f, 0});
-  MeshChild(world, road, "RoadNegX", MeshKind::Plane, {kRoadWidth, 0.02f, lenZ}, asphalt,
+  MeshChild(world, road, "RoadNegX", platform::Meshes::kPlane, {kRoadWidth, 0.02f, lenZ}, asphalt,
             {-f.roadX, 0.01f, 0});
   const float exitLen = f.endZ - f.roadZ;
-  MeshChild(world, road, "ExitRoad", MeshKind::Plane, {kRoadWidth, 0.02f, exitLen}, asphalt,
-            {-f.roadX, 0.01f, f.roadZ + exitLen / 2});
-  MeshChild(world, road, "ParkingArea", MeshKind::Plane, {2 * f.wallX, 0.02f, 2 * f.wallZ},
+  MeshChild(world, road, "ExitRoad", platform::Meshes::kPlane, {kRoadWidth, 0.02f, exitLen},
+            asphalt, {-f.roadX, 0.01f, f.roadZ + exitLen / 2});
+  MeshChild(world, road, "ParkingArea", platform::Meshes::kPlane, {2 * f.wallX, 0.02f, 2 * f.wallZ},
             {0.35f, 0.35f, 0.38f, 1}, {0, 0.01f, 0});
 }
 
@@ -136,27 +141,27 @@ void addPieces(World& world, GameObject* variant, const LotFrame& f, int v) {
   // station a car-out vehicle is called to.
   GameObject* boss = world.CreateObject("BossPieces", variant);
   for (int side = -1; side <= 1; side += 2)
-    MeshChild(world, boss, side < 0 ? "BannerWest" : "BannerEast", MeshKind::Box, {0.3f, 4, 3},
-              {0.8f, 0.1f, 0.1f, 1}, {side * (f.roadX + 5), 2, 0});
+    MeshChild(world, boss, side < 0 ? "BannerWest" : "BannerEast", platform::Meshes::kBox,
+              {0.3f, 4, 3}, {0.8f, 0.1f, 0.1f, 1}, {side * (f.roadX + 5), 2, 0});
   boss->SetActive(false);
   GameObject* carOut = world.CreateObject("CarOutPieces", variant);
-  MeshChild(world, carOut, "Hospital", MeshKind::Box, {8, 6, 6}, Color::white(),
+  MeshChild(world, carOut, "Hospital", platform::Meshes::kBox, {8, 6, 6}, Color::white(),
             {-f.roadX - 9, 3, f.armZ + 4});
-  MeshChild(world, carOut, "PoliceStation", MeshKind::Box, {7, 5, 6}, {0.2f, 0.3f, 0.6f, 1},
-            {f.roadX + 8, 2.5f, f.roadZ + 6});
+  MeshChild(world, carOut, "PoliceStation", platform::Meshes::kBox, {7, 5, 6},
+            {0.2f, 0.3f, 0.6f, 1}, {f.roadX + 8, 2.5f, f.roadZ + 6});
   carOut->SetActive(false);
   GameObject* ground = world.CreateObject("Ground", variant);
   const Vec3 groundSize{2 * f.roadX + 40, 0.2f, 2 * f.endZ + 40};
   AddBox(*ground, groundSize, {0, -0.1f, 0});
   auto* r = ground->AddComponent<platform::MeshRenderer>();
-  r->mesh = MeshKind::Plane;
+  r->mesh = platform::Meshes::kPlane;
   r->size = {groundSize.x, 0.01f, groundSize.z};
   r->color = kGroundColors[v];
   GameObject* scenery = world.CreateObject("Scenery", variant);
   // A row of trees east of the lot whose spacing differs per variant.
   for (int t = 0; t < 4; ++t)
-    MeshChild(world, scenery, "Tree" + std::to_string(t), MeshKind::Cone, {2, 4, 2},
-              {0.15f, 0.45f + 0.03f * v, 0.2f, 1},
+    MeshChild(world, scenery, "Tree" + std::to_string(t), content::Look(world, look_names::kCone),
+              {2, 4, 2}, {0.15f, 0.45f + 0.03f * v, 0.2f, 1},
               {f.roadX + 6 + (v % 3), 2, -f.roadZ + t * (2 * f.roadZ) / 3});
 }
 
@@ -177,8 +182,8 @@ GameObject* environment(World& world, int lotIndex) {
   GameObject* root = world.CreateObject("Environment" + std::to_string(lotIndex));
   for (int v = 0; v < kVariants; ++v) variant(world, root, f, v);
   GameObject* around = world.CreateObject("Surroundings", root);
-  MeshChild(world, around, "Hills", MeshKind::Box, {2 * f.roadX + 80, 6, 4}, {0.3f, 0.5f, 0.3f, 1},
-            {0, 3, f.endZ + 20});
+  MeshChild(world, around, "Hills", platform::Meshes::kBox, {2 * f.roadX + 80, 6, 4},
+            {0.3f, 0.5f, 0.3f, 1}, {0, 3, f.endZ + 20});
   return root;
 }
 

@@ -1,5 +1,7 @@
 #include "scenes/puzzle/pedestrian_templates.h"
 
+#include "content/game_looks.h"
+#include "content/look_names.h"
 #include "platform/animator.h"
 #include "platform/physics/physics.h"
 #include "platform/world.h"
@@ -35,8 +37,8 @@ GameObject* pedestrian(World& world, const char* name, int index, platform::Colo
   rb->useGravity = false;
   rb->setKinematic(true);
   body->AddComponent<platform::Animator>();
-  template_parts::MeshChild(world, body, "Model", platform::MeshKind::Person, kBodySize, clothes,
-                            {0, kBodySize.y / 2, 0});
+  template_parts::MeshChild(world, body, "Model", content::Look(world, look_names::kWalker),
+                            kBodySize, clothes, {0, kBodySize.y / 2, 0});
   GameObject* feet = template_parts::Marker(world, body, "Feet", {0, 0, 0});
   GameObject* rayPoint = template_parts::Marker(world, body, "RayPoint", kRayPoint);
   GameObject* snapshot = world.CreateObject("SnapshotCamera", body);

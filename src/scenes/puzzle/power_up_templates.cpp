@@ -1,5 +1,7 @@
 #include "scenes/puzzle/power_up_templates.h"
 
+#include "content/game_looks.h"
+#include "content/look_names.h"
 #include "platform/world.h"
 #include "puzzle/hammer_script.h"
 #include "puzzle/tutorial.h"
@@ -23,8 +25,8 @@ constexpr float kHandHeight = 2.4f;
 platform::ObjectTemplate explosionTemplate() {
   return {"HammerExplosion", [](World& w) {
             GameObject* root = w.CreateObject("HammerExplosion");
-            template_parts::EffectChild(w, root, "Puff", "explosion", {1, 0.8f, 0.3f, 1},
-                                        kExplosionSeconds);
+            template_parts::EffectChild(w, root, "Puff", look_names::kEffectExplosion,
+                                        {1, 0.8f, 0.3f, 1}, kExplosionSeconds);
             w.Destroy(root, kExplosionSeconds);
             return root;
           }};
@@ -37,9 +39,9 @@ platform::ObjectTemplate PuzzleHammerTemplate() {
             GameObject* root = w.CreateObject("Hammer");
             // Child 0: the swinging part, turned about the pivot.
             GameObject* swing = template_parts::Marker(w, root, "Swing", kPivot);
-            template_parts::MeshChild(w, swing, "Handle", platform::MeshKind::Cylinder, kHandleSize,
+            template_parts::MeshChild(w, swing, "Handle", platform::Meshes::kCylinder, kHandleSize,
                                       {0.55f, 0.35f, 0.2f, 1}, {0, 0, kHandleSize.y / 2});
-            template_parts::MeshChild(w, swing, "Head", platform::MeshKind::Box, kHeadSize,
+            template_parts::MeshChild(w, swing, "Head", platform::Meshes::kBox, kHeadSize,
                                       {0.5f, 0.5f, 0.55f, 1}, {0, 0, kHandleSize.y});
             root->AddComponent<HammerScript>()->explosion = explosionTemplate();
             return root;
@@ -52,8 +54,9 @@ platform::ObjectTemplate PuzzleTutorialTemplate() {
             root->AddComponent<Tutorial>()->handPointerPrefab = {
                 "HandPointer", [](World& hw) {
                   GameObject* hand = hw.CreateObject("HandPointer");
-                  template_parts::MeshChild(hw, hand, "Hand", platform::MeshKind::Cone, kHandSize,
-                                            platform::Color::white(), {0, kHandHeight, 0}, "hand");
+                  template_parts::MeshChild(hw, hand, "Hand", content::Look(hw, look_names::kCone),
+                                            kHandSize, platform::Color::white(),
+                                            {0, kHandHeight, 0});
                   return hand;
                 }};
             return root;

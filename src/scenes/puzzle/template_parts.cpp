@@ -8,15 +8,14 @@ namespace template_parts {
 using platform::GameObject;
 
 GameObject* MeshChild(platform::World& world, GameObject* parent, const std::string& name,
-                      platform::MeshKind mesh, platform::Vec3 size, platform::Color color,
-                      platform::Vec3 at, const std::string& variant) {
+                      platform::MeshHandle mesh, platform::Vec3 size, platform::Color color,
+                      platform::Vec3 at) {
   GameObject* o = world.CreateObject(name, parent);
   o->transform().localPosition = at;
   auto* r = o->AddComponent<platform::MeshRenderer>();
   r->mesh = mesh;
   r->size = size;
   r->color = color;
-  r->variant = variant;
   return o;
 }
 

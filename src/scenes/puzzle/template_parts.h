@@ -14,15 +14,17 @@ class World;
 
 namespace template_parts {
 
-// A child named `name` at `at` (local, metres) drawing `mesh` of `size` metres.
+// A child named `name` at `at` (local, metres) drawing `mesh` of `size`
+// metres: an engine primitive (platform::Meshes) or a game look
+// (content::Look).
 platform::GameObject* MeshChild(platform::World& world, platform::GameObject* parent,
-                                const std::string& name, platform::MeshKind mesh,
+                                const std::string& name, platform::MeshHandle mesh,
                                 platform::Vec3 size, platform::Color color,
-                                platform::Vec3 at = {0, 0, 0}, const std::string& variant = "");
+                                platform::Vec3 at = {0, 0, 0});
 // A box collider of full `size` centred at `center` (local, metres).
 platform::BoxCollider* AddBox(platform::GameObject& object, platform::Vec3 size,
                               platform::Vec3 center = {0, 0, 0}, bool trigger = false);
-// A child with a particle effect the front end draws by name.
+// A child with a particle effect the front end draws by name (content/look_names.h).
 platform::GameObject* EffectChild(platform::World& world, platform::GameObject* parent,
                                   const std::string& name, const std::string& effect,
                                   platform::Color color, float seconds, bool loop = false,

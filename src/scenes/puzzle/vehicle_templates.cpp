@@ -3,15 +3,17 @@
 #include <array>
 #include <string>
 
+#include "content/game_looks.h"
+#include "content/look_names.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
-#include "platform/layers.h"
 #include "platform/physics/physics.h"
 #include "platform/world.h"
 #include "puzzle/cs_highlighter_controller.h"
 #include "puzzle_world/lot_grid.h"
 #include "puzzle_world/movement_script.h"
 #include "puzzle_world/piece_measures.h"
+#include "puzzle_world/puzzle_layers.h"
 #include "puzzle_world/puzzle_tags.h"
 #include "puzzle_world/stay_script.h"
 #include "scenes/puzzle/template_parts.h"
@@ -20,7 +22,6 @@ namespace {
 
 using platform::Color;
 using platform::GameObject;
-using platform::MeshKind;
 using platform::Vec3;
 using platform::World;
 using template_parts::EffectChild;
@@ -37,8 +38,8 @@ const Vec3 kSensorSize{3.0f, 4.0f, 6.0f};
 constexpr int kEmojis = 4;
 
 struct Body {
-  MeshKind mesh;
-  std::string variant;
+  // A look of content/look_names.h.
+  const char* look;
   Color color;
   bool siren = false;
 };
@@ -63,24 +64,27 @@ const std::array<Color, 6> kPackColors{{{0.85f, 0.15f, 0.15f, 1},
                                         {0.6f, 0.3f, 0.75f, 1},
                                         {0.95f, 0.5f, 0.1f, 1}}};
 
-std::vector<Body> packBodies(MeshKind mesh) {
+std::vector<Body> packBodies(const char* const looks[]) {
   std::vector<Body> bodies;
-  for (int i = 0; i < 6; ++i) bodies.push_back({mesh, "pack" + std::to_string(i), kPackColors[i]});
+  for (int i = 0; i < look_names::kVehiclePackCount; ++i)
+    bodies.push_back({looks[i], kPackColors[i]});
   return bodies;
 }
 
 std::vector<VehicleSpec> specs() {
   std::vector<VehicleSpec> list{
-      {"Car", lot_grid::kCar, 1, false, packBodies(MeshKind::Car)},
-      {"Van", lot_grid::kVan, 2, false, packBodies(MeshKind::Van)},
-      {"Bus", lot_grid::kBus, 0, false, packBodies(MeshKind::Bus)},
+      {"Car", lot_grid::kCar, 1, false, packBodies(look_names::kCarPacks)},
+      {"Van", lot_grid::kVan, 2, false, packBodies(look_names::kVanPacks)},
+      {"Bus", lot_grid::kBus, 0, false, packBodies(look_names::kBusPacks)},
       {"CarOutVehicle",
        lot_grid::kCarOut,
        0,
        true,
-       {{MeshKind::Van, "ambulance", Color::white(), true},
-        {MeshKind::Car, "police_car", {0.1f, 0.1f, 0.35f, 1}, true},
-        {MeshKind::Van, "police_van", {0.1f, 0.15f, 0.45f, 1}, true}}},
+       // The ambulance, the police car and the police van, in the classic
+       // pack's bodies and colours of their own.
+       {{look_names::kVanPacks[0], Color::white(), true},
+        {look_names::kCarPacks[0], {0.1f, 0.1f, 0.35f, 1}, true},
+        {look_names::kVanPacks[0], {0.1f, 0.15f, 0.45f, 1}, true}}},
   };
   for (VehicleSpec& spec : list) {
     const piece_measures::BoxSize& b = piece_measures::kVehicleBodies[spec.prefabIndex];
@@ -111,8 +115,8 @@ std::vector<MovementScript::ObjectRef> emojis(World& world, GameObject* vehicle,
 void addBodies(World& world, GameObject* bodyParent, const VehicleSpec& spec, float centreY) {
   for (size_t i = 0; i < spec.bodies.size(); ++i) {
     const Body& b = spec.bodies[i];
-    GameObject* body = MeshChild(world, bodyParent, "Body" + std::to_string(i), b.mesh, spec.size,
-                                 b.color, {0, centreY, 0}, b.variant);
+    GameObject* body = MeshChild(world, bodyParent, "Body" + std::to_string(i),
+                                 content::Look(world, b.look), spec.size, b.color, {0, centreY, 0});
     if (b.siren) {
       auto* siren = body->AddComponent<platform::AudioSource>();
       siren->clip = {"siren", 1.5f};
@@ -126,7 +130,7 @@ void addBodies(World& world, GameObject* bodyParent, const VehicleSpec& spec, fl
 GameObject* buildVehicle(World& world, const VehicleSpec& spec) {
   GameObject* root = world.CreateObject(spec.name);
   root->tag = puzzle_tags::kDraggable;
-  root->layer = platform::Layers::kVehicles;
+  root->layer = puzzle_layers::kVehicles.number;
   const float bottom = kGroundClearance - lot_grid::kVehicleRootHeight;
   const float centreY = bottom + spec.size.y / 2;
   const float top = bottom + spec.size.y;
@@ -157,13 +161,14 @@ GameObject* buildVehicle(World& world, const VehicleSpec& spec) {
   GameObject* points = world.CreateObject("Points", root);
   m->pointsObj = points;
   m->points = {exitPoint(world, points, "Point0"), exitPoint(world, points, "Point1")};
-  m->explosionEffect = EffectChild(world, root, "ExplosionEffect", "hit", {1, 0.6f, 0.1f, 1}, 0.6f);
-  GameObject* arm = MeshChild(world, root, "Arm", MeshKind::Box, {0.15f, 0.15f, 0.6f},
+  m->explosionEffect =
+      EffectChild(world, root, "ExplosionEffect", look_names::kEffectHit, {1, 0.6f, 0.1f, 1}, 0.6f);
+  GameObject* arm = MeshChild(world, root, "Arm", platform::Meshes::kBox, {0.15f, 0.15f, 0.6f},
                               {0.95f, 0.8f, 0.65f, 1}, {spec.size.x / 2 + 0.1f, top - 0.5f, 0.3f});
   arm->SetActive(false);
   m->arm = arm;
-  GameObject* trail = EffectChild(world, root, "TyresTrail", "trail", {0.1f, 0.1f, 0.1f, 1}, 1,
-                                  true, {0, bottom, -spec.size.z / 2});
+  GameObject* trail = EffectChild(world, root, "TyresTrail", look_names::kEffectTrail,
+                                  {0.1f, 0.1f, 0.1f, 1}, 1, true, {0, bottom, -spec.size.z / 2});
   trail->SetActive(false);
   m->tyresTrail = trail;
   GameObject* engine = world.CreateObject("EngineSound", root);
@@ -173,8 +178,10 @@ GameObject* buildVehicle(World& world, const VehicleSpec& spec) {
   engineSource->playOnAwake = true;
   engine->SetActive(false);
   m->engineSound = engine;
-  m->angryEmojies = emojis(world, root, "AngryEmojis", "emoji_angry", {1, 0.3f, 0.2f, 1}, top);
-  m->happyEmojies = emojis(world, root, "HappyEmojis", "emoji_happy", {1, 0.9f, 0.2f, 1}, top);
+  m->angryEmojies =
+      emojis(world, root, "AngryEmojis", look_names::kEffectEmojiAngry, {1, 0.3f, 0.2f, 1}, top);
+  m->happyEmojies =
+      emojis(world, root, "HappyEmojis", look_names::kEffectEmojiHappy, {1, 0.9f, 0.2f, 1}, top);
   // Placed inactive: the builder activates it once its fields are set.
   root->SetActive(false);
   return root;

@@ -1,13 +1,17 @@
-#include "platform/render/ground_meshes.h"
+#include "content/ground_meshes.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/mesh_builder.h"
-#include "platform/render_variants.h"
+#include "platform/mesh/mesh_builder.h"
 
-namespace platform {
+namespace content {
 namespace {
+
+using platform::MeshBuilder;
+using platform::MeshData;
+using platform::Paint;
+using platform::Vec3;
 
 const Paint kAsphalt{{0.3f, 0.31f, 0.34f}, 1};
 const Paint kGrass{{0.42f, 0.72f, 0.3f}, 1};
@@ -91,36 +95,38 @@ void wall(MeshBuilder& b, Vec3 s) {
 
 }  // namespace
 
-MeshData BuildPlaneMesh(std::string_view variant, Vec3 size) {
+MeshData BuildGroundMesh(Ground kind, Vec3 size) {
   MeshBuilder b;
-  namespace rv = render_variants;
-  if (variant == rv::kPlaneAsphalt) {
-    ground(b, size, kAsphalt);
-  } else if (variant == rv::kPlaneParkingBays) {
-    ground(b, size, kAsphalt);
-    parkingBays(b, size);
-  } else if (variant == rv::kPlaneRoad) {
-    ground(b, size, kAsphalt);
-    roadMarks(b, size);
-  } else if (variant == rv::kPlaneGrass) {
-    ground(b, size, kGrass);
-    mownStripes(b, size);
-  } else {
-    ground(b, size, Paint::body());
+  switch (kind) {
+    case Ground::Asphalt:
+      ground(b, size, kAsphalt);
+      break;
+    case Ground::ParkingBays:
+      ground(b, size, kAsphalt);
+      parkingBays(b, size);
+      break;
+    case Ground::Road:
+      ground(b, size, kAsphalt);
+      roadMarks(b, size);
+      break;
+    case Ground::Grass:
+      ground(b, size, kGrass);
+      mownStripes(b, size);
+      break;
   }
   return b.take();
 }
 
-MeshData BuildBoxMesh(std::string_view variant, Vec3 size) {
+MeshData BuildKerbMesh(Vec3 size) {
   MeshBuilder b;
-  if (variant == render_variants::kBoxKerb) {
-    kerb(b, size);
-  } else if (variant == render_variants::kBoxWall) {
-    wall(b, size);
-  } else {
-    b.box({0, 0, 0}, size, Paint::body());
-  }
+  kerb(b, size);
   return b.take();
 }
 
-}  // namespace platform
+MeshData BuildWallMesh(Vec3 size) {
+  MeshBuilder b;
+  wall(b, size);
+  return b.take();
+}
+
+}  // namespace content

@@ -1,4 +1,4 @@
-#include "platform/render/mesh_data.h"
+#include "platform/mesh/mesh_data.h"
 
 #include <cmath>
 #include <map>

@@ -1,12 +1,16 @@
-#include "platform/render/prop_meshes.h"
+#include "content/prop_meshes.h"
 
 #include <algorithm>
 
-#include "platform/render/mesh_builder.h"
-#include "platform/render_variants.h"
+#include "platform/mesh/mesh_builder.h"
 
-namespace platform {
+namespace content {
 namespace {
+
+using platform::MeshBuilder;
+using platform::MeshData;
+using platform::Paint;
+using platform::Vec3;
 
 const Paint kSkin = Paint::fixed({0.96f, 0.8f, 0.66f});
 const Paint kHairGrey = Paint::fixed({0.86f, 0.86f, 0.9f});
@@ -35,8 +39,7 @@ void stripedPlank(MeshBuilder& b, float x0, float x1, float y, float z, float he
 
 }  // namespace
 
-MeshData BuildPersonMesh(std::string_view variant, Vec3 size) {
-  const bool granny = variant == render_variants::kPersonGranny;
+MeshData BuildPersonMesh(bool granny, Vec3 size) {
   const float w = size.x, h = size.y, d = size.z;
   MeshBuilder b;
   const float legTop = 0.45f * h;
@@ -95,10 +98,10 @@ MeshData BuildConeMesh(Vec3 size) {
   return b.take();
 }
 
-MeshData BuildBarrierMesh(std::string_view variant, Vec3 size) {
+MeshData BuildBarrierMesh(bool block, Vec3 size) {
   const float w = size.x, h = size.y, d = size.z;
   MeshBuilder b;
-  if (variant == render_variants::kBarrierBlock) {
+  if (block) {
     b.taperedBox({0, 0, 0}, {w / 2, d / 2}, {w / 2 * 0.96f, d / 2 * 0.35f}, 0.92f * h, 0,
                  kConcrete);
     b.box({0, 0.96f * h, 0}, {w * 0.96f, 0.08f * h, d * 0.35f}, kConcrete);
@@ -116,7 +119,7 @@ MeshData BuildBarrierMesh(std::string_view variant, Vec3 size) {
   return b.take();
 }
 
-MeshData BuildGateMesh(std::string_view variant, Vec3 size) {
+MeshData BuildGateMesh(bool open, Vec3 size) {
   const float w = size.x, h = size.y, d = size.z;
   MeshBuilder b;
   const float postX = -w / 2 + 0.08f * w;
@@ -127,7 +130,7 @@ MeshData BuildGateMesh(std::string_view variant, Vec3 size) {
   const float armY = 0.82f * h;
   const float armH = 0.08f * h;
   const float armD = std::min(0.12f, 0.5f * d);
-  if (variant == render_variants::kGateOpen) {
+  if (open) {
     // Raised: the arm stands up from the post.
     const float len = w - postW;
     const int stripes = std::max(2, static_cast<int>(len / 0.4f));
@@ -141,4 +144,4 @@ MeshData BuildGateMesh(std::string_view variant, Vec3 size) {
   return b.take();
 }
 
-}  // namespace platform
+}  // namespace content

@@ -1,13 +1,18 @@
-#include "platform/render/vehicle_meshes.h"
+#include "content/vehicle_meshes.h"
 
 #include <algorithm>
 #include <string>
 
-#include "platform/render/mesh_builder.h"
-#include "platform/render_variants.h"
+#include "platform/mesh/mesh_builder.h"
 
-namespace platform {
+namespace content {
 namespace {
+
+using platform::MeshBuilder;
+using platform::MeshData;
+using platform::Paint;
+using platform::Vec2;
+using platform::Vec3;
 
 const Paint kGlass = Paint::fixed({0.16f, 0.22f, 0.30f});
 const Paint kTyre = Paint::fixed({0.07f, 0.07f, 0.08f});
@@ -39,7 +44,7 @@ struct Frame {
   int axleCount;
 };
 
-Frame frameFor(MeshKind kind, VehiclePack pack, Vec3 s) {
+Frame frameFor(VehicleBody kind, VehiclePack pack, Vec3 s) {
   Frame f{};
   f.w = s.x;
   f.h = s.y;
@@ -51,12 +56,12 @@ Frame frameFor(MeshKind kind, VehiclePack pack, Vec3 s) {
   f.accessory = roofGear ? 0.1f * s.y : 0;
   f.roofTop = s.y - f.accessory;
   switch (kind) {
-    case MeshKind::Van:
+    case VehicleBody::Van:
       f.bodyTop = 0.5f * s.y;
       f.cabinFront = 0.36f * s.z;
       f.cabinBack = -0.47f * s.z;
       break;
-    case MeshKind::Bus:
+    case VehicleBody::Bus:
       f.bodyTop = 0.42f * s.y;
       f.cabinFront = 0.47f * s.z;
       f.cabinBack = -0.47f * s.z;
@@ -72,7 +77,7 @@ Frame frameFor(MeshKind kind, VehiclePack pack, Vec3 s) {
   f.axles[0] = axle;
   f.axles[1] = -axle;
   f.axleCount = 2;
-  if (kind == MeshKind::Bus && s.z > 8) {
+  if (kind == VehicleBody::Bus && s.z > 8) {
     // A long bus rests on a second rear axle.
     f.axles[2] = -axle + f.wheelRadius * 2.3f;
     f.axleCount = 3;
@@ -126,10 +131,10 @@ void addCarCabin(MeshBuilder& b, const Frame& f, VehiclePack pack) {
 }
 
 // Cargo box and cab of a van; window band and roof of a bus.
-void addTallCabin(MeshBuilder& b, const Frame& f, MeshKind kind) {
+void addTallCabin(MeshBuilder& b, const Frame& f, VehicleBody kind) {
   const float half = f.w / 2 - 0.02f * f.w;
   const float roofThick = 0.05f * f.h;
-  if (kind == MeshKind::Van) {
+  if (kind == VehicleBody::Van) {
     const float cargoFront = 0.12f * f.l;
     b.box({0, (f.bodyTop + f.roofTop) / 2, (f.cabinBack + cargoFront) / 2},
           {2 * half, f.roofTop - f.bodyTop, cargoFront - f.cabinBack}, Paint::body(), false);
@@ -192,11 +197,11 @@ void addBumpers(MeshBuilder& b, const Frame& f, VehiclePack pack) {
 }
 
 // Roof and side dressing that tells the packs apart.
-void addPackDressing(MeshBuilder& b, const Frame& f, MeshKind kind, VehiclePack pack) {
+void addPackDressing(MeshBuilder& b, const Frame& f, VehicleBody kind, VehiclePack pack) {
   const float half = f.w / 2 - 0.02f * f.w;
   const Vec3 up{0, 1, 0};
-  const float roofZ = kind == MeshKind::Car ? (f.cabinFront + f.cabinBack) / 2 - 0.04f * f.l
-                                            : (kind == MeshKind::Van ? -0.15f * f.l : 0);
+  const float roofZ = kind == VehicleBody::Car ? (f.cabinFront + f.cabinBack) / 2 - 0.04f * f.l
+                                               : (kind == VehicleBody::Van ? -0.15f * f.l : 0);
   switch (pack) {
     case VehiclePack::Sport: {
       // Twin stripes over bonnet and boot, and a rear wing.
@@ -256,19 +261,12 @@ void addPackDressing(MeshBuilder& b, const Frame& f, MeshKind kind, VehiclePack 
 
 }  // namespace
 
-VehiclePack VehiclePackFromVariant(std::string_view variant) {
-  for (int i = 0; i < render_variants::kVehiclePackCount; ++i)
-    if (variant == render_variants::kVehiclePacks[i]) return static_cast<VehiclePack>(i);
-  return VehiclePack::Classic;
-}
-
-MeshData BuildVehicleMesh(MeshKind kind, VehiclePack pack, Vec3 size) {
-  if (kind != MeshKind::Van && kind != MeshKind::Bus) kind = MeshKind::Car;
+MeshData BuildVehicleMesh(VehicleBody kind, VehiclePack pack, Vec3 size) {
   const Frame f = frameFor(kind, pack, glm::max(size, Vec3{0.05f}));
   MeshBuilder b;
   addWheels(b, f, pack);
   addLowerBody(b, f, pack);
-  if (kind == MeshKind::Car)
+  if (kind == VehicleBody::Car)
     addCarCabin(b, f, pack);
   else
     addTallCabin(b, f, kind);
@@ -278,4 +276,4 @@ MeshData BuildVehicleMesh(MeshKind kind, VehiclePack pack, Vec3 size) {
   return b.take();
 }
 
-}  // namespace platform
+}  // namespace content

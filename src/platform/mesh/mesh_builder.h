@@ -2,7 +2,7 @@
 // Builds low-poly meshes from boxes, tapered boxes, cylinders, cones and
 // spheres. Faces are flat shaded except round sides. Every face winds
 // counter-clockwise about its outward normal (normal = (b - a) x (c - a)).
-#include "platform/render/mesh_data.h"
+#include "platform/mesh/mesh_data.h"
 
 namespace platform {
 
@@ -35,7 +35,7 @@ class MeshBuilder {
   // A flat rectangle facing `normal` with `up` along its height: lamps,
   // stripes and other paint on a surface.
   void panel(Vec3 center, Vec3 normal, Vec3 up, Vec2 halfSize, Paint p);
-  // A wheel turning about `outward` (unit, pointing away from the vehicle):
+  // A wheel turning about `outward` (unit, pointing away from the body):
   // a round tread and an outer face shading from the hub to the tyre.
   void wheel(Vec3 center, Vec3 outward, float radius, float width, int segments, Paint tyre,
              Paint hub);

@@ -1,4 +1,4 @@
-#include "platform/render/mesh_builder.h"
+#include "platform/mesh/mesh_builder.h"
 
 #include <cmath>
 #include <utility>

@@ -1,0 +1,54 @@
+// The game in its window, as a player starts it: the real binary takes a
+// screenshot of level 1, and a bad input script ends it with exit code 2.
+// Runs under a virtual X display; skips itself without one.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "picture.h"
+#include "platform/files.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+struct GameRun {
+  int exitCode;
+  std::string output;
+};
+
+GameRun runGame(const std::string& args) {
+  const std::string cmd = std::string(ZAZURIR_BINARY) + " " + args + " 2>&1";
+  FILE* pipe = popen(cmd.c_str(), "r");
+  std::string out;
+  std::array<char, 512> buf{};
+  while (pipe && fgets(buf.data(), buf.size(), pipe)) out += buf.data();
+  const int status = pipe ? pclose(pipe) : -1;
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+TEST(WindowGame, TheGameScreenshotsLevelOneAndQuits) {
+  testing_support::TempDir dir;
+  GameRun r = runGame("--data-dir " + dir.path() + " --level 1 --screenshot " +
+                      dir.file("level1.png") + " --after 2.5");
+  if (r.output.find("no window") != std::string::npos) GTEST_SKIP() << r.output;
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("screenshot written to"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("on scene \"ZazurirEvu\""), std::string::npos) << r.output;
+  Picture shot = LoadPicture(dir.file("level1.png"));
+  ASSERT_EQ(shot.width, 540);
+  EXPECT_GT(DistinctColours(shot), 50u);
+}
+
+TEST(WindowGame, ABadInputScriptEndsTheGameWithTwoAndSaysWhere) {
+  testing_support::TempDir dir;
+  ASSERT_TRUE(platform::writeFileAtomically(dir.file("bad.txt"), "1 tap 10\n"));
+  GameRun r = runGame("--data-dir " + dir.path() + " --input-script " + dir.file("bad.txt"));
+  if (r.output.find("no window") != std::string::npos) GTEST_SKIP() << r.output;
+  EXPECT_EQ(r.exitCode, 2) << r.output;
+  EXPECT_NE(r.output.find("line 1: tap needs <x> <y>"), std::string::npos) << r.output;
+}
+
+}  // namespace
