@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "busiest_level.h"
+#include "frontend/scene_names.h"
 #include "platform/assets.h"
 #include "platform/headless_runner.h"
 #include "platform/log.h"
@@ -18,7 +19,6 @@
 #include "puzzle_world/movement_script.h"
 #include "scenes/puzzle/puzzle_scene.h"
 #include "scenes/puzzle/puzzle_start.h"
-#include "scenes/scene_names.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "content/game_content.h"
 #include "content/game_looks.h"
 #include "content/look_names.h"
+#include "frontend/scene_names.h"
 #include "platform/game_object.h"
 #include "platform/highlight.h"
 #include "platform/log.h"
@@ -30,7 +31,6 @@
 #include "puzzle_world/level_data.h"
 #include "scenes/puzzle/puzzle_scene.h"
 #include "scenes/puzzle/puzzle_start.h"
-#include "scenes/scene_names.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "app/autoplay/solution_player.h"
 #include "content/game_content.h"
+#include "frontend/scene_names.h"
 #include "platform/ads_sim/ad_networks.h"
 #include "platform/headless_runner.h"
 #include "platform/log.h"
@@ -14,7 +15,6 @@
 #include "progress/save_data.h"
 #include "scenes/puzzle/puzzle_start.h"
 #include "scenes/register_scenes.h"
-#include "scenes/scene_names.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "ads/gsf_ads_manager.h"
 #include "ads/my_ads_manager.h"
 #include "frontend/helper.h"
+#include "frontend/scene_names.h"
 #include "platform/log.h"
 #include "platform/world.h"
 #include "progress/game_manager.h"
@@ -12,7 +13,6 @@
 #include "puzzle/gameplay_handler.h"
 #include "puzzle/puzzle_texts.h"
 #include "puzzle/scene_refs.h"
-#include "scenes/scene_names.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "scenes/register_scenes.h"
 
+#include "frontend/scene_names.h"
 #include "platform/world.h"
 #include "scenes/placeholder/placeholder_scene.h"
 #include "scenes/puzzle/puzzle_scene.h"
-#include "scenes/scene_names.h"
 #include "scenes/start_scene.h"
 
 void RegisterScenes(platform::World& world) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/scene_names.h"
 #include "platform/files.h"
 #include "platform/game_object.h"
 #include "platform/render/text_rasterizer.h"
@@ -15,7 +16,6 @@
 #include "puzzle/puzzle_texts.h"
 #include "scenes/puzzle/puzzle_scene.h"
 #include "scenes/puzzle/puzzle_start.h"
-#include "scenes/scene_names.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 

@@ -2,6 +2,7 @@
 // level number, events, and the buttons that lead on.
 #include <gtest/gtest.h>
 
+#include "frontend/scene_names.h"
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "progress/game_manager.h"
@@ -10,7 +11,6 @@
 #include "puzzle/puzzle_texts.h"
 #include "puzzle_world/movement_script.h"
 #include "rules_fixture.h"
-#include "scenes/scene_names.h"
 
 namespace {
 

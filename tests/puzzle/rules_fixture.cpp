@@ -5,13 +5,13 @@
 #include "ads/ad_objects.h"
 #include "ads/analytics/firebase_analytics.h"
 #include "ads/my_ads_manager.h"
+#include "frontend/scene_names.h"
 #include "platform/ads_sim/ad_simulation.h"
 #include "platform/analytics/analytics_service.h"
 #include "platform/ui.h"
 #include "puzzle_world/movement_script.h"
 #include "scenes/placeholder/placeholder_scene.h"
 #include "scenes/puzzle/puzzle_start.h"
-#include "scenes/scene_names.h"
 
 namespace puzzle_testing {
 

@@ -1,5 +1,6 @@
 #include "puzzle_fixture.h"
 
+#include "frontend/scene_names.h"
 #include "platform/render.h"
 #include "platform/world.h"
 #include "progress/game_manager.h"
@@ -10,7 +11,6 @@
 #include "puzzle_world/movement_script.h"
 #include "scenes/puzzle/puzzle_scene.h"
 #include "scenes/puzzle/puzzle_start.h"
-#include "scenes/scene_names.h"
 
 namespace puzzle_testing {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "frontend/scene_names.h"
 #include "platform/ui.h"
 #include "platform/world.h"
-#include "scenes/scene_names.h"
 
 namespace {
 

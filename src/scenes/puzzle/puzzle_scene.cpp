@@ -1,5 +1,6 @@
 #include "scenes/puzzle/puzzle_scene.h"
 
+#include "frontend/scene_names.h"
 #include "platform/render.h"
 #include "platform/world.h"
 #include "puzzle/gameplay_handler.h"
@@ -15,7 +16,6 @@
 #include "scenes/puzzle/puzzle_hud.h"
 #include "scenes/puzzle/template_parts.h"
 #include "scenes/puzzle/vehicle_templates.h"
-#include "scenes/scene_names.h"
 
 namespace {
 

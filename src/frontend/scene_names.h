@@ -1,5 +1,6 @@
 #pragma once
-// Scene names: the system's own texts, declared once.
+// Scene names: the system's own texts, declared once. The front end owns
+// the flow between scenes; every mode loads the others by these names.
 namespace scene_names {
 // The first scene until the consent and splash screens exist: it loads the
 // progress and creates the process-wide objects.
