@@ -19,7 +19,7 @@ using namespace level_model;
 // The shipped level whose search reaches the most states.
 const GridLevel& hardestShipped() {
   static const GridLevel level = [] {
-    Report report = buildReport(platform::AssetsDirectory() + "/levels");
+    Report report = BuildReport(platform::AssetsDirectory() + "/levels");
     auto most = std::max_element(
         report.rows.begin(), report.rows.end(), [](const ReportRow& a, const ReportRow& b) {
           return a.verdict.solution.statesExplored < b.verdict.solution.statesExplored;
@@ -34,7 +34,7 @@ void BM_SolveHardestShippedLevel(benchmark::State& state) {
   const GridLevel& level = hardestShipped();
   std::uint64_t states = 0;
   for (auto _ : state) {
-    Solution s = solve(level);
+    Solution s = Solve(level);
     if (s.status != SolveStatus::Solved) state.SkipWithError("not solved");
     states = s.statesExplored;
     benchmark::DoNotOptimize(s);
@@ -48,14 +48,14 @@ BENCHMARK(BM_SolveHardestShippedLevel)->Unit(benchmark::kMillisecond);
 // (a car-out level of 14 moves); new seeds each time, so that the figure is
 // the cost of a level, not of one lucky seed.
 void generateAndVerify(benchmark::State& state, int index) {
-  static const std::vector<PlannedLevel> plan = shippedPlan();
-  const PlannedLevel* planned = plannedLevel(plan, index);
+  static const std::vector<PlannedLevel> plan = ShippedPlan();
+  const PlannedLevel* planned = FindPlannedLevel(plan, index);
   if (!planned) std::abort();
   std::uint64_t seed = planned->firstSeed + 100;
   int failed = 0;
   for (auto _ : state) {
-    Generated g = generateLevel(planned->target, seed++);
-    Verdict v = validateLevel(g.level);
+    Generated g = GenerateLevel(planned->target, seed++);
+    Verdict v = ValidateLevel(g.level);
     if (!g.ok || !v.accepted || v.solution.minMoves != planned->target.minMoves) ++failed;
     benchmark::DoNotOptimize(v);
   }

@@ -83,7 +83,7 @@ void BM_PedestrianCasts(benchmark::State& state) {
         pit.world, platform::Ray{{0, 0.5f, -4.5f}, {0, 0, 1}}, hit, 0.1f));
     benchmark::DoNotOptimize(platform::Physics::BoxCast(pit.world, {0, 0.5f, -4.5f},
                                                         {0.2f, 0.5f, 0.2f}, {0, 0, 1}, hit,
-                                                        platform::identityQuat(), 0.1f));
+                                                        platform::IdentityQuat(), 0.1f));
   }
 }
 BENCHMARK(BM_PedestrianCasts)

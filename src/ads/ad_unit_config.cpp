@@ -73,7 +73,7 @@ void readSecondary(const json& secondary, AdUnitConfig& config) {
 
 AdUnitConfig loadFromAssets() {
   const std::string path = platform::AssetsDirectory() + "/" + kAdUnitConfigFile;
-  const auto content = platform::readFile(path);
+  const auto content = platform::ReadFile(path);
   std::string error = "cannot be read";
   if (content) {
     if (auto config = ParseAdUnitConfig(*content, &error)) return *config;

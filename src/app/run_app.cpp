@@ -39,7 +39,7 @@ SolutionPlayer* StartAutoplay(platform::World& world, const CommandLine& options
 void PrintAutoplayOutcome(const CommandLine& options, const SolutionPlayer& player) {
   const bool level = options.level.has_value();
   std::printf("%s %d: %s, moves %d, seconds %.1f\n", level ? "level" : "challenge",
-              level ? *options.level : *options.challenge, outcomeName(player.outcome()),
+              level ? *options.level : *options.challenge, OutcomeName(player.outcome()),
               player.movesMade(), player.seconds());
   if (!player.problem().empty()) std::fprintf(stderr, "zazurir: %s\n", player.problem().c_str());
   std::fflush(stdout);

@@ -44,7 +44,7 @@ void HitBurst(Vec3 origin, float age, const Color& tint, uint32_t seed,
     float t = age / life;
     Vec3 v = randomDirection(seed, i, 0.1f) * (3.0f + 3.0f * hash01(seed, i, 2));
     Vec3 p = origin + v * age - Vec3{0, 0.5f * kGravity * age * age, 0};
-    Color c = platform::lerp(Color{1, 0.95f, 0.7f, 1}, tint, t);
+    Color c = platform::Lerp(Color{1, 0.95f, 0.7f, 1}, tint, t);
     c.a = 1 - t;
     out.push_back({p, Vec2{0.09f * (1 - t) + 0.02f}, c, ParticleShape::Spark, true});
   }
@@ -73,7 +73,7 @@ void ExplosionBurst(Vec3 origin, float age, const Color& tint, uint32_t seed,
     float travelled = speed * (1 - std::exp(-3 * age)) / 3;
     Vec3 p = origin + dir * travelled + Vec3{0, 0.8f * age, 0};
     Color c =
-        t < 0.5f ? platform::lerp(hot, tint, t * 2) : platform::lerp(tint, smoke, (t - 0.5f) * 2);
+        t < 0.5f ? platform::Lerp(hot, tint, t * 2) : platform::Lerp(tint, smoke, (t - 0.5f) * 2);
     c.a = 0.9f * (1 - t * t);
     out.push_back({p, Vec2{0.5f + 0.9f * t}, c, ParticleShape::Soft, t < 0.5f});
   }

@@ -86,7 +86,7 @@ std::string gridSizeText(int width, int height) {
 
 }  // namespace
 
-int environmentOf(int width, int height) {
+int EnvironmentOf(int width, int height) {
   for (size_t i = 0; i < lot_grid::kLots.size(); ++i) {
     if (lot_grid::kLots[i].columns == width && lot_grid::kLots[i].rows == height)
       return static_cast<int>(i);
@@ -94,13 +94,13 @@ int environmentOf(int width, int height) {
   return -1;
 }
 
-std::optional<LotGeometry> gameGeometry(int width, int height) {
-  if (environmentOf(width, height) < 0) return std::nullopt;
+std::optional<LotGeometry> GameGeometry(int width, int height) {
+  if (EnvironmentOf(width, height) < 0) return std::nullopt;
   return gameMeasures().centredOn(width, height);
 }
 
-std::optional<LevelData> assetOf(const GridLevel& level, std::string& error) {
-  auto geometry = gameGeometry(level.width, level.height);
+std::optional<LevelData> AssetOf(const GridLevel& level, std::string& error) {
+  auto geometry = GameGeometry(level.width, level.height);
   if (!geometry) {
     error = "no environment has a " + gridSizeText(level.width, level.height) + " lot";
     return std::nullopt;
@@ -109,7 +109,7 @@ std::optional<LevelData> assetOf(const GridLevel& level, std::string& error) {
   LevelData asset;
   asset.dataAlreadyStored = true;
   asset.gridSize = gridSizeText(level.width, level.height);
-  asset.envPatchIndex = environmentOf(level.width, level.height);
+  asset.envPatchIndex = EnvironmentOf(level.width, level.height);
   asset.envNum = index % 10;
   asset.hasCharactersInIt = !level.pedestrians.empty();
   asset.isCarOutLevel = level.carOutVehicle >= 0;
@@ -140,13 +140,13 @@ std::optional<LevelData> assetOf(const GridLevel& level, std::string& error) {
   return asset;
 }
 
-std::optional<GridLevel> gridLevelOf(const LevelData& asset, int index, std::string& error) {
+std::optional<GridLevel> GridLevelOf(const LevelData& asset, int index, std::string& error) {
   if (asset.envPatchIndex < 0 || asset.envPatchIndex >= static_cast<int>(lot_grid::kLots.size())) {
     error = "envPatchIndex " + std::to_string(asset.envPatchIndex) + " names no lot";
     return std::nullopt;
   }
   const lot_grid::LotSize lot = lot_grid::kLots[asset.envPatchIndex];
-  const LotGeometry geometry = *gameGeometry(lot.columns, lot.rows);
+  const LotGeometry geometry = *GameGeometry(lot.columns, lot.rows);
   WorldLayout layout;
   for (size_t i = 0; i < asset.vehiclePrefabIndexArr.size(); ++i) {
     const int kind = asset.vehiclePrefabIndexArr[i];

@@ -14,9 +14,9 @@ namespace level_asset {
 
 // The geometry of the game's lot of this size, centred on the world origin;
 // nullopt when no environment has a lot of that size.
-std::optional<level_model::LotGeometry> gameGeometry(int width, int height);
+std::optional<level_model::LotGeometry> GameGeometry(int width, int height);
 // The environment (envPatchIndex) whose lot has this size, or -1.
-int environmentOf(int width, int height);
+int EnvironmentOf(int width, int height);
 
 // The asset of a grid level. `level.index` (0 to 65, 150 to 159) picks the
 // environment's variant and, together with each piece's number, which of
@@ -24,12 +24,12 @@ int environmentOf(int width, int height);
 // road barrier or cones, either walker), so that neighbouring levels look
 // different and the same level always looks the same. Nullopt, with
 // `error` set, when the lot has no environment or a piece has no template.
-std::optional<LevelData> assetOf(const level_model::GridLevel& level, std::string& error);
+std::optional<LevelData> AssetOf(const level_model::GridLevel& level, std::string& error);
 
 // The grid level of an asset stored at `index`, with its boss flag and move
 // budget; nullopt, with `error` naming the piece, when a piece stands off
 // the grid or its template has no length on it.
-std::optional<level_model::GridLevel> gridLevelOf(const LevelData& asset, int index,
+std::optional<level_model::GridLevel> GridLevelOf(const LevelData& asset, int index,
                                                   std::string& error);
 
 }  // namespace level_asset

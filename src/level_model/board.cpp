@@ -20,17 +20,17 @@ unsigned span(int from, int to) {
 
 Board::Board(const GridLevel& level) : level_(level) {
   for (const Vehicle& v : level_.vehicles) {
-    Axis axis = axisOf(v.facing);
-    Lane l{axis, laneOf(v), v.length, laneLength(level_, axis), v.facing};
+    Axis axis = AxisOf(v.facing);
+    Lane l{axis, LaneOf(v), v.length, LaneLength(level_, axis), v.facing};
     l.closedBelow =
-        isClosed(level_, axis == Axis::X ? Direction::NegativeX : Direction::NegativeZ, l.lane);
+        IsClosed(level_, axis == Axis::X ? Direction::NegativeX : Direction::NegativeZ, l.lane);
     l.closedAbove =
-        isClosed(level_, axis == Axis::X ? Direction::PositiveX : Direction::PositiveZ, l.lane);
-    l.forwardUp = signOf(v.facing) > 0;
+        IsClosed(level_, axis == Axis::X ? Direction::PositiveX : Direction::PositiveZ, l.lane);
+    l.forwardUp = SignOf(v.facing) > 0;
     lanes_.push_back(l);
   }
   for (const Pedestrian& p : level_.pedestrians) {
-    for (Cell c : routeCells(p)) mark(routes_, c);
+    for (Cell c : RouteCells(p)) mark(routes_, c);
   }
   for (Lane& l : lanes_) l.routes = (l.axis == Axis::X ? routes_.rows : routes_.columns)[l.lane];
   for (Cell c : level_.barriers) mark(barriers_, c);
@@ -39,7 +39,7 @@ Board::Board(const GridLevel& level) : level_(level) {
 LotState Board::start() const {
   LotState s;
   for (size_t i = 0; i < level_.vehicles.size(); ++i) {
-    s.positions[i] = static_cast<std::int8_t>(positionOf(level_.vehicles[i]));
+    s.positions[i] = static_cast<std::int8_t>(PositionOf(level_.vehicles[i]));
   }
   return s;
 }
@@ -158,7 +158,7 @@ bool Board::walledIn(const LotState& s, int vehicle) const {
 int Board::blockersOnWay(const LotState& s, int vehicle, Direction d) const {
   const Lane& l = lanes_[vehicle];
   int at = s.positions[vehicle];
-  bool up = signOf(d) > 0;
+  bool up = SignOf(d) > 0;
   if (up ? l.closedAbove : l.closedBelow) return -1;
   unsigned way = up ? span(at + l.length, l.laneLength) : span(0, at);
   unsigned fixed = (l.axis == Axis::X ? barriers_.rows : barriers_.columns)[l.lane] | l.routes;
@@ -184,7 +184,7 @@ std::vector<Direction> Board::waysOut(const LotState& s, int vehicle) const {
   std::vector<Direction> ways;
   for (Drive d : {Drive::Forward, Drive::Backward}) {
     if (slide(s, {vehicle, d}).result == MoveResult::Left) {
-      ways.push_back(travelDirection(lanes_[vehicle].facing, d));
+      ways.push_back(TravelDirection(lanes_[vehicle].facing, d));
     }
   }
   return ways;

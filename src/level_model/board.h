@@ -48,8 +48,8 @@ struct Move {
 };
 
 // The way a vehicle of this facing travels on this command.
-constexpr Direction travelDirection(Direction facing, Drive drive) {
-  return drive == Drive::Forward ? facing : opposite(facing);
+constexpr Direction TravelDirection(Direction facing, Drive drive) {
+  return drive == Drive::Forward ? facing : Opposite(facing);
 }
 
 enum class MoveResult : std::uint8_t {

@@ -6,13 +6,13 @@ namespace {
 constexpr std::string_view kNames[] = {"+X", "-X", "+Z", "-Z"};
 }  // namespace
 
-std::string_view directionName(Direction d) {
+std::string_view DirectionName(Direction d) {
   return kNames[static_cast<int>(d)];
 }
 
-std::optional<Direction> parseDirection(std::string_view text) {
+std::optional<Direction> ParseDirection(std::string_view text) {
   for (Direction d : kAllDirections) {
-    if (directionName(d) == text) return d;
+    if (DirectionName(d) == text) return d;
   }
   return std::nullopt;
 }

@@ -16,14 +16,14 @@ enum class Axis : std::uint8_t { X, Z };
 inline constexpr Direction kAllDirections[] = {Direction::PositiveX, Direction::NegativeX,
                                                Direction::PositiveZ, Direction::NegativeZ};
 
-constexpr Axis axisOf(Direction d) {
+constexpr Axis AxisOf(Direction d) {
   return d == Direction::PositiveX || d == Direction::NegativeX ? Axis::X : Axis::Z;
 }
 // +1 along the axis for the positive directions, -1 for the negative ones.
-constexpr int signOf(Direction d) {
+constexpr int SignOf(Direction d) {
   return d == Direction::PositiveX || d == Direction::PositiveZ ? 1 : -1;
 }
-constexpr Direction opposite(Direction d) {
+constexpr Direction Opposite(Direction d) {
   switch (d) {
     case Direction::PositiveX:
       return Direction::NegativeX;
@@ -37,7 +37,7 @@ constexpr Direction opposite(Direction d) {
   return d;
 }
 // "+X", "-X", "+Z", "-Z".
-std::string_view directionName(Direction d);
-std::optional<Direction> parseDirection(std::string_view text);
+std::string_view DirectionName(Direction d);
+std::optional<Direction> ParseDirection(std::string_view text);
 
 }  // namespace level_model

@@ -132,7 +132,7 @@ class Climb {
       for (int t = 0; t < kStepTries && iterations_ < options_.maxIterations; ++t) {
         GridLevel next = level;
         int left = budget;
-        if (!addLoop(next, random_, target_.lengths, left, target_.carOutLength)) continue;
+        if (!AddLoop(next, random_, target_.lengths, left, target_.carOutLength)) continue;
         if (measure(next) != kLoopVehicles + 1) continue;
         level = next;
         lastMoves_ = measuredMoves_;
@@ -144,7 +144,7 @@ class Climb {
     Board board(level);
     std::vector<Direction> ways = board.waysOut(board.start(), 0);
     std::vector<Cell> way = ways.size() > 1
-                                ? wayOut(level, level.vehicles[0], ways[random_.below(2)])
+                                ? WayOut(level, level.vehicles[0], ways[random_.below(2)])
                                 : std::vector<Cell>{};
     if (!way.empty() && budget > 0) {
       level.barriers.push_back(way[random_.below(static_cast<std::uint32_t>(way.size()))]);
@@ -170,7 +170,7 @@ class Climb {
       for (int t = 0; t < kStepTries && !added && iterations_ < options_.maxIterations; ++t) {
         GridLevel next = level;
         int left = budget;
-        if (!addLoop(next, random_, target_.lengths, left)) continue;
+        if (!AddLoop(next, random_, target_.lengths, left)) continue;
         int after = measure(next);
         if (after != moves + kLoopVehicles + 1) continue;
         level = next;
@@ -242,7 +242,7 @@ class Climb {
   bool addOnTheWay(GridLevel& level) {
     if (lastMoves_.empty()) return addVehicle(level);
     const Move& m = lastMoves_[random_.below(static_cast<std::uint32_t>(lastMoves_.size()))];
-    Direction way = travelDirection(level.vehicles[m.vehicle].facing, m.drive);
+    Direction way = TravelDirection(level.vehicles[m.vehicle].facing, m.drive);
     return placement_.addBlockingVehicle(level, m.vehicle, way);
   }
 
@@ -263,7 +263,7 @@ class Climb {
   // The level's minimum moves; -1 when unsolved or out of bounds.
   int measure(const GridLevel& level) {
     ++iterations_;
-    Solution s = solve(level, {options_.maxStatesPerSolve, target_.minMoves + kMovesBeyondTarget});
+    Solution s = Solve(level, {options_.maxStatesPerSolve, target_.minMoves + kMovesBeyondTarget});
     measuredMoves_ = s.moves;
     if (s.status == SolveStatus::AlreadyWon) return 0;
     return s.status == SolveStatus::Solved ? s.minMoves : -1;
@@ -305,7 +305,7 @@ class Climb {
                        " candidates (closest: " + std::to_string(best_.solution.minMoves) + ")";
       return result;
     }
-    Verdict verdict = validateLevel(level);
+    Verdict verdict = ValidateLevel(level);
     result.ok = verdict.accepted;
     if (!result.ok) result.problem = verdict.reason;
     return result;
@@ -344,7 +344,7 @@ class Climb {
     ++iterations_;
     if (!hasTargetCounts(level)) return kUnsolvedScore;
     SolveOptions bounds{options_.maxStatesPerSolve, target_.minMoves + kMovesBeyondTarget};
-    solution = solve(level, bounds);
+    solution = Solve(level, bounds);
     if (solution.status == SolveStatus::Solved) {
       int distance = std::abs(solution.minMoves - target_.minMoves);
       if (distance == 0) return 0;
@@ -389,7 +389,7 @@ class Climb {
 
 }  // namespace
 
-std::string checkTarget(const GeneratorTarget& t) {
+std::string CheckTarget(const GeneratorTarget& t) {
   if (t.width < kMinLotSide || t.width > kMaxLotSide || t.height < kMinLotSide ||
       t.height > kMaxLotSide) {
     return "lot size " + std::to_string(t.width) + "x" + std::to_string(t.height) + " is outside " +
@@ -411,14 +411,14 @@ std::string checkTarget(const GeneratorTarget& t) {
   lot.width = t.width;
   lot.height = t.height;
   lot.closedExits = t.closedExits;
-  if (auto problem = checkLevel(lot); !problem.empty()) return problem;
+  if (auto problem = CheckLevel(lot); !problem.empty()) return problem;
   if (auto problem = checkStateBits(t); !problem.empty()) return problem;
   return checkRoom(t);
 }
 
-Generated generateLevel(const GeneratorTarget& target, std::uint64_t seed,
+Generated GenerateLevel(const GeneratorTarget& target, std::uint64_t seed,
                         const GeneratorOptions& options) {
-  if (std::string problem = checkTarget(target); !problem.empty()) {
+  if (std::string problem = CheckTarget(target); !problem.empty()) {
     Generated g;
     g.problem = problem;
     return g;

@@ -48,9 +48,9 @@ struct Generated {
 };
 
 // Empty when the target can be asked for, else why not.
-std::string checkTarget(const GeneratorTarget& target);
+std::string CheckTarget(const GeneratorTarget& target);
 
-Generated generateLevel(const GeneratorTarget& target, std::uint64_t seed,
+Generated GenerateLevel(const GeneratorTarget& target, std::uint64_t seed,
                         const GeneratorOptions& options = {});
 
 }  // namespace level_model

@@ -43,8 +43,8 @@ std::string checkVehicles(const GridLevel& level, CellOwners& owners) {
     if (v.length < 1 || v.length > kMaxVehicleLength) {
       return who + " has length " + std::to_string(v.length);
     }
-    for (Cell c : vehicleCells(v)) {
-      if (!inside(level, c)) return who + " leaves the lot at cell " + cellText(c);
+    for (Cell c : VehicleCells(v)) {
+      if (!Inside(level, c)) return who + " leaves the lot at cell " + cellText(c);
       if (auto problem = claim(owners, c, who); !problem.empty()) return problem;
     }
   }
@@ -55,7 +55,7 @@ std::string checkBarriers(const GridLevel& level, CellOwners& owners) {
   for (size_t i = 0; i < level.barriers.size(); ++i) {
     std::string who = "barrier " + std::to_string(i);
     Cell c = level.barriers[i];
-    if (!inside(level, c)) return who + " is outside the lot at cell " + cellText(c);
+    if (!Inside(level, c)) return who + " is outside the lot at cell " + cellText(c);
     if (auto problem = claim(owners, c, who); !problem.empty()) return problem;
   }
   return {};
@@ -64,7 +64,7 @@ std::string checkBarriers(const GridLevel& level, CellOwners& owners) {
 std::string checkRoute(const GridLevel& level, const Pedestrian& p, const std::string& who) {
   if (p.route.empty()) return who + " has no route";
   for (size_t k = 0; k < p.route.size(); ++k) {
-    if (!inside(level, p.route[k])) return who + " walks outside the lot";
+    if (!Inside(level, p.route[k])) return who + " walks outside the lot";
     if (k > 0 && p.route[k].col != p.route[k - 1].col && p.route[k].row != p.route[k - 1].row) {
       return who + " has a diagonal route segment";
     }
@@ -80,7 +80,7 @@ std::string checkPedestrians(const GridLevel& level, const CellOwners& owners) {
     if (auto problem = checkRoute(level, level.pedestrians[i], who); !problem.empty()) {
       return problem;
     }
-    for (Cell c : routeCells(level.pedestrians[i])) {
+    for (Cell c : RouteCells(level.pedestrians[i])) {
       if (auto it = owners.find(c); it != owners.end()) {
         return who + " walks over " + it->second + " at cell " + cellText(c);
       }
@@ -92,9 +92,9 @@ std::string checkPedestrians(const GridLevel& level, const CellOwners& owners) {
 std::string checkClosedExits(const GridLevel& level) {
   for (const ClosedExit& e : level.closedExits) {
     // The X edges are crossed by rows, the Z edges by columns.
-    int lanes = axisOf(e.side) == Axis::X ? level.height : level.width;
+    int lanes = AxisOf(e.side) == Axis::X ? level.height : level.width;
     if (e.lane < 0 || e.lane >= lanes) {
-      return "closed exit " + std::string(directionName(e.side)) + ":" + std::to_string(e.lane) +
+      return "closed exit " + std::string(DirectionName(e.side)) + ":" + std::to_string(e.lane) +
              " is not a lane of the lot";
     }
   }
@@ -103,45 +103,45 @@ std::string checkClosedExits(const GridLevel& level) {
 
 }  // namespace
 
-int laneLength(const GridLevel& level, Axis axis) {
+int LaneLength(const GridLevel& level, Axis axis) {
   return axis == Axis::X ? level.width : level.height;
 }
 
-int laneOf(const Vehicle& v) {
-  return axisOf(v.facing) == Axis::X ? v.cell.row : v.cell.col;
+int LaneOf(const Vehicle& v) {
+  return AxisOf(v.facing) == Axis::X ? v.cell.row : v.cell.col;
 }
 
-int positionOf(const Vehicle& v) {
-  return axisOf(v.facing) == Axis::X ? v.cell.col : v.cell.row;
+int PositionOf(const Vehicle& v) {
+  return AxisOf(v.facing) == Axis::X ? v.cell.col : v.cell.row;
 }
 
-Cell cellOnLane(Axis axis, int lane, int position) {
+Cell CellOnLane(Axis axis, int lane, int position) {
   return axis == Axis::X ? Cell{position, lane} : Cell{lane, position};
 }
 
-std::vector<Cell> vehicleCells(const Vehicle& v) {
+std::vector<Cell> VehicleCells(const Vehicle& v) {
   std::vector<Cell> cells;
-  Axis axis = axisOf(v.facing);
+  Axis axis = AxisOf(v.facing);
   for (int k = 0; k < v.length; ++k)
-    cells.push_back(cellOnLane(axis, laneOf(v), positionOf(v) + k));
+    cells.push_back(CellOnLane(axis, LaneOf(v), PositionOf(v) + k));
   return cells;
 }
 
-std::vector<Cell> wayOut(const GridLevel& level, const Vehicle& v, Direction d) {
+std::vector<Cell> WayOut(const GridLevel& level, const Vehicle& v, Direction d) {
   std::vector<Cell> cells;
-  Axis axis = axisOf(v.facing);
-  int lane = laneOf(v);
-  if (signOf(d) > 0) {
-    for (int k = positionOf(v) + v.length; k < laneLength(level, axis); ++k) {
-      cells.push_back(cellOnLane(axis, lane, k));
+  Axis axis = AxisOf(v.facing);
+  int lane = LaneOf(v);
+  if (SignOf(d) > 0) {
+    for (int k = PositionOf(v) + v.length; k < LaneLength(level, axis); ++k) {
+      cells.push_back(CellOnLane(axis, lane, k));
     }
   } else {
-    for (int k = positionOf(v) - 1; k >= 0; --k) cells.push_back(cellOnLane(axis, lane, k));
+    for (int k = PositionOf(v) - 1; k >= 0; --k) cells.push_back(CellOnLane(axis, lane, k));
   }
   return cells;
 }
 
-std::vector<Cell> routeCells(const Pedestrian& p) {
+std::vector<Cell> RouteCells(const Pedestrian& p) {
   std::vector<Cell> cells;
   auto add = [&](Cell c) {
     if (std::find(cells.begin(), cells.end(), c) == cells.end()) cells.push_back(c);
@@ -160,33 +160,33 @@ std::vector<Cell> routeCells(const Pedestrian& p) {
   return cells;
 }
 
-bool inside(const GridLevel& level, Cell c) {
+bool Inside(const GridLevel& level, Cell c) {
   return c.col >= 0 && c.row >= 0 && c.col < level.width && c.row < level.height;
 }
 
-bool isClosed(const GridLevel& level, Direction side, int lane) {
+bool IsClosed(const GridLevel& level, Direction side, int lane) {
   return std::find(level.closedExits.begin(), level.closedExits.end(), ClosedExit{side, lane}) !=
          level.closedExits.end();
 }
 
-int stateBits(const GridLevel& level) {
+int StateBits(const GridLevel& level) {
   int bits = 0;
   for (const Vehicle& v : level.vehicles) {
     // Positions 0 .. lane - length, plus one value for "gone".
-    unsigned values = static_cast<unsigned>(laneLength(level, axisOf(v.facing)) - v.length + 2);
+    unsigned values = static_cast<unsigned>(LaneLength(level, AxisOf(v.facing)) - v.length + 2);
     bits += std::bit_width(values - 1);
   }
   return bits;
 }
 
-std::string checkLevel(const GridLevel& level) {
+std::string CheckLevel(const GridLevel& level) {
   if (auto problem = checkSize(level); !problem.empty()) return problem;
   CellOwners owners;
   if (auto problem = checkVehicles(level, owners); !problem.empty()) return problem;
   if (auto problem = checkBarriers(level, owners); !problem.empty()) return problem;
   if (auto problem = checkPedestrians(level, owners); !problem.empty()) return problem;
   if (auto problem = checkClosedExits(level); !problem.empty()) return problem;
-  if (int bits = stateBits(level); bits > kMaxStateBits) {
+  if (int bits = StateBits(level); bits > kMaxStateBits) {
     return "the lot state needs " + std::to_string(bits) + " bits, the solver holds " +
            std::to_string(kMaxStateBits);
   }

@@ -69,25 +69,25 @@ struct GridLevel {
   friend bool operator==(const GridLevel&, const GridLevel&) = default;
 };
 
-int laneLength(const GridLevel& level, Axis axis);
+int LaneLength(const GridLevel& level, Axis axis);
 // The row of an X-axis vehicle, the column of a Z-axis one.
-int laneOf(const Vehicle& v);
+int LaneOf(const Vehicle& v);
 // The vehicle's first cell along its axis (column for X, row for Z).
-int positionOf(const Vehicle& v);
-Cell cellOnLane(Axis axis, int lane, int position);
-std::vector<Cell> vehicleCells(const Vehicle& v);
+int PositionOf(const Vehicle& v);
+Cell CellOnLane(Axis axis, int lane, int position);
+std::vector<Cell> VehicleCells(const Vehicle& v);
 // The cells between a vehicle and the lot's edge the way it would drive out
 // in direction `d` (along its own axis), nearest first.
-std::vector<Cell> wayOut(const GridLevel& level, const Vehicle& v, Direction d);
+std::vector<Cell> WayOut(const GridLevel& level, const Vehicle& v, Direction d);
 // Every cell a pedestrian may stand on, in walking order, without repeats.
-std::vector<Cell> routeCells(const Pedestrian& p);
-bool inside(const GridLevel& level, Cell c);
-bool isClosed(const GridLevel& level, Direction side, int lane);
+std::vector<Cell> RouteCells(const Pedestrian& p);
+bool Inside(const GridLevel& level, Cell c);
+bool IsClosed(const GridLevel& level, Direction side, int lane);
 // Bits the solver needs for one lot state of this level.
-int stateBits(const GridLevel& level);
+int StateBits(const GridLevel& level);
 
 // Empty when the level is well formed and within the model's limits, else
 // the first problem found, in words.
-std::string checkLevel(const GridLevel& level);
+std::string CheckLevel(const GridLevel& level);
 
 }  // namespace level_model

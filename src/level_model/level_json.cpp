@@ -1,9 +1,10 @@
 #include "level_model/level_json.h"
-#include "platform/json_text.h"
 
 #include <climits>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
+
+#include "platform/json_text.h"
 
 namespace level_model {
 
@@ -49,7 +50,7 @@ Json cellJson(Cell c) {
 Json exitsJson(const std::vector<ClosedExit>& exits) {
   Json list = Json::array();
   for (const ClosedExit& e : exits) {
-    list.push_back(Json{{kSide, std::string(directionName(e.side))}, {kLane, e.lane}});
+    list.push_back(Json{{kSide, std::string(DirectionName(e.side))}, {kLane, e.lane}});
   }
   return list;
 }
@@ -73,7 +74,7 @@ Json piecesJson(const GridLevel& level, Json j) {
     vehicles.push_back(Json{{kCol, v.cell.col},
                             {kRow, v.cell.row},
                             {kLength, v.length},
-                            {kFacing, std::string(directionName(v.facing))}});
+                            {kFacing, std::string(DirectionName(v.facing))}});
   }
   Json barriers = Json::array();
   for (Cell c : level.barriers) barriers.push_back(cellJson(c));
@@ -156,7 +157,7 @@ class Reader {
   Direction direction(const Json& j, const char* key, const std::string& path) {
     std::string name = text(j, key, path);
     if (!error.empty()) return Direction::PositiveX;
-    auto d = parseDirection(name);
+    auto d = ParseDirection(name);
     if (!d) fail(path + "." + key, "\"" + name + "\" is not one of +X, -X, +Z, -Z");
     return d.value_or(Direction::PositiveX);
   }
@@ -298,7 +299,7 @@ std::optional<Json> parse(std::string_view text, std::string& error) {
 
 }  // namespace
 
-std::string levelToJson(const GridLevel& level) {
+std::string LevelToJson(const GridLevel& level) {
   Json j{{kFormat, kFormatName},          {kVersion, kFormatVersion},
          {kIndex, level.index},           {kIsBossLevel, level.isBossLevel},
          {kTotalMoves, level.totalMoves}, {kWidth, level.width},
@@ -311,7 +312,7 @@ std::string levelToJson(const GridLevel& level) {
   return j.dump(2) + "\n";
 }
 
-std::optional<GridLevel> levelFromJson(std::string_view text, std::string& error) {
+std::optional<GridLevel> LevelFromJson(std::string_view text, std::string& error) {
   std::optional<Json> j = parse(text, error);
   if (!j) return std::nullopt;
   Reader r;
@@ -340,11 +341,11 @@ std::optional<GridLevel> levelFromJson(std::string_view text, std::string& error
   return level;
 }
 
-std::string targetToJson(const GeneratorTarget& target) {
+std::string TargetToJson(const GeneratorTarget& target) {
   return targetJson(target).dump(2) + "\n";
 }
 
-std::optional<GeneratorTarget> targetFromJson(std::string_view text, std::string& error) {
+std::optional<GeneratorTarget> TargetFromJson(std::string_view text, std::string& error) {
   std::optional<Json> j = parse(text, error);
   if (!j) return std::nullopt;
   Reader r;

@@ -21,12 +21,12 @@
 
 namespace level_model {
 
-std::string levelToJson(const GridLevel& level);
+std::string LevelToJson(const GridLevel& level);
 // The level, or nullopt with `error` set. Whether the level is well formed
 // as a puzzle is checkLevel's business.
-std::optional<GridLevel> levelFromJson(std::string_view text, std::string& error);
+std::optional<GridLevel> LevelFromJson(std::string_view text, std::string& error);
 
-std::string targetToJson(const GeneratorTarget& target);
-std::optional<GeneratorTarget> targetFromJson(std::string_view text, std::string& error);
+std::string TargetToJson(const GeneratorTarget& target);
+std::optional<GeneratorTarget> TargetFromJson(std::string_view text, std::string& error);
 
 }  // namespace level_model

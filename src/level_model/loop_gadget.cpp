@@ -96,21 +96,21 @@ class LoopPlan {
 bool wallOff(GridLevel& level, int i, Direction away, LevelRandom& random, int& budget) {
   Board board(level);
   LotState s = board.start();
-  Drive d = travelDirection(level.vehicles[i].facing, Drive::Forward) == away ? Drive::Forward
+  Drive d = TravelDirection(level.vehicles[i].facing, Drive::Forward) == away ? Drive::Forward
                                                                               : Drive::Backward;
   if (board.slide(s, {i, d}).result != MoveResult::Left) return true;
   if (budget <= 0) return false;
-  std::vector<Cell> way = wayOut(level, level.vehicles[i], away);
+  std::vector<Cell> way = WayOut(level, level.vehicles[i], away);
   if (way.empty()) return false;
   level.barriers.push_back(way[random.below(static_cast<std::uint32_t>(way.size()))]);
-  if (!checkLevel(level).empty()) return false;
+  if (!CheckLevel(level).empty()) return false;
   --budget;
   return true;
 }
 
 }  // namespace
 
-bool addLoop(GridLevel& level, LevelRandom& random, const std::vector<int>& lengths,
+bool AddLoop(GridLevel& level, LevelRandom& random, const std::vector<int>& lengths,
              int& barrierBudget, int firstLength) {
   for (int t = 0; t < kPlans; ++t) {
     Frame f;
@@ -125,7 +125,7 @@ bool addLoop(GridLevel& level, LevelRandom& random, const std::vector<int>& leng
     for (const Piece& p : pieces) {
       next.vehicles.push_back(f.vehicle(p.u, p.v, p.length, p.alongU, random.chance(1, 2)));
     }
-    if (!checkLevel(next).empty()) continue;
+    if (!CheckLevel(next).empty()) continue;
     int budget = barrierBudget;
     int first = static_cast<int>(next.vehicles.size()) - 4;
     bool walled = true;

@@ -24,7 +24,7 @@ namespace level_model {
 // is `firstLength` long when that is above 0. False, with the level
 // unchanged, when no place fitted. Whether the loop really costs a move
 // more is for the solver to tell.
-bool addLoop(GridLevel& level, LevelRandom& random, const std::vector<int>& lengths,
+bool AddLoop(GridLevel& level, LevelRandom& random, const std::vector<int>& lengths,
              int& barrierBudget, int firstLength = 0);
 
 }  // namespace level_model

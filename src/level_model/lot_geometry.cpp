@@ -34,10 +34,10 @@ float squaredDistance(Vec3f a, Vec3f b) {
 
 // The yaw that looks from one cell to another, degrees in [0, 360).
 float yawTowards(Cell from, Cell to) {
-  if (to.col > from.col) return yawOf(Direction::PositiveX);
-  if (to.col < from.col) return yawOf(Direction::NegativeX);
-  if (to.row < from.row) return yawOf(Direction::NegativeZ);
-  return yawOf(Direction::PositiveZ);
+  if (to.col > from.col) return YawOf(Direction::PositiveX);
+  if (to.col < from.col) return YawOf(Direction::NegativeX);
+  if (to.row < from.row) return YawOf(Direction::NegativeZ);
+  return YawOf(Direction::PositiveZ);
 }
 
 // Farther from the origin than any lot reaches, in cells; keeps a
@@ -63,14 +63,14 @@ std::string metres(float m) {
 
 }  // namespace
 
-std::optional<Direction> facingOfEuler(Vec3f eulerAngles) {
+std::optional<Direction> FacingOfEuler(Vec3f eulerAngles) {
   for (const Turn& t : kBuilderTurns) {
     if (squaredDistance(eulerAngles, t.euler) < kSameTurnSquared) return t.facing;
   }
   return std::nullopt;
 }
 
-float yawOf(Direction facing) {
+float YawOf(Direction facing) {
   switch (facing) {
     case Direction::PositiveZ:
       return 0;
@@ -147,9 +147,9 @@ VehiclePose LotGeometry::vehiclePose(const Vehicle& v, bool carOut) const {
   Vec3f first = cellCentre(v.cell, vehicleHeight);
   // From the first cell's centre to the middle of all of them.
   float along = (v.length - 1) * cellSize / 2;
-  (axisOf(v.facing) == Axis::X ? first.x : first.z) += along;
+  (AxisOf(v.facing) == Axis::X ? first.x : first.z) += along;
   pose.position = first;
-  pose.eulerAngles = {0, yawOf(v.facing), 0};
+  pose.eulerAngles = {0, YawOf(v.facing), 0};
   pose.length = v.length;
   pose.carOut = carOut;
   return pose;
@@ -162,12 +162,12 @@ BarrierPose LotGeometry::barrierPose(Cell c) const {
 }
 
 BarrierPose LotGeometry::closedExitPose(const ClosedExit& e, int width, int height) const {
-  Axis axis = axisOf(e.side);
+  Axis axis = AxisOf(e.side);
   // The centre of the lane's end cell, moved out to the edge and half a
   // barrier beyond it.
-  int last = signOf(e.side) > 0 ? (axis == Axis::X ? width : height) - 1 : 0;
-  BarrierPose pose = barrierPose(cellOnLane(axis, e.lane, last));
-  float out = signOf(e.side) * (cellSize + barrierFootprint) / 2;
+  int last = SignOf(e.side) > 0 ? (axis == Axis::X ? width : height) - 1 : 0;
+  BarrierPose pose = barrierPose(CellOnLane(axis, e.lane, last));
+  float out = SignOf(e.side) * (cellSize + barrierFootprint) / 2;
   (axis == Axis::X ? pose.position.x : pose.position.z) += out;
   return pose;
 }
@@ -203,7 +203,7 @@ WorldLayout LotGeometry::toWorld(const GridLevel& level) const {
 
 std::optional<ClosedExit> LotGeometry::closedExitAt(Vec3f position, int width, int height) const {
   for (Direction side : kAllDirections) {
-    int lanes = axisOf(side) == Axis::X ? height : width;
+    int lanes = AxisOf(side) == Axis::X ? height : width;
     for (int lane = 0; lane < lanes; ++lane) {
       Vec3f p = closedExitPose({side, lane}, width, height).position;
       float dx = p.x - position.x;
@@ -227,7 +227,7 @@ std::optional<Cell> LotGeometry::cellAt(Vec3f position, std::string& error) cons
 }
 
 std::optional<Vehicle> LotGeometry::vehicleAt(const VehiclePose& pose, std::string& error) const {
-  auto facing = facingOfEuler(pose.eulerAngles);
+  auto facing = FacingOfEuler(pose.eulerAngles);
   if (!facing) {
     error = "the vehicle is not turned along an axis the builder reads";
     return std::nullopt;
@@ -238,7 +238,7 @@ std::optional<Vehicle> LotGeometry::vehicleAt(const VehiclePose& pose, std::stri
   // The first cell's centre lies half the length minus half a cell behind the body's centre.
   float back = (pose.length - 1) * cellSize / 2;
   Vec3f first = pose.position;
-  (axisOf(v.facing) == Axis::X ? first.x : first.z) -= back;
+  (AxisOf(v.facing) == Axis::X ? first.x : first.z) -= back;
   auto cell = cellAt(first, error);
   if (!cell) return std::nullopt;
   v.cell = *cell;
@@ -266,7 +266,7 @@ std::optional<GridLevel> LotGeometry::fromWorld(const WorldLayout& layout, int w
       continue;
     }
     auto c = cellAt(at, error);
-    if (!c || !inside(level, *c)) {
+    if (!c || !Inside(level, *c)) {
       error = "barrier " + std::to_string(i) + ": " + (c ? "stands outside the lot" : error);
       return std::nullopt;
     }

@@ -21,7 +21,7 @@
 // the game's physics proves harmless. Barriers are scaled to a square
 // footprint so that a vehicle stops as short of one as of a vehicle side.
 //
-// The measures are the game's, filled in by level_asset::gameGeometry from
+// The measures are the game's, filled in by level_asset::GameGeometry from
 // the puzzle world's lot grid and piece measures; the model itself holds
 // none of them, so that it stands without the game.
 #include <optional>
@@ -126,8 +126,8 @@ struct LotGeometry {
 // The facing the level builder gives a vehicle turned by these Euler angles:
 // (0, 0, 0) +Z; (0, +-180, 0) -Z; (0, 90, 0) or (0, -270, 0) +X; (0, 270, 0)
 // or (0, -90, 0) -X; nothing for any other turn.
-std::optional<Direction> facingOfEuler(Vec3f eulerAngles);
+std::optional<Direction> FacingOfEuler(Vec3f eulerAngles);
 // The yaw in degrees that the builder reads as this facing.
-float yawOf(Direction facing);
+float YawOf(Direction facing);
 
 }  // namespace level_model

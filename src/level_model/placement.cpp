@@ -23,14 +23,14 @@ std::vector<char> Placement::taken(const GridLevel& level, Skip kind, int index)
   auto mark = [&](Cell c) { used[c.row * level.width + c.col] = 1; };
   for (size_t i = 0; i < level.vehicles.size(); ++i) {
     if (kind == Skip::Vehicle && static_cast<int>(i) == index) continue;
-    for (Cell c : vehicleCells(level.vehicles[i])) mark(c);
+    for (Cell c : VehicleCells(level.vehicles[i])) mark(c);
   }
   for (size_t i = 0; i < level.barriers.size(); ++i) {
     if (kind != Skip::Barrier || static_cast<int>(i) != index) mark(level.barriers[i]);
   }
   for (size_t i = 0; i < level.pedestrians.size(); ++i) {
     if (kind == Skip::Pedestrian && static_cast<int>(i) == index) continue;
-    for (Cell c : routeCells(level.pedestrians[i])) mark(c);
+    for (Cell c : RouteCells(level.pedestrians[i])) mark(c);
   }
   return used;
 }
@@ -38,7 +38,7 @@ std::vector<char> Placement::taken(const GridLevel& level, Skip kind, int index)
 bool Placement::free(const GridLevel& level, const std::vector<char>& used,
                      const std::vector<Cell>& cells) const {
   for (Cell c : cells) {
-    if (!inside(level, c) || used[c.row * level.width + c.col]) return false;
+    if (!Inside(level, c) || used[c.row * level.width + c.col]) return false;
   }
   return true;
 }
@@ -50,13 +50,13 @@ bool Placement::placeVehicle(GridLevel& level, int index, int length) {
     v.length =
         length > 0 ? length : lengths_[random_.below(static_cast<uint32_t>(lengths_.size()))];
     v.facing = randomDirection(random_);
-    Axis axis = axisOf(v.facing);
+    Axis axis = AxisOf(v.facing);
     int lanes = axis == Axis::X ? level.height : level.width;
-    int room = laneLength(level, axis) - v.length + 1;
+    int room = LaneLength(level, axis) - v.length + 1;
     if (room <= 0) continue;
-    v.cell = cellOnLane(axis, static_cast<int>(random_.below(static_cast<uint32_t>(lanes))),
+    v.cell = CellOnLane(axis, static_cast<int>(random_.below(static_cast<uint32_t>(lanes))),
                         static_cast<int>(random_.below(static_cast<uint32_t>(room))));
-    if (!free(level, used, vehicleCells(v))) continue;
+    if (!free(level, used, VehicleCells(v))) continue;
     level.vehicles[index] = v;
     return true;
   }
@@ -81,13 +81,13 @@ bool Placement::placePedestrian(GridLevel& level, int index) {
     int cells =
         kShortestRoute + static_cast<int>(random_.below(kLongestRoute - kShortestRoute + 1));
     Direction d = randomDirection(random_);
-    int step = signOf(d);
+    int step = SignOf(d);
     Cell a{static_cast<int>(random_.below(static_cast<uint32_t>(level.width))),
            static_cast<int>(random_.below(static_cast<uint32_t>(level.height)))};
     Cell b = a;
-    (axisOf(d) == Axis::X ? b.col : b.row) += step * (cells - 1);
+    (AxisOf(d) == Axis::X ? b.col : b.row) += step * (cells - 1);
     Pedestrian p{{a, b}};
-    if (!inside(level, b) || !free(level, used, routeCells(p))) continue;
+    if (!Inside(level, b) || !free(level, used, RouteCells(p))) continue;
     level.pedestrians[index] = p;
     return true;
   }
@@ -96,15 +96,15 @@ bool Placement::placePedestrian(GridLevel& level, int index) {
 
 void Placement::turnVehicle(GridLevel& level, int index) {
   Vehicle& v = level.vehicles[index];
-  v.facing = opposite(v.facing);
+  v.facing = Opposite(v.facing);
 }
 
 bool Placement::shiftVehicle(GridLevel& level, int index) {
   std::vector<char> used = taken(level, Skip::Vehicle, index);
   Vehicle v = level.vehicles[index];
   int step = random_.chance(1, 2) ? 1 : -1;
-  (axisOf(v.facing) == Axis::X ? v.cell.col : v.cell.row) += step;
-  if (!free(level, used, vehicleCells(v))) return false;
+  (AxisOf(v.facing) == Axis::X ? v.cell.col : v.cell.row) += step;
+  if (!free(level, used, VehicleCells(v))) return false;
   level.vehicles[index] = v;
   return true;
 }
@@ -136,10 +136,10 @@ bool Placement::addBlockingVehicle(GridLevel& level, int blocked, std::optional<
     if (ways.empty()) return false;
     d = ways[random_.below(static_cast<uint32_t>(ways.size()))];
   }
-  std::vector<Cell> way = wayOut(level, level.vehicles[blocked], *d);
+  std::vector<Cell> way = WayOut(level, level.vehicles[blocked], *d);
   if (way.empty()) return false;
   std::vector<char> used = taken(level, Skip::Vehicle, -1);
-  Axis blockedAxis = axisOf(level.vehicles[blocked].facing);
+  Axis blockedAxis = AxisOf(level.vehicles[blocked].facing);
   for (int t = 0; t < kPlacementTries; ++t) {
     Cell target = way[random_.below(static_cast<uint32_t>(way.size()))];
     Vehicle v;
@@ -151,9 +151,9 @@ bool Placement::addBlockingVehicle(GridLevel& level, int blocked, std::optional<
                                : (positive ? Direction::PositiveZ : Direction::NegativeZ);
     int along = axis == Axis::X ? target.col : target.row;
     int lane = axis == Axis::X ? target.row : target.col;
-    v.cell = cellOnLane(axis, lane,
+    v.cell = CellOnLane(axis, lane,
                         along - static_cast<int>(random_.below(static_cast<uint32_t>(v.length))));
-    if (!free(level, used, vehicleCells(v))) continue;
+    if (!free(level, used, VehicleCells(v))) continue;
     level.vehicles.push_back(v);
     if (keepIfFree(level)) return true;
   }

@@ -147,8 +147,8 @@ class Search {
       }
       int fewest = -1;
       for (Direction d :
-           {travelDirection(board_.level().vehicles[carOut].facing, Drive::Forward),
-            travelDirection(board_.level().vehicles[carOut].facing, Drive::Backward)}) {
+           {TravelDirection(board_.level().vehicles[carOut].facing, Drive::Forward),
+            TravelDirection(board_.level().vehicles[carOut].facing, Drive::Backward)}) {
         int b = board_.blockersOnWay(s, carOut, d);
         if (b >= 0 && (fewest < 0 || b < fewest)) fewest = b;
       }
@@ -228,8 +228,8 @@ class Search {
 
 }  // namespace
 
-Solution solve(const GridLevel& level, const SolveOptions& options) {
-  if (std::string problem = checkLevel(level); !problem.empty()) {
+Solution Solve(const GridLevel& level, const SolveOptions& options) {
+  if (std::string problem = CheckLevel(level); !problem.empty()) {
     Solution s;
     s.problem = std::move(problem);
     return s;
@@ -237,9 +237,9 @@ Solution solve(const GridLevel& level, const SolveOptions& options) {
   return Search(level, options).run();
 }
 
-Verdict validateLevel(const GridLevel& level, const SolveOptions& options) {
+Verdict ValidateLevel(const GridLevel& level, const SolveOptions& options) {
   Verdict v;
-  v.solution = solve(level, options);
+  v.solution = Solve(level, options);
   const Solution& s = v.solution;
   switch (s.status) {
     case SolveStatus::Malformed:
@@ -265,9 +265,9 @@ Verdict validateLevel(const GridLevel& level, const SolveOptions& options) {
   return v;
 }
 
-Replay replay(const GridLevel& level, const std::vector<Move>& moves) {
+Replay ReplayMoves(const GridLevel& level, const std::vector<Move>& moves) {
   Replay r;
-  if (std::string problem = checkLevel(level); !problem.empty()) {
+  if (std::string problem = CheckLevel(level); !problem.empty()) {
     r.problem = "malformed: " + problem;
     return r;
   }
@@ -299,7 +299,7 @@ Replay replay(const GridLevel& level, const std::vector<Move>& moves) {
   return r;
 }
 
-const char* statusName(SolveStatus s) {
+const char* StatusName(SolveStatus s) {
   switch (s) {
     case SolveStatus::Solved:
       return "solved";
@@ -315,7 +315,7 @@ const char* statusName(SolveStatus s) {
   return "?";
 }
 
-const char* driveName(Drive d) {
+const char* DriveName(Drive d) {
   return d == Drive::Forward ? "forward" : "backward";
 }
 

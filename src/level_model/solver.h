@@ -55,7 +55,7 @@ struct Solution {
   std::string problem;
 };
 
-Solution solve(const GridLevel& level, const SolveOptions& options = {});
+Solution Solve(const GridLevel& level, const SolveOptions& options = {});
 
 // Whether a level may ship: well formed, not won at the start, solvable and,
 // on a boss level, with a move budget of at least the minimum.
@@ -66,7 +66,7 @@ struct Verdict {
   Solution solution;
 };
 
-Verdict validateLevel(const GridLevel& level, const SolveOptions& options = {});
+Verdict ValidateLevel(const GridLevel& level, const SolveOptions& options = {});
 
 // Plays moves by the rules, one after another, up to the win.
 struct Replay {
@@ -79,9 +79,9 @@ struct Replay {
   LotState final;
 };
 
-Replay replay(const GridLevel& level, const std::vector<Move>& moves);
+Replay ReplayMoves(const GridLevel& level, const std::vector<Move>& moves);
 
-const char* statusName(SolveStatus s);
-const char* driveName(Drive d);
+const char* StatusName(SolveStatus s);
+const char* DriveName(Drive d);
 
 }  // namespace level_model

@@ -9,7 +9,7 @@ StateCodec::StateCodec(const GridLevel& level) {
   for (const Vehicle& v : level.vehicles) {
     Field f;
     // Positions 0 .. lane - length; the next value marks "gone".
-    f.goneValue = static_cast<std::uint64_t>(laneLength(level, axisOf(v.facing)) - v.length + 1);
+    f.goneValue = static_cast<std::uint64_t>(LaneLength(level, AxisOf(v.facing)) - v.length + 1);
     int bits = std::bit_width(f.goneValue);
     f.shift = shift;
     f.mask = (bits >= 64 ? ~0ull : (1ull << bits) - 1) << shift;

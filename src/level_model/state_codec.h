@@ -10,7 +10,7 @@ namespace level_model {
 
 class StateCodec {
  public:
-  // The level must pass checkLevel (which also checks that it fits).
+  // The level must pass CheckLevel (which also checks that it fits).
   explicit StateCodec(const GridLevel& level);
 
   std::uint64_t encode(const LotState& s) const;

@@ -2,8 +2,8 @@
 
 namespace level_model {
 
-Swipe swipeFor(Direction facing, Drive drive) {
-  switch (travelDirection(facing, drive)) {
+Swipe SwipeFor(Direction facing, Drive drive) {
+  switch (TravelDirection(facing, drive)) {
     case Direction::PositiveX:
       return Swipe::Right;
     case Direction::NegativeX:
@@ -16,7 +16,7 @@ Swipe swipeFor(Direction facing, Drive drive) {
   return Swipe::Up;
 }
 
-std::string_view swipeName(Swipe swipe) {
+std::string_view SwipeName(Swipe swipe) {
   constexpr std::string_view kNames[] = {"left", "right", "up", "down"};
   return kNames[static_cast<int>(swipe)];
 }

@@ -13,7 +13,7 @@ namespace level_model {
 
 enum class Swipe : std::uint8_t { Left, Right, Up, Down };
 
-Swipe swipeFor(Direction facing, Drive drive);
-std::string_view swipeName(Swipe swipe);
+Swipe SwipeFor(Direction facing, Drive drive);
+std::string_view SwipeName(Swipe swipe);
 
 }  // namespace level_model

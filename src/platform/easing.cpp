@@ -39,11 +39,21 @@ float inOutOf(F out, float t) {
   return t < 0.5f ? (1 - out(1 - 2 * t)) / 2 : (1 + out(2 * t - 1)) / 2;
 }
 
-float outSine(float t) { return std::sin(t * kPi / 2); }
-float outQuad(float t) { return 1 - (1 - t) * (1 - t); }
-float outCubic(float t) { return 1 - std::pow(1 - t, 3.0f); }
-float outQuart(float t) { return 1 - std::pow(1 - t, 4.0f); }
-float outExpo(float t) { return t >= 1 ? 1 : 1 - std::pow(2.0f, -10 * t); }
+float outSine(float t) {
+  return std::sin(t * kPi / 2);
+}
+float outQuad(float t) {
+  return 1 - (1 - t) * (1 - t);
+}
+float outCubic(float t) {
+  return 1 - std::pow(1 - t, 3.0f);
+}
+float outQuart(float t) {
+  return 1 - std::pow(1 - t, 4.0f);
+}
+float outExpo(float t) {
+  return t >= 1 ? 1 : 1 - std::pow(2.0f, -10 * t);
+}
 float outBack(float t) {
   float u = t - 1;
   return 1 + (kBack + 1) * u * u * u + kBack * u * u;
@@ -51,35 +61,60 @@ float outBack(float t) {
 
 }  // namespace
 
-float evaluate(Ease ease, float t) {
+float Evaluate(Ease ease, float t) {
   if (t <= 0) return 0;
   if (t >= 1) return 1;
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InSine: return inOf(outSine, t);
-    case Ease::OutSine: return outSine(t);
-    case Ease::InOutSine: return inOutOf(outSine, t);
-    case Ease::InQuad: return inOf(outQuad, t);
-    case Ease::OutQuad: return outQuad(t);
-    case Ease::InOutQuad: return inOutOf(outQuad, t);
-    case Ease::InCubic: return inOf(outCubic, t);
-    case Ease::OutCubic: return outCubic(t);
-    case Ease::InOutCubic: return inOutOf(outCubic, t);
-    case Ease::InQuart: return inOf(outQuart, t);
-    case Ease::OutQuart: return outQuart(t);
-    case Ease::InOutQuart: return inOutOf(outQuart, t);
-    case Ease::InExpo: return inOf(outExpo, t);
-    case Ease::OutExpo: return outExpo(t);
-    case Ease::InOutExpo: return inOutOf(outExpo, t);
-    case Ease::InBack: return inOf(outBack, t);
-    case Ease::OutBack: return outBack(t);
-    case Ease::InOutBack: return inOutOf(outBack, t);
-    case Ease::InElastic: return inOf(outElastic, t);
-    case Ease::OutElastic: return outElastic(t);
-    case Ease::InOutElastic: return inOutOf(outElastic, t);
-    case Ease::InBounce: return inOf(outBounce, t);
-    case Ease::OutBounce: return outBounce(t);
-    case Ease::InOutBounce: return inOutOf(outBounce, t);
+    case Ease::Linear:
+      return t;
+    case Ease::InSine:
+      return inOf(outSine, t);
+    case Ease::OutSine:
+      return outSine(t);
+    case Ease::InOutSine:
+      return inOutOf(outSine, t);
+    case Ease::InQuad:
+      return inOf(outQuad, t);
+    case Ease::OutQuad:
+      return outQuad(t);
+    case Ease::InOutQuad:
+      return inOutOf(outQuad, t);
+    case Ease::InCubic:
+      return inOf(outCubic, t);
+    case Ease::OutCubic:
+      return outCubic(t);
+    case Ease::InOutCubic:
+      return inOutOf(outCubic, t);
+    case Ease::InQuart:
+      return inOf(outQuart, t);
+    case Ease::OutQuart:
+      return outQuart(t);
+    case Ease::InOutQuart:
+      return inOutOf(outQuart, t);
+    case Ease::InExpo:
+      return inOf(outExpo, t);
+    case Ease::OutExpo:
+      return outExpo(t);
+    case Ease::InOutExpo:
+      return inOutOf(outExpo, t);
+    case Ease::InBack:
+      return inOf(outBack, t);
+    case Ease::OutBack:
+      return outBack(t);
+    case Ease::InOutBack:
+      return inOutOf(outBack, t);
+    case Ease::InElastic:
+      return inOf(outElastic, t);
+    case Ease::OutElastic:
+      return outElastic(t);
+    case Ease::InOutElastic:
+      return inOutOf(outElastic, t);
+    case Ease::InBounce:
+      return inOf(outBounce, t);
+    case Ease::OutBounce:
+      return outBounce(t);
+    case Ease::InOutBounce:
+      return inOutOf(outBounce, t);
   }
   return t;
 }

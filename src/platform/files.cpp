@@ -11,7 +11,7 @@
 
 namespace platform {
 
-std::optional<std::string> readFile(const std::string& path) {
+std::optional<std::string> ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream ss;
@@ -27,8 +27,7 @@ bool fail(std::string* error, const std::string& what) {
 }
 }  // namespace
 
-bool writeFileAtomically(const std::string& path, const std::string& content,
-                         std::string* error) {
+bool WriteFileAtomically(const std::string& path, const std::string& content, std::string* error) {
   std::filesystem::path target(path);
   std::string tmp = path + ".tmp";
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -73,12 +72,12 @@ bool writeFileAtomically(const std::string& path, const std::string& content,
   return true;
 }
 
-bool fileExists(const std::string& path) {
+bool FileExists(const std::string& path) {
   std::error_code ec;
   return std::filesystem::is_regular_file(path, ec);
 }
 
-bool makeDirectories(const std::string& path) {
+bool MakeDirectories(const std::string& path) {
   std::error_code ec;
   std::filesystem::create_directories(path, ec);
   return std::filesystem::is_directory(path, ec);

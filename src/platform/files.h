@@ -6,17 +6,17 @@
 namespace platform {
 
 // The file's bytes, or nothing when it cannot be read.
-std::optional<std::string> readFile(const std::string& path);
+std::optional<std::string> ReadFile(const std::string& path);
 
 // Writes `content` so that the file is always either the old one or the new
 // one, never cut short: a temporary file in the same directory is written,
 // flushed to disk and renamed over the target. On failure the old file is
 // untouched, the temporary removed, and `error` (when given) says why.
-bool writeFileAtomically(const std::string& path, const std::string& content,
+bool WriteFileAtomically(const std::string& path, const std::string& content,
                          std::string* error = nullptr);
 
-bool fileExists(const std::string& path);
+bool FileExists(const std::string& path);
 // Creates the directory and its parents; true when it exists afterwards.
-bool makeDirectories(const std::string& path);
+bool MakeDirectories(const std::string& path);
 
 }  // namespace platform

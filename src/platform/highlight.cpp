@@ -32,7 +32,7 @@ Color OutlineHighlight::colorAt(double unscaledSeconds) const {
       const double phase = (unscaledSeconds - flashStartedAt_) * frequency;
       // A cosine swing: colour 1 at the start of each period, colour 2 half-way.
       const float t = static_cast<float>(0.5 - 0.5 * std::cos(2 * kPi * phase));
-      return lerp(color1, color2, t);
+      return Lerp(color1, color2, t);
     }
     case None:
       break;

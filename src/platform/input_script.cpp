@@ -115,7 +115,7 @@ InputScriptResult ParseInputScript(const std::string& text) {
 }
 
 InputScriptResult LoadInputScript(const std::string& path) {
-  auto text = readFile(path);
+  auto text = ReadFile(path);
   if (!text) return {std::nullopt, "cannot read " + path};
   return ParseInputScript(*text);
 }

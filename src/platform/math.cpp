@@ -4,7 +4,7 @@
 
 namespace platform {
 
-Quat quatFromEuler(Vec3 degrees) {
+Quat QuatFromEuler(Vec3 degrees) {
   Vec3 r = degrees * kDegToRad;
   Quat qx = glm::angleAxis(r.x, kRight);
   Quat qy = glm::angleAxis(r.y, kUp);
@@ -12,7 +12,7 @@ Quat quatFromEuler(Vec3 degrees) {
   return glm::normalize(qy * qx * qz);
 }
 
-float wrapDegrees(float degrees) {
+float WrapDegrees(float degrees) {
   float d = std::fmod(degrees, 360.0f);
   if (d < 0) d += 360.0f;
   // Rounding can leave 360 itself; fold it back to 0.
@@ -20,7 +20,7 @@ float wrapDegrees(float degrees) {
   return d;
 }
 
-Vec3 eulerFromQuat(Quat q) {
+Vec3 EulerFromQuat(Quat q) {
   // The rotation matrix of qy * qx * qz; read x from its (2,1) term.
   Mat4 m = glm::mat4_cast(glm::normalize(q));
   float sinX = -m[2][1];
@@ -35,16 +35,16 @@ Vec3 eulerFromQuat(Quat q) {
     y = std::atan2(-m[0][2], m[0][0]);
     z = 0;
   }
-  return {wrapDegrees(x * kRadToDeg), wrapDegrees(y * kRadToDeg), wrapDegrees(z * kRadToDeg)};
+  return {WrapDegrees(x * kRadToDeg), WrapDegrees(y * kRadToDeg), WrapDegrees(z * kRadToDeg)};
 }
 
-float angleBetween(Quat a, Quat b) {
+float AngleBetween(Quat a, Quat b) {
   float d = std::fabs(glm::dot(glm::normalize(a), glm::normalize(b)));
   d = std::fmin(1.0f, d);
   return 2.0f * std::acos(d) * kRadToDeg;
 }
 
-Color lerp(Color a, Color b, float t) {
+Color Lerp(Color a, Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
           a.a + (b.a - a.a) * t};
 }

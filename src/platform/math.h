@@ -21,16 +21,18 @@ inline const Vec3 kForward{0, 0, 1};
 inline const Vec3 kRight{1, 0, 0};
 inline const Vec3 kUp{0, 1, 0};
 
-inline Quat identityQuat() { return Quat(1, 0, 0, 0); }
+inline Quat IdentityQuat() {
+  return Quat(1, 0, 0, 0);
+}
 
 // Rotation from Euler degrees (x, y, z), applied z, then x, then y.
-Quat quatFromEuler(Vec3 degrees);
+Quat QuatFromEuler(Vec3 degrees);
 // Euler degrees of a rotation, each in [0, 360).
-Vec3 eulerFromQuat(Quat q);
+Vec3 EulerFromQuat(Quat q);
 // Angle in degrees normalised to [0, 360).
-float wrapDegrees(float degrees);
+float WrapDegrees(float degrees);
 // Smallest angle between two rotations, in degrees.
-float angleBetween(Quat a, Quat b);
+float AngleBetween(Quat a, Quat b);
 
 // RGBA colour, components 0..1.
 struct Color {
@@ -44,6 +46,6 @@ struct Color {
   static Color clear() { return {0, 0, 0, 0}; }
 };
 
-Color lerp(Color a, Color b, float t);
+Color Lerp(Color a, Color b, float t);
 
 }  // namespace platform

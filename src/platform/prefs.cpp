@@ -14,7 +14,7 @@ void PlayerPrefs::open(std::string path) {
   path_ = std::move(path);
   values_.clear();
   dirty_ = false;
-  auto text = readFile(path_);
+  auto text = ReadFile(path_);
   if (!text) return;
   // Stored as {"key": {"int": 1}} so that a float 1.0 stays a float.
   std::string error;
@@ -101,7 +101,7 @@ bool PlayerPrefs::Save() {
     if (auto* s = std::get_if<std::string>(&value)) doc[key] = {{"string", *s}};
   }
   std::string error;
-  if (!writeFileAtomically(path_, doc.dump(2) + "\n", &error)) {
+  if (!WriteFileAtomically(path_, doc.dump(2) + "\n", &error)) {
     Debug::LogError("preferences not saved: " + error);
     writeFailed_ = true;
     return false;

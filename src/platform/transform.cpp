@@ -57,7 +57,7 @@ void Transform::LookAt(Vec3 target) {
   // Yaw about +Y, then pitch about the new right axis.
   float yaw = std::atan2(dir.x, dir.z);
   float pitch = -std::asin(std::fmax(-1.0f, std::fmin(1.0f, dir.y)));
-  setRotation(quatFromEuler({pitch * kRadToDeg, yaw * kRadToDeg, 0}));
+  setRotation(QuatFromEuler({pitch * kRadToDeg, yaw * kRadToDeg, 0}));
 }
 
 Mat4 Transform::localToWorld() const {

@@ -51,7 +51,7 @@ void Tweens::update() {
     double run = t.elapsed_ - t.delay_;
     bool done = run >= t.duration_ - Time::kEpsilon;
     float progress = done ? 1.0f : static_cast<float>(run / t.duration_);
-    t.apply_(evaluate(t.ease_, progress));
+    t.apply_(Evaluate(t.ease_, progress));
     if (done) finish(t);
   }
   std::erase_if(tweens_, [](const std::unique_ptr<Tween>& t) { return t->finished_; });
@@ -128,12 +128,12 @@ Tween& DORotateQuaternion(Transform& t, Quat to, float duration) {
 }
 
 Tween& DORotate(Transform& t, Vec3 eulerDegrees, float duration) {
-  return DORotateQuaternion(t, quatFromEuler(eulerDegrees), duration);
+  return DORotateQuaternion(t, QuatFromEuler(eulerDegrees), duration);
 }
 
 Tween& DOLocalRotate(Transform& t, Vec3 eulerDegrees, float duration) {
   Transform* tr = &t;
-  Quat to = quatFromEuler(eulerDegrees);
+  Quat to = QuatFromEuler(eulerDegrees);
   return tweenValue(
       t.gameObject(), tweensOf(t.gameObject()), to, duration, [tr] { return tr->localRotation; },
       [tr](Quat q) { tr->localRotation = q; },

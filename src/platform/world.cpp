@@ -17,7 +17,7 @@ World::World(WorldOptions options) : options_(std::move(options)), random_(optio
   screen_.safeArea = {0, 0, static_cast<float>(screen_.width), static_cast<float>(screen_.height)};
   app_.persistentDataPath = options_.dataDir;
   if (!options_.dataDir.empty()) {
-    makeDirectories(options_.dataDir);
+    MakeDirectories(options_.dataDir);
     prefs_.open(options_.dataDir + "/prefs.json");
   }
 }

@@ -41,7 +41,7 @@ void keepRejectedFile(const std::string& path, const std::string& aside,
   std::string error;
   bool kept = false;
   if (bytes) {
-    kept = platform::writeFileAtomically(aside, *bytes, &error);
+    kept = platform::WriteFileAtomically(aside, *bytes, &error);
   } else {
     std::error_code ec;
     std::filesystem::rename(path, aside, ec);
@@ -115,7 +115,7 @@ void GSF_SaveLoad::SaveProgress(platform::World& world) {
   const std::string path = GetSavePath(world);
   if (path.empty()) return;
   std::string error;
-  if (!platform::writeFileAtomically(path, SaveDataToJsonText(*record), &error))
+  if (!platform::WriteFileAtomically(path, SaveDataToJsonText(*record), &error))
     platform::Debug::LogError("Could not write the save file: " + error +
                               "; the previous file is unchanged");
 }
@@ -129,7 +129,7 @@ void GSF_SaveLoad::LoadProgress(platform::World& world) {
     SaveProgress(world);
     return;
   }
-  std::optional<std::string> text = platform::readFile(path);
+  std::optional<std::string> text = platform::ReadFile(path);
   SaveDataReadResult read;
   if (text) read = ReadSaveDataText(*text, *record);
   if (!read.parsed) {

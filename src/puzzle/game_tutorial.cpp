@@ -8,15 +8,15 @@ namespace {
 // The next instruction follows a performed one by this long, game seconds.
 constexpr float kStepPause = 3;
 
-void show(const platform::Ref<platform::GameObject>& o, bool visible) {
+void Show(const platform::Ref<platform::GameObject>& o, bool visible) {
   if (o) o->SetActive(visible);
 }
 
 }  // namespace
 
 void GameTutorial::Start() {
-  show(MsgPanel, true);
-  if (!Instruction.empty()) show(Instruction[0], true);
+  Show(MsgPanel, true);
+  if (!Instruction.empty()) Show(Instruction[0], true);
   nextMsg = true;
   x = 1;
 }
@@ -25,8 +25,8 @@ void GameTutorial::ShowInstruction(int count) {
   if (!nextMsg || x != count || count < 1) return;
   x = count + 1;
   world().time().timeScale = 1;
-  show(MsgPanel, false);
-  if (count <= static_cast<int>(Instruction.size())) show(Instruction[count - 1], false);
+  Show(MsgPanel, false);
+  if (count <= static_cast<int>(Instruction.size())) Show(Instruction[count - 1], false);
   nextMsg = false;
   StartCoroutine(nextStep(count));
 }
@@ -37,7 +37,7 @@ platform::Sequence GameTutorial::nextStep(int count) {
     GameManager::Instance(world()).TaskComplete();
     co_return;
   }
-  show(MsgPanel, true);
-  show(Instruction[count], true);
+  Show(MsgPanel, true);
+  Show(Instruction[count], true);
   nextMsg = true;
 }

@@ -25,11 +25,11 @@ constexpr float kBannerDelay = 0.1f;
 constexpr float kSkipCheckFirst = 1;
 constexpr float kSkipCheckEvery = 0.5f;
 
-void show(const platform::Ref<GameObject>& o, bool visible) {
+void Show(const platform::Ref<GameObject>& o, bool visible) {
   if (o) o->SetActive(visible);
 }
 
-void setText(const platform::Ref<platform::Text>& label, const std::string& text) {
+void SetText(const platform::Ref<platform::Text>& label, const std::string& text) {
   if (label) label->text = text;
 }
 
@@ -112,9 +112,9 @@ void GameplayHandler::InitializeGame() {
 }
 
 void GameplayHandler::labelChallengeLevel() {
-  show(inGameSkipLevelButton, false);
+  Show(inGameSkipLevelButton, false);
   const int challenge = _gameManager->CurrentChallangeLevel;
-  setText(levelText, puzzle_texts::kChallengeLabel + std::to_string(challenge));
+  SetText(levelText, puzzle_texts::kChallengeLabel + std::to_string(challenge));
   if (GameObject* intro = challangeModeTutorial.get(); intro && intro->childCount() >= 2) {
     const int remainder = ((challenge % 3) + 3) % 3;
     const std::string* sprites[3] = {&ambulance2Sprite, &ambulance1Sprite, &policeSprite};
@@ -131,16 +131,16 @@ void GameplayHandler::labelChallengeLevel() {
 
 void GameplayHandler::labelRegularLevel() {
   const bool boss = levelNum % puzzle_texts::kBossLevelEvery == 0;
-  if (boss) show(bossLevelPopup, true);
-  if (levelNum == totalLevels) show(inGameSkipLevelButton, false);
-  setText(levelText, boss ? puzzle_texts::kBossLevelLabel +
+  if (boss) Show(bossLevelPopup, true);
+  if (levelNum == totalLevels) Show(inGameSkipLevelButton, false);
+  SetText(levelText, boss ? puzzle_texts::kBossLevelLabel +
                                 std::to_string(levelNum / puzzle_texts::kBossLevelEvery)
                           : puzzle_texts::kLevelLabel + std::to_string(levelNum));
   LoadScene(0);
   if (_saveData) {
-    setText(disableBarriersCount, std::to_string(_saveData->BarrierPowerUps));
-    setText(disableGranniesCount, std::to_string(_saveData->CharacterPowerUps));
-    setText(hammerCount, std::to_string(_saveData->HammerPowerUps));
+    SetText(disableBarriersCount, std::to_string(_saveData->BarrierPowerUps));
+    SetText(disableGranniesCount, std::to_string(_saveData->CharacterPowerUps));
+    SetText(hammerCount, std::to_string(_saveData->HammerPowerUps));
   }
   const std::string event = analytics_events::LevelStartedEvent(levelNum);
   FirebaseAnalytics::Event(world(), event, event, analytics_events::kStarted);
@@ -157,7 +157,7 @@ platform::Sequence GameplayHandler::StartFunction() {
 }
 
 void GameplayHandler::LoadScene(int /*index*/) {
-  show(gameplayScene, true);
+  Show(gameplayScene, true);
   _levelFunctionality = LevelFunctionality::instance(world());
 }
 
@@ -177,7 +177,7 @@ void GameplayHandler::showPedestrianNotice(int entry) {
   if (grannyText && entry < static_cast<int>(grannyTextArr.size()))
     grannyText->text = grannyTextArr[entry];
   for (int i = 0; i < static_cast<int>(grannySpritesArr.size()); ++i)
-    show(grannySpritesArr[i], i == entry);
+    Show(grannySpritesArr[i], i == entry);
   grannyPanel->SetActive(true);
 }
 

@@ -17,8 +17,8 @@
 namespace {
 
 using platform::GameObject;
-using scene_refs::show;
-using scene_refs::showing;
+using scene_refs::Show;
+using scene_refs::Showing;
 
 // The banner comes back this long after resuming, seconds.
 constexpr float kBannerAfterResume = 0.1f;
@@ -36,12 +36,12 @@ void showPrice(GameObject& button, int child, int price) {
 }  // namespace
 
 void GameplayHandler::reloadScene() {
-  show(LoadingScreen, true);
+  Show(LoadingScreen, true);
   world().scenes().LoadScene(world().scenes().activeSceneName());
 }
 
 void GameplayHandler::NextLevel() {
-  show(AdaptiveBannerPanel, false);
+  Show(AdaptiveBannerPanel, false);
   reloadScene();
 }
 
@@ -50,9 +50,9 @@ void GameplayHandler::RestartLevel() {
 }
 
 void GameplayHandler::RestartLevelOnCompletePanl() {
-  show(AdaptiveBannerPanel, false);
+  Show(AdaptiveBannerPanel, false);
   if (!inChallengeLevel() && _saveData) {
-    if (showing(completePanel) && _saveData->ParkingLevel >= 2)
+    if (Showing(completePanel) && _saveData->ParkingLevel >= 2)
       --_saveData->ParkingLevel;
     else if (lastLevelFlag)
       _saveData->ParkingLevel = totalLevels;
@@ -64,20 +64,20 @@ void GameplayHandler::RestartLevelOnCompletePanl() {
 void GameplayHandler::Home() {
   world().time().timeScale = 1;
   world().audioListener().pause = false;
-  show(AdaptiveBannerPanel, false);
-  show(LoadingScreen, true);
+  Show(AdaptiveBannerPanel, false);
+  Show(LoadingScreen, true);
   world().scenes().LoadScene(scene_names::kMainMenu);
 }
 
 void GameplayHandler::GoToNewMode() {
-  show(LoadingScreen, true);
+  Show(LoadingScreen, true);
   world().scenes().LoadScene(scene_names::kLot);
 }
 
 void GameplayHandler::PauseLevel() {
   HideBanner();
   world().audioListener().pause = true;
-  show(pausePanel, true);
+  Show(pausePanel, true);
   GSF_AdsManager::ShowInterstitial(world());
   world().time().timeScale = 0;
 }
@@ -85,7 +85,7 @@ void GameplayHandler::PauseLevel() {
 void GameplayHandler::ResumeLevel() {
   world().time().timeScale = 1;
   world().audioListener().pause = false;
-  show(pausePanel, false);
+  Show(pausePanel, false);
   Invoke("ShowBanner", kBannerAfterResume);
 }
 
@@ -144,6 +144,6 @@ void GameplayHandler::ShowAds() {
 }
 
 void GameplayHandler::ShowAdaptiveBanner() {
-  if (levelNum != puzzle_texts::kLotInvitationLevel && showing(completePanel))
+  if (levelNum != puzzle_texts::kLotInvitationLevel && Showing(completePanel))
     platform::Debug::Log(puzzle_texts::kAdaptiveBannerLog);
 }

@@ -14,9 +14,9 @@
 
 namespace {
 
-using scene_refs::setText;
-using scene_refs::show;
-using scene_refs::showing;
+using scene_refs::SetText;
+using scene_refs::Show;
+using scene_refs::Showing;
 
 // A grant follows the completion notification by this long, seconds.
 constexpr float kGrantDelay = 0.05f;
@@ -34,7 +34,7 @@ constexpr Handler kOfferHandlers[] = {
 void GameplayHandler::checkRewaredVideoAvailable() {
   MyAdsManager* ads = _adsManager.get();
   if (!ads || inChallengeLevel()) return;
-  show(inGameSkipLevelButton, ads->IsAltRewardedAvailable() && levelNum != totalLevels);
+  Show(inGameSkipLevelButton, ads->IsAltRewardedAvailable() && levelNum != totalLevels);
 }
 
 void GameplayHandler::dropPendingOffers() {
@@ -125,10 +125,10 @@ void GameplayHandler::RewardMethodForExtraMoves() {
   if (!_saveData) return;
   if (LevelFunctionality* level = _levelFunctionality.get()) {
     level->totalMoves += puzzle_texts::kExtraMoves;
-    setText(movesText, std::to_string(level->totalMoves));
+    SetText(movesText, std::to_string(level->totalMoves));
   }
-  show(revivePenal, false);
-  show(reviveForMovesBtn, false);
+  Show(revivePenal, false);
+  Show(reviveForMovesBtn, false);
 }
 
 void GameplayHandler::RewardMethodForSkipLevel() {
@@ -136,14 +136,14 @@ void GameplayHandler::RewardMethodForSkipLevel() {
   ++_saveData->ParkingLevel;
   GSF_SaveLoad::SaveProgress(world());
   RestartLevel();
-  if (FailNativeBanner && showing(failPanel)) FailNativeBanner->SetActive(false);
+  if (FailNativeBanner && Showing(failPanel)) FailNativeBanner->SetActive(false);
 }
 
 void GameplayHandler::RewardMethodForDoubleCoins() {
   if (!_saveData) return;
   const int before = _saveData->Coins;
   _saveData->Coins += puzzle_texts::kCoinsPerVehicle * wonVehicles_;
-  setText(totalCoins, std::to_string(_saveData->Coins));
+  SetText(totalCoins, std::to_string(_saveData->Coins));
   if (totalCoins)
     if (auto* counter = totalCoins->gameObject().GetComponent<DelayedCounter>())
       counter->StartCounting(before, _saveData->Coins);
@@ -154,5 +154,5 @@ void GameplayHandler::RewardMethodForPowerUpsViaRewarded() {
   if (!_saveData) return;
   PowerUpsAddition();
   GSF_SaveLoad::SaveProgress(world());
-  show(rewardedPanelForPowerUps, false);
+  Show(rewardedPanelForPowerUps, false);
 }

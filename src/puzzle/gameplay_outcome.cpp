@@ -19,9 +19,9 @@
 namespace {
 
 using platform::GameObject;
-using scene_refs::setText;
-using scene_refs::show;
-using scene_refs::showing;
+using scene_refs::SetText;
+using scene_refs::Show;
+using scene_refs::Showing;
 
 // The completion panel follows the last vehicle by this long, game seconds.
 constexpr float kCompletePanelDelay = 2;
@@ -65,9 +65,9 @@ bool GameplayHandler::inChallengeLevel() const {
 }
 
 void GameplayHandler::hideTutorialPanels() {
-  show(barrierTutorialPanel, false);
-  show(characterTutorialPanel, false);
-  show(hammerTutorialPanel, false);
+  Show(barrierTutorialPanel, false);
+  Show(characterTutorialPanel, false);
+  Show(hammerTutorialPanel, false);
 }
 
 // ---------------------------------------------------------------- winning
@@ -92,42 +92,42 @@ platform::Sequence GameplayHandler::LevelCompleteCoroutine() {
   if (Bg) Bg->Stop();
   if (WinSound) WinSound->Play();
   swipingEnabled = false;
-  show(challangeModePanel, false);
+  Show(challangeModePanel, false);
   hideTutorialPanels();
-  show(rewardedPanelForPowerUps, false);
-  show(revivePenal, false);
+  Show(rewardedPanelForPowerUps, false);
+  Show(revivePenal, false);
   co_await platform::WaitForSeconds{kCompletePanelDelay};
 
   const int vehicles = _levelFunctionality ? _levelFunctionality->totalVehicles : 0;
   wonVehicles_ = vehicles;
-  show(completePanel, true);
+  Show(completePanel, true);
   if (_levelFunctionality) {
     if (_levelFunctionality->envGO) world().Destroy(_levelFunctionality->envGO.get());
     world().Destroy(&_levelFunctionality->gameObject());
   }
   showRandomEmoji(emojiesArr);
-  setText(commentText, pick(world(), commentsArr));
+  SetText(commentText, pick(world(), commentsArr));
   if (inChallengeLevel()) {
     const int n = _gameManager->CurrentChallangeLevel;
-    show(challangeCompleteBtns, true);
+    Show(challangeCompleteBtns, true);
     awardCoins(puzzle_texts::ChallengeReward(n), vehicles);
     world().prefs().SetInt(puzzle_texts::kChallengeClearedKey + std::to_string(n), 1);
     sendEvent(world(), analytics_events::ChallangeLevelCompletedEvent(n),
               analytics_events::kCompleted);
   } else {
     if (levelNum != totalLevels) {
-      show(levelCompleteBtns, true);
-      show(gameCompleteBtns, false);
+      Show(levelCompleteBtns, true);
+      Show(gameCompleteBtns, false);
       if (levelNum == puzzle_texts::kLotInvitationLevel && _saveData &&
           !_saveData->isLotManagementUnlocked) {
-        show(newModePopup_stay, true);
-        show(AdaptiveBannerPanel, false);
+        Show(newModePopup_stay, true);
+        Show(AdaptiveBannerPanel, false);
       }
       sendEvent(world(), analytics_events::LevelCompletedEvent(levelNum),
                 analytics_events::kCompleted);
     } else {
-      show(levelCompleteBtns, false);
-      show(gameCompleteBtns, true);
+      Show(levelCompleteBtns, false);
+      Show(gameCompleteBtns, true);
       sendEvent(world(), analytics_events::ModeCompletedEvent(levelNum),
                 analytics_events::kFinished);
     }
@@ -161,12 +161,12 @@ void GameplayHandler::LevelFail(bool isFail) {
   MyAdsManager* ads = _adsManager.get();
   if (ads && !isFail && !reviveUsed && ads->IsAltRewardedAvailable()) {
     reviveUsed = true;
-    show(revivePenal, true);
-    show(challangeModePanel, false);
+    Show(revivePenal, true);
+    Show(challangeModePanel, false);
     hideTutorialPanels();
     if (snapshotOnHit && !snapshotOnHit->activeSelf()) snapshotOnHit->SetActive(true);
-    show(reviveToResetBtn, true);
-    show(reviveForMovesBtn, false);
+    Show(reviveToResetBtn, true);
+    Show(reviveForMovesBtn, false);
     isRevive = true;
     return;
   }
@@ -177,23 +177,23 @@ platform::Sequence GameplayHandler::LevelFailCoroutine() {
   world().time().timeScale = 1;
   if (Bg) Bg->Stop();
   if (FailSound) FailSound->Play();
-  show(challangeModePanel, false);
+  Show(challangeModePanel, false);
   if (inChallengeLevel() && _levelFunctionality)
     DisableSirenOnFail(_levelFunctionality->vehiclesContainer.get());
   co_await platform::WaitForSeconds{kFailPanelDelay};
 
-  show(failPanel, true);
-  show(revivePenal, false);
+  Show(failPanel, true);
+  Show(revivePenal, false);
   showRandomEmoji(failEmojiesArr);
-  setText(failCommentText, pick(world(), failCommentsArr));
-  if (_saveData) setText(failTotalCoins, std::to_string(_saveData->Coins));
+  SetText(failCommentText, pick(world(), failCommentsArr));
+  if (_saveData) SetText(failTotalCoins, std::to_string(_saveData->Coins));
   Invoke("HideBanner", kHideBannerDelay);
   if (inChallengeLevel()) {
-    show(challangeFailBtns, true);
+    Show(challangeFailBtns, true);
   } else {
-    show(levelFailButtons, true);
+    Show(levelFailButtons, true);
     if (MyAdsManager* ads = _adsManager.get())
-      show(onfailScreenSkipLevelButton, ads->IsAltRewardedAvailable() && levelNum != totalLevels);
+      Show(onfailScreenSkipLevelButton, ads->IsAltRewardedAvailable() && levelNum != totalLevels);
   }
   co_await platform::WaitForSeconds{kFailAdDelay};
 
@@ -225,16 +225,16 @@ void GameplayHandler::MovesCheckOnClearance() {
   LevelFunctionality* level = _levelFunctionality.get();
   if (!level || !level->isBossLevel || vehiclesOnRoad != 0 || level->flag) return;
   if (level->totalMoves > 0 || level->vehiclesParked >= level->totalVehicles) return;
-  if (showing(revivePenal)) return;
+  if (Showing(revivePenal)) return;
   openMovesOffer();
 }
 
 void GameplayHandler::openMovesOffer() {
-  show(revivePenal, true);
-  show(challangeModePanel, false);
-  show(snapshotOnHit, false);
-  show(reviveForMovesBtn, true);
-  show(reviveToResetBtn, false);
+  Show(revivePenal, true);
+  Show(challangeModePanel, false);
+  Show(snapshotOnHit, false);
+  Show(reviveForMovesBtn, true);
+  Show(reviveToResetBtn, false);
 }
 
 void GameplayHandler::MovesCheckOnHitting() {
@@ -247,5 +247,5 @@ platform::Sequence GameplayHandler::MovesCheckInsideParkingArea() {
 }
 
 void GameplayHandler::UpdateCoins() {
-  if (_saveData) setText(availableCoins, std::to_string(_saveData->Coins));
+  if (_saveData) SetText(availableCoins, std::to_string(_saveData->Coins));
 }

@@ -19,8 +19,8 @@
 namespace {
 
 using platform::GameObject;
-using scene_refs::setText;
-using scene_refs::show;
+using scene_refs::SetText;
+using scene_refs::Show;
 
 // After the barriers return, a touched barrier loses its collider for this long, seconds.
 constexpr float kDisableFlagSeconds = 1;
@@ -76,17 +76,17 @@ bool GameplayHandler::usePowerUp(int id, int& stock, const platform::Ref<GameObj
   setClickable(button, false);
   --stock;
   GSF_SaveLoad::SaveProgress(world());
-  setText(count, std::to_string(stock));
-  show(tutorialPanel, false);
+  SetText(count, std::to_string(stock));
+  Show(tutorialPanel, false);
   hideHand(button);
   return true;
 }
 
 void GameplayHandler::openBuyPanel(int id) {
   powerUpID = id;
-  setText(coinsAmountForPowerUpsPurchase,
+  SetText(coinsAmountForPowerUpsPurchase,
           std::to_string(powerUpPrice()) + puzzle_texts::kCoinsSuffix);
-  show(rewardedPanelForPowerUps, true);
+  Show(rewardedPanelForPowerUps, true);
 }
 
 int GameplayHandler::powerUpPrice() const {
@@ -149,20 +149,20 @@ void GameplayHandler::PurchasePowerUpWithCoins() {
   _saveData->Coins -= price;
   GSF_SaveLoad::SaveProgress(world());
   UpdateCoins();
-  show(rewardedPanelForPowerUps, false);
+  Show(rewardedPanelForPowerUps, false);
 }
 
 void GameplayHandler::PowerUpsAddition() {
   if (!_saveData) return;
   switch (powerUpID) {
     case kBarriersId:
-      setText(disableBarriersCount, std::to_string(++_saveData->BarrierPowerUps));
+      SetText(disableBarriersCount, std::to_string(++_saveData->BarrierPowerUps));
       break;
     case kCharactersId:
-      setText(disableGranniesCount, std::to_string(++_saveData->CharacterPowerUps));
+      SetText(disableGranniesCount, std::to_string(++_saveData->CharacterPowerUps));
       break;
     case kHammerId:
-      setText(hammerCount, std::to_string(++_saveData->HammerPowerUps));
+      SetText(hammerCount, std::to_string(++_saveData->HammerPowerUps));
       break;
     default:
       break;

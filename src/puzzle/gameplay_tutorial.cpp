@@ -43,7 +43,7 @@ platform::Sequence GameplayHandler::powerUpIntroduction() {
     if (!c.levelHasIt || !c.button || !c.button->activeInHierarchy()) co_return;
     *c.shown = true;
     GSF_SaveLoad::SaveProgress(world());
-    scene_refs::show(c.panel, true);
+    scene_refs::Show(c.panel, true);
     isTutorialActiveFlag = true;
     if (c.button->childCount() > 0) c.button->child(0)->SetActive(true);
     co_return;

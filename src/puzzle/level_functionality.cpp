@@ -14,7 +14,7 @@ constexpr int kBarrierButtonLevel = 11;
 constexpr int kCharacterButtonLevel = 16;
 constexpr int kHammerButtonLevel = 22;
 
-void show(const platform::Ref<platform::GameObject>& o, bool visible) {
+void Show(const platform::Ref<platform::GameObject>& o, bool visible) {
   if (o) o->SetActive(visible);
 }
 
@@ -59,9 +59,9 @@ void LevelFunctionality::PowerUpBtnsActivation() {
   GameplayHandler* gh = GameplayHandler::instance(world());
   if (!gh) return;
   if (GameManager::Instance(world()).isChallangeLevel) {
-    show(gh->disableBarriersPowerUpBtn, false);
-    show(gh->disableGranniesPowerUpBtn, false);
-    show(gh->hammerPowerUpBtn, false);
+    Show(gh->disableBarriersPowerUpBtn, false);
+    Show(gh->disableGranniesPowerUpBtn, false);
+    Show(gh->hammerPowerUpBtn, false);
     return;
   }
   SaveData* save = SaveData::Instance(world());
@@ -70,12 +70,12 @@ void LevelFunctionality::PowerUpBtnsActivation() {
   const bool barriers = hasBarriers();
   const bool people = static_cast<bool>(characters);
   const bool vehicles = static_cast<bool>(vehiclesContainer);
-  show(gh->disableBarriersPowerUpBtn,
+  Show(gh->disableBarriersPowerUpBtn,
        level < kBarrierButtonLevel ? save->BarrierPowerUpTutorial && barriers : barriers);
-  show(gh->disableGranniesPowerUpBtn, level < kCharacterButtonLevel
+  Show(gh->disableGranniesPowerUpBtn, level < kCharacterButtonLevel
                                           ? save->CharacterPowerUpTutorial && people
                                           : people && save->BarrierPowerUpTutorial);
-  show(gh->hammerPowerUpBtn,
+  Show(gh->hammerPowerUpBtn,
        level < kHammerButtonLevel
            ? save->HammerPowerUpTutorial && vehicles
            : vehicles && save->BarrierPowerUpTutorial && save->CharacterPowerUpTutorial);

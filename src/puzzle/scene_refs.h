@@ -9,15 +9,15 @@
 
 namespace scene_refs {
 
-inline void show(const platform::Ref<platform::GameObject>& o, bool visible) {
+inline void Show(const platform::Ref<platform::GameObject>& o, bool visible) {
   if (o) o->SetActive(visible);
 }
 
-inline bool showing(const platform::Ref<platform::GameObject>& o) {
+inline bool Showing(const platform::Ref<platform::GameObject>& o) {
   return o && o->activeSelf();
 }
 
-inline void setText(const platform::Ref<platform::Text>& label, const std::string& text) {
+inline void SetText(const platform::Ref<platform::Text>& label, const std::string& text) {
   if (label) label->text = text;
 }
 

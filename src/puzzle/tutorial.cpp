@@ -16,7 +16,7 @@ void Tutorial::AddCar(platform::GameObject* GO) {
   platform::GameObject* hand = world().Instantiate(handPointerPrefab, GO);
   if (hand) {
     hand->transform().localPosition = {0, 0, 0};
-    hand->transform().localRotation = platform::identityQuat();
+    hand->transform().localRotation = platform::IdentityQuat();
     hand->SetActive(false);
   }
   pointers.emplace_back(hand);

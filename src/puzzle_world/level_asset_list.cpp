@@ -37,7 +37,7 @@ const LevelData* LevelAssetList::get(int index, std::string& error) {
     error = FileName(index) + ": no such level asset";
     return nullptr;
   }
-  auto text = platform::readFile(path);
+  auto text = platform::ReadFile(path);
   if (!text) {
     error = path + ": missing or unreadable";
     return nullptr;

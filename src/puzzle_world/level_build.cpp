@@ -103,7 +103,7 @@ bool giveRoute(GameObject& pedestrian, Walker& walker, const WaypointInfo& route
   for (int32_t e = 0; e < route.waypointsCount; ++e) {
     GameObject* point = world.CreateObject(puzzle_tags::kWaypointPrefix + std::to_string(e));
     point->transform().setPosition(route.waypointPOSArr[e]);
-    point->transform().setRotation(platform::quatFromEuler(route.waypointROTArr[e]));
+    point->transform().setRotation(platform::QuatFromEuler(route.waypointROTArr[e]));
     point->SetParent(holder, true);
     walker.waypoints.emplace_back(point);
   }
@@ -139,7 +139,7 @@ bool PlaceEnvironment(LevelGeneration& builder, LevelBuild& build) {
   if (gh && gh->levelCam) {
     const platform::Transform& anchor = builder.camTransformsArr[a.envPatchIndex]->transform();
     gh->levelCam->transform().setPosition(anchor.position());
-    gh->levelCam->transform().setRotation(platform::quatFromEuler(anchor.eulerAngles()));
+    gh->levelCam->transform().setRotation(platform::QuatFromEuler(anchor.eulerAngles()));
     gh->levelCam->SetActive(true);
   }
   const platform::Transform& self = builder.transform();
@@ -184,7 +184,7 @@ bool SpawnVehicle(LevelGeneration& builder, LevelBuild& build, size_t i) {
   if (!build.walls || !build.path) return fail(build, "the lot walls or the exit route are gone");
   GameObject* vehicle =
       builder.world().Instantiate(builder.vehiclePrefabsArr[a.vehiclePrefabIndexArr[i]],
-                                  a.vehiclePOSArr[i], platform::quatFromEuler(a.vehicleROTArr[i]));
+                                  a.vehiclePOSArr[i], platform::QuatFromEuler(a.vehicleROTArr[i]));
   if (!vehicle)
     return fail(
         build, "vehicle template " + std::to_string(a.vehiclePrefabIndexArr[i]) + " built nothing");
@@ -222,7 +222,7 @@ void SpawnBarriers(LevelGeneration& builder, LevelBuild& build) {
   for (size_t j = 0; j < a.hurdlePrefabIndexArr.size(); ++j) {
     GameObject* barrier =
         builder.world().Instantiate(builder.hurdlesPrefabsArr[a.hurdlePrefabIndexArr[j]],
-                                    a.hurdlePOSArr[j], platform::quatFromEuler(a.hurdleROTArr[j]));
+                                    a.hurdlePOSArr[j], platform::QuatFromEuler(a.hurdleROTArr[j]));
     if (!barrier) continue;
     barrier->transform().localScale = a.hurdleSCLArr[j];
     barrier->SetParent(builder.hurdlesContainerGO.get(), true);
@@ -234,7 +234,7 @@ bool SpawnPedestrians(LevelGeneration& builder, LevelBuild& build) {
   for (size_t j = 0; j < a.characterPrefabIndexArr.size(); ++j) {
     GameObject* pedestrian = builder.world().Instantiate(
         builder.characterPrefabsArr[a.characterPrefabIndexArr[j]], a.characterPOSArr[j],
-        platform::quatFromEuler(a.characterROTArr[j]));
+        platform::QuatFromEuler(a.characterROTArr[j]));
     if (!pedestrian) continue;
     GameObject* body = pedestrian->childCount() > 0 ? pedestrian->child(0) : nullptr;
     auto* walker = body ? body->GetComponent<Waypoints>() : nullptr;

@@ -100,7 +100,7 @@ void MovementScript::EnableFunction() {
   if (pointsObj) {
     pointsObj->SetParent(nullptr, true);
     pointsObj->transform().localPosition = {0, 0, 0};
-    pointsObj->transform().localRotation = platform::identityQuat();
+    pointsObj->transform().localRotation = platform::IdentityQuat();
   }
   dressBody();
   if (rb) {

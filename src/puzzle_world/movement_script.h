@@ -86,7 +86,7 @@ class MovementScript : public platform::Component {
   ObjectRef granny;
   // Local pose before the current move.
   platform::Vec3 reSpawnPos{0, 0, 0};
-  platform::Quat reSpawnRotation = platform::identityQuat();
+  platform::Quat reSpawnRotation = platform::IdentityQuat();
   // Distance of the exit points beyond the walls, metres.
   float FrontBackpointDistance = 3;
   // Sideways offset of exit point 1, metres.

@@ -259,7 +259,7 @@ TEST_F(AdsSimTest, AnOverlaySurvivesASceneLoadBehindIt) {
 
 struct SecondaryTest : AdsFixture {
   std::vector<std::string> events;
-  SecondaryShowListener show() {
+  SecondaryShowListener Show() {
     return {[this](const std::string& p, const std::string& e, const std::string&) {
               events.push_back("failure " + p + " " + e);
             },
@@ -297,7 +297,7 @@ TEST_F(SecondaryTest, ShowCompletionStatesFollowThePlayer) {
   const std::string rewarded = units().secondary.rewardedPlacement;
   load(rewarded);
   EXPECT_TRUE(networks->secondary.IsLoaded(rewarded));
-  networks->secondary.Show(rewarded, show());
+  networks->secondary.Show(rewarded, Show());
   ASSERT_NE(overlay(), nullptr);
   EXPECT_EQ(overlay()->kind, AdKind::Rewarded);
   EXPECT_EQ(overlay()->label, AdSimulation::kTestAdLabel);
@@ -305,16 +305,16 @@ TEST_F(SecondaryTest, ShowCompletionStatesFollowThePlayer) {
   run->stepSeconds(kOnScreen + 0.1);
 
   load(rewarded);
-  networks->secondary.Show(rewarded, show());
+  networks->secondary.Show(rewarded, Show());
   overlay()->Skip();
   run->step();
 
   load(rewarded);
-  networks->secondary.Show(rewarded, show());
+  networks->secondary.Show(rewarded, Show());
   overlay()->Fail();
   run->step();
 
-  networks->secondary.Show(rewarded, show());  // nothing loaded
+  networks->secondary.Show(rewarded, Show());  // nothing loaded
   run->step();
   const std::string p = " " + rewarded;
   EXPECT_EQ(events,
@@ -411,7 +411,7 @@ TEST(AdSimConfig, InvalidTextIsRefusedWithAReason) {
 TEST(AdSimConfigFile, TheDataDirectoryFileIsReadAndABadOneLeavesTheDefaults) {
   testing_support::LogCapture log;
   testing_support::TempDir dir;
-  ASSERT_TRUE(writeFileAtomically(dir.file(kAdSimConfigFile), R"({"seed": 5, "initLatency": 3})"));
+  ASSERT_TRUE(WriteFileAtomically(dir.file(kAdSimConfigFile), R"({"seed": 5, "initLatency": 3})"));
   {
     World world(WorldOptions{dir.path()});
     EXPECT_TRUE(ConfigureAdNetworks(world));
@@ -420,7 +420,7 @@ TEST(AdSimConfigFile, TheDataDirectoryFileIsReadAndABadOneLeavesTheDefaults) {
     // The published test units come from the game's unit configuration.
     EXPECT_TRUE(AdNetworksOf(world).simulation->isTestUnit(AdUnits(world).test.banner));
   }
-  ASSERT_TRUE(writeFileAtomically(dir.file("other.json"), "{oops"));
+  ASSERT_TRUE(WriteFileAtomically(dir.file("other.json"), "{oops"));
   World world(WorldOptions{dir.path()});
   EXPECT_FALSE(ConfigureAdNetworks(world, dir.file("other.json")));
   EXPECT_TRUE(log.contains(LogLevel::Error, "other.json"));

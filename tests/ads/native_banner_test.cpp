@@ -31,7 +31,7 @@ class NativeBannerTest : public AdsFixture {
     banner->_BannerType = type;
     return *banner;
   }
-  void show(NativeBanner& banner) { banner.gameObject().SetActive(true); }
+  void Show(NativeBanner& banner) { banner.gameObject().SetActive(true); }
   void hide(NativeBanner& banner) { banner.gameObject().SetActive(false); }
   void loaded() { run->stepSeconds(kLatency + 0.05); }
 };
@@ -39,7 +39,7 @@ class NativeBannerTest : public AdsFixture {
 TEST_F(NativeBannerTest, WithHideAllAdsShowingThePanelRequestsNothing) {
   AdsRemoteConfigManager::Instance(*world)->HideAllAds = true;
   NativeBanner& banner = panel();
-  show(banner);
+  Show(banner);
   loaded();
   EXPECT_FALSE(banner.bannerView);
   EXPECT_TRUE(networks->primary.liveBanners().empty());
@@ -48,7 +48,7 @@ TEST_F(NativeBannerTest, WithHideAllAdsShowingThePanelRequestsNothing) {
 
 TEST_F(NativeBannerTest, EachShowingLoadsAFreshBannerAndHidingDestroysIt) {
   NativeBanner& banner = panel();
-  show(banner);
+  Show(banner);
   EXPECT_TRUE(banner._rect);
   loaded();
   auto first = banner.bannerView;
@@ -60,7 +60,7 @@ TEST_F(NativeBannerTest, EachShowingLoadsAFreshBannerAndHidingDestroysIt) {
   EXPECT_FALSE(banner.bannerView);
   EXPECT_TRUE(networks->primary.visibleBanners().empty());
 
-  show(banner);
+  Show(banner);
   loaded();
   ASSERT_TRUE(banner.bannerView);
   EXPECT_NE(banner.bannerView, first);
@@ -79,7 +79,7 @@ class NativeBannerSizes : public NativeBannerTest,
 
 TEST_P(NativeBannerSizes, TheTypeGivesTheSizeAtTheCentreByDefault) {
   NativeBanner& banner = panel(GetParam().type);
-  show(banner);
+  Show(banner);
   ASSERT_TRUE(banner.bannerView);
   EXPECT_EQ(banner.bannerView->size(), GetParam().size);
   EXPECT_EQ(banner.bannerView->position(), AdPosition::Center);
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Types, NativeBannerSizes,
 
 TEST_F(NativeBannerTest, LiveAdsUseTheConfiguredUnitTestAdsThePublishedTestUnit) {
   NativeBanner& banner = panel();
-  show(banner);
+  Show(banner);
   // The configured live units are filled in when the panel wakes.
   EXPECT_EQ(banner.AndroidID, units().live.nativeBannerAndroid);
   EXPECT_EQ(banner.IosID, units().live.nativeBannerIos);
@@ -103,14 +103,14 @@ TEST_F(NativeBannerTest, LiveAdsUseTheConfiguredUnitTestAdsThePublishedTestUnit)
   EXPECT_TRUE(banner.bannerView->isTestAd());
   hide(banner);
   MyAdsManager::instance(*world)->adType = AdType::LiveAds;
-  show(banner);
+  Show(banner);
   EXPECT_EQ(banner.bannerView->unitId(), units().live.nativeBannerAndroid);
   EXPECT_FALSE(banner.bannerView->isTestAd());
 }
 
 TEST_F(NativeBannerTest, RequestingAgainReleasesTheHeldBanner) {
   NativeBanner& banner = panel();
-  show(banner);
+  Show(banner);
   auto first = banner.bannerView;
   banner.RequestBanner();
   EXPECT_TRUE(first->isDestroyed());

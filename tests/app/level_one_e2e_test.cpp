@@ -132,10 +132,10 @@ TEST(LevelOneInTheWindow, SwipedClearItSavesTheWinAndShowsTheCompletionPanel) {
   ASSERT_EQ(plan.vehicles, 3);
 
   testing_support::TempDir dir;
-  ASSERT_TRUE(platform::writeFileAtomically(dir.file("level1.txt"), scriptText(plan)));
+  ASSERT_TRUE(platform::WriteFileAtomically(dir.file("level1.txt"), scriptText(plan)));
   // No ad fills: an interstitial would cover the panel for a few seconds.
   ASSERT_TRUE(
-      platform::writeFileAtomically(dir.file("no_ads.json"), R"({"defaults": {"fillRate": 0}})"));
+      platform::WriteFileAtomically(dir.file("no_ads.json"), R"({"defaults": {"fillRate": 0}})"));
   std::ostringstream args;
   args << "--data-dir " << dir.path() << " --seed 1 --ads-config " << dir.file("no_ads.json")
        << " --level 1 --input-script " << dir.file("level1.txt") << " --screenshot "
@@ -151,7 +151,7 @@ TEST(LevelOneInTheWindow, SwipedClearItSavesTheWinAndShowsTheCompletionPanel) {
     testing_support::LogCapture log;
     platform::World world(platform::WorldOptions{dir.path()});
     LoadProgressRecord(world);
-    EXPECT_FALSE(platform::readFile(
+    EXPECT_FALSE(platform::ReadFile(
         dir.file(std::string(GSF_SaveLoad::kSaveFileName) + GSF_SaveLoad::kRejectedSuffix)))
         << "the save file was rejected";
     const SaveData& save = *SaveData::Instance(world);

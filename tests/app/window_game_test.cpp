@@ -44,7 +44,7 @@ TEST(WindowGame, TheGameScreenshotsLevelOneAndQuits) {
 
 TEST(WindowGame, ABadInputScriptEndsTheGameWithTwoAndSaysWhere) {
   testing_support::TempDir dir;
-  ASSERT_TRUE(platform::writeFileAtomically(dir.file("bad.txt"), "1 tap 10\n"));
+  ASSERT_TRUE(platform::WriteFileAtomically(dir.file("bad.txt"), "1 tap 10\n"));
   GameRun r = runGame("--data-dir " + dir.path() + " --input-script " + dir.file("bad.txt"));
   if (r.output.find("no window") != std::string::npos) GTEST_SKIP() << r.output;
   EXPECT_EQ(r.exitCode, 2) << r.output;

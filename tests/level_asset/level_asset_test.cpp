@@ -8,16 +8,16 @@
 
 using namespace level_model;
 using namespace level_asset;
-using level_builders::car;
+using level_builders::Car;
 
 namespace {
 
 // A 7 x 10 lot with every kind of piece: a car, a van-sized car, a bus, a
 // barrier, a closed exit and a pedestrian walking an L.
 GridLevel everyPiece() {
-  GridLevel level = level_builders::lot(7, 10);
+  GridLevel level = level_builders::Lot(7, 10);
   level.index = 23;
-  level.vehicles = {car(0, 0, 2, "+X"), car(3, 2, 2, "-Z"), car(5, 4, 3, "+Z"), car(1, 8, 2, "-X")};
+  level.vehicles = {Car(0, 0, 2, "+X"), Car(3, 2, 2, "-Z"), Car(5, 4, 3, "+Z"), Car(1, 8, 2, "-X")};
   level.barriers = {{6, 0}};
   level.closedExits = {{Direction::PositiveZ, 5}};
   level.pedestrians = {Pedestrian{{{1, 3}, {1, 6}, {3, 6}}}};
@@ -30,7 +30,7 @@ TEST(LevelAsset, AGridLevelComesBackFromItsAsset) {
     level.isBossLevel = boss;
     level.totalMoves = boss ? 9 : 0;
     std::string error;
-    auto asset = assetOf(level, error);
+    auto asset = AssetOf(level, error);
     ASSERT_TRUE(asset) << error;
     EXPECT_EQ(asset->envPatchIndex, 1);
     EXPECT_EQ(asset->gridSize, "7x10");
@@ -40,7 +40,7 @@ TEST(LevelAsset, AGridLevelComesBackFromItsAsset) {
     EXPECT_EQ(asset->vehiclePrefabIndexArr[2], lot_grid::kBus);
     // The closed exit is a barrier too.
     EXPECT_EQ(asset->hurdlePOSArr.size(), 2u);
-    auto back = gridLevelOf(*asset, 23, error);
+    auto back = GridLevelOf(*asset, 23, error);
     ASSERT_TRUE(back) << error;
     EXPECT_EQ(*back, level);
   }
@@ -50,7 +50,7 @@ TEST(LevelAsset, AGridLevelComesBackFromItsAsset) {
 // 2.2 m squares, as wide as the widest vehicle.
 TEST(LevelAsset, BarriersOfEitherTemplateCoverTheSameSquare) {
   std::string error;
-  auto asset = assetOf(everyPiece(), error);
+  auto asset = AssetOf(everyPiece(), error);
   ASSERT_TRUE(asset) << error;
   ASSERT_EQ(asset->hurdlePrefabIndexArr, (std::vector<int32_t>{1, 0}));
   const platform::Vec3 cones = asset->hurdleSCLArr[0];
@@ -66,11 +66,11 @@ TEST(LevelAsset, ACarOutLevelKeepsItsCarOutVehicle) {
   level.index = 151;
   level.carOutVehicle = 1;
   std::string error;
-  auto asset = assetOf(level, error);
+  auto asset = AssetOf(level, error);
   ASSERT_TRUE(asset) << error;
   EXPECT_TRUE(asset->isCarOutLevel);
   EXPECT_EQ(asset->vehiclePrefabIndexArr[1], lot_grid::kCarOut);
-  auto back = gridLevelOf(*asset, 151, error);
+  auto back = GridLevelOf(*asset, 151, error);
   ASSERT_TRUE(back) << error;
   EXPECT_EQ(back->carOutVehicle, 1);
 }
@@ -79,24 +79,24 @@ TEST(LevelAsset, RefusesWhatTheGameCannotShowOrTheGridCannotHold) {
   std::string error;
   GridLevel odd = everyPiece();
   odd.width = 9;
-  EXPECT_FALSE(assetOf(odd, error));
+  EXPECT_FALSE(AssetOf(odd, error));
   EXPECT_NE(error.find("9x10"), std::string::npos) << error;
 
   GridLevel long4 = everyPiece();
   long4.vehicles[0].length = 4;
-  EXPECT_FALSE(assetOf(long4, error));
+  EXPECT_FALSE(AssetOf(long4, error));
   EXPECT_NE(error.find("vehicle 0"), std::string::npos) << error;
 
-  auto asset = assetOf(everyPiece(), error);
+  auto asset = AssetOf(everyPiece(), error);
   ASSERT_TRUE(asset);
   LevelData offGrid = *asset;
   offGrid.vehiclePOSArr[1].x += 1.0f;
-  EXPECT_FALSE(gridLevelOf(offGrid, 23, error));
+  EXPECT_FALSE(GridLevelOf(offGrid, 23, error));
   EXPECT_NE(error.find("vehicle 1"), std::string::npos) << error;
 
   LevelData noLot = *asset;
   noLot.envPatchIndex = 7;
-  EXPECT_FALSE(gridLevelOf(noLot, 23, error));
+  EXPECT_FALSE(GridLevelOf(noLot, 23, error));
   EXPECT_NE(error.find("envPatchIndex"), std::string::npos) << error;
 }
 

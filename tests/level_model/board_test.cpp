@@ -5,8 +5,8 @@
 #include "level_builders.h"
 
 using namespace level_model;
-using level_builders::car;
-using level_builders::lot;
+using level_builders::Car;
+using level_builders::Lot;
 
 namespace {
 
@@ -16,10 +16,10 @@ MoveOutcome slideOf(const GridLevel& level, Move m) {
 }
 
 TEST(Board, TravelFollowsFacingForwardsAndTheOppositeBackwards) {
-  EXPECT_EQ(travelDirection(Direction::PositiveX, Drive::Forward), Direction::PositiveX);
-  EXPECT_EQ(travelDirection(Direction::PositiveX, Drive::Backward), Direction::NegativeX);
-  EXPECT_EQ(travelDirection(Direction::NegativeZ, Drive::Forward), Direction::NegativeZ);
-  EXPECT_EQ(travelDirection(Direction::NegativeZ, Drive::Backward), Direction::PositiveZ);
+  EXPECT_EQ(TravelDirection(Direction::PositiveX, Drive::Forward), Direction::PositiveX);
+  EXPECT_EQ(TravelDirection(Direction::PositiveX, Drive::Backward), Direction::NegativeX);
+  EXPECT_EQ(TravelDirection(Direction::NegativeZ, Drive::Forward), Direction::NegativeZ);
+  EXPECT_EQ(TravelDirection(Direction::NegativeZ, Drive::Backward), Direction::PositiveZ);
 }
 
 struct SlideCase {
@@ -50,67 +50,67 @@ GridLevel with(GridLevel level, std::vector<Vehicle> vehicles, std::vector<Cell>
   return level;
 }
 
-const GridLevel kLot = lot(7, 5);
+const GridLevel kLot = Lot(7, 5);
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, SlideTable,
     testing::Values(
         // Nothing in the way: out of the lot, either way.
         SlideCase{"LeavesForwards",
-                  with(kLot, {car(2, 1, 2, "+X")}),
+                  with(kLot, {Car(2, 1, 2, "+X")}),
                   {0, Drive::Forward},
                   MoveResult::Left,
                   0},
         SlideCase{"LeavesBackwards",
-                  with(kLot, {car(2, 1, 2, "+X")}),
+                  with(kLot, {Car(2, 1, 2, "+X")}),
                   {0, Drive::Backward},
                   MoveResult::Left,
                   0},
         // Stops on the cells next to a vehicle across its lane.
         SlideCase{"StopsShortOfAVehicle",
-                  with(kLot, {car(0, 1, 2, "+X"), car(5, 0, 3, "+Z")}),
+                  with(kLot, {Car(0, 1, 2, "+X"), Car(5, 0, 3, "+Z")}),
                   {0, Drive::Forward},
                   MoveResult::Stopped,
                   3},
         // A -Z vehicle driving backwards goes up the lot.
         SlideCase{"BackwardsOnMinusZ",
-                  with(kLot, {car(3, 0, 2, "-Z"), car(1, 4, 3, "+X")}),
+                  with(kLot, {Car(3, 0, 2, "-Z"), Car(1, 4, 3, "+X")}),
                   {0, Drive::Backward},
                   MoveResult::Stopped,
                   2},
         SlideCase{"StopsShortOfABarrier",
-                  with(kLot, {car(0, 1, 2, "+X")}, {{6, 1}}),
+                  with(kLot, {Car(0, 1, 2, "+X")}, {{6, 1}}),
                   {0, Drive::Forward},
                   MoveResult::Stopped,
                   4},
         // Already touching: the move changes nothing.
         SlideCase{"BlockedWhenTouching",
-                  with(kLot, {car(0, 1, 2, "+X")}, {{2, 1}}),
+                  with(kLot, {Car(0, 1, 2, "+X")}, {{2, 1}}),
                   {0, Drive::Forward},
                   MoveResult::Blocked,
                   0},
         // A closed exit stops it on the last cells of the lane.
         SlideCase{"ClosedExitStopsAtTheEdge",
-                  with(kLot, {car(1, 1, 2, "-Z")}, {}, {}, {{Direction::PositiveZ, 1}}),
+                  with(kLot, {Car(1, 1, 2, "-Z")}, {}, {}, {{Direction::PositiveZ, 1}}),
                   {0, Drive::Backward},
                   MoveResult::Stopped,
                   3},
         // A pedestrian route ahead forbids the move, even with open space before it.
         SlideCase{"RouteAheadForbids",
-                  with(kLot, {car(0, 2, 2, "+X")}, {}, {Pedestrian{{{4, 0}, {4, 2}}}}),
+                  with(kLot, {Car(0, 2, 2, "+X")}, {}, {Pedestrian{{{4, 0}, {4, 2}}}}),
                   {0, Drive::Forward},
                   MoveResult::Forbidden,
                   0},
         // An obstacle before the route: the vehicle stops and never reaches it.
         SlideCase{"ObstacleBeforeRouteIsFine",
-                  with(kLot, {car(0, 2, 2, "+X")}, {{3, 2}}, {Pedestrian{{{5, 2}, {5, 4}}}}),
+                  with(kLot, {Car(0, 2, 2, "+X")}, {{3, 2}}, {Pedestrian{{{5, 2}, {5, 4}}}}),
                   {0, Drive::Forward},
                   MoveResult::Stopped,
                   1}),
     [](const testing::TestParamInfo<SlideCase>& info) { return std::string(info.param.name); });
 
 TEST(Board, AVehicleThatLeftCannotMove) {
-  GridLevel level = with(kLot, {car(0, 0, 2, "+X")});
+  GridLevel level = with(kLot, {Car(0, 0, 2, "+X")});
   Board board(level);
   LotState s = board.apply(board.start(), {0, Drive::Forward},
                            board.slide(board.start(), {0, Drive::Forward}));
@@ -120,10 +120,10 @@ TEST(Board, AVehicleThatLeftCannotMove) {
 }
 
 TEST(Board, ClearLeaversLeavesOnlyTheCoreThatBlocksItself) {
-  GridLevel level = level_builders::loopLevel();
+  GridLevel level = level_builders::LoopLevel();
   // One vehicle that can leave at once, and one freed by it.
-  level.vehicles.push_back(car(2, 5, 2, "+X"));
-  level.vehicles.push_back(car(2, 3, 2, "+Z"));
+  level.vehicles.push_back(Car(2, 5, 2, "+X"));
+  level.vehicles.push_back(Car(2, 3, 2, "+Z"));
   Board board(level);
   LotState s = board.start();
   std::vector<Move> moves;
@@ -135,7 +135,7 @@ TEST(Board, ClearLeaversLeavesOnlyTheCoreThatBlocksItself) {
 }
 
 TEST(Board, WalledInWhenFixedObstaclesCloseBothWays) {
-  GridLevel level = with(kLot, {car(2, 1, 2, "+X"), car(2, 3, 2, "+X")}, {{0, 1}},
+  GridLevel level = with(kLot, {Car(2, 1, 2, "+X"), Car(2, 3, 2, "+X")}, {{0, 1}},
                          {Pedestrian{{{5, 0}, {5, 2}}}}, {{Direction::PositiveX, 3}});
   Board board(level);
   // Barrier on one side, route on the other.
@@ -145,7 +145,7 @@ TEST(Board, WalledInWhenFixedObstaclesCloseBothWays) {
 }
 
 TEST(Board, BlockersOnWayCountVehiclesAndSeeWalls) {
-  GridLevel level = with(kLot, {car(0, 2, 2, "+X"), car(3, 1, 2, "+Z"), car(5, 2, 2, "+Z")}, {});
+  GridLevel level = with(kLot, {Car(0, 2, 2, "+X"), Car(3, 1, 2, "+Z"), Car(5, 2, 2, "+Z")}, {});
   Board board(level);
   EXPECT_EQ(board.blockersOnWay(board.start(), 0, Direction::PositiveX), 2);
   EXPECT_EQ(board.blockersOnWay(board.start(), 0, Direction::NegativeX), 0);

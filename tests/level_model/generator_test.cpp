@@ -44,13 +44,13 @@ TEST(LevelRandom, SameSeedSameSequenceAndValuesInRange) {
 
 TEST(Generator, SameSeedGivesTheSameLevelAndAnotherSeedAnother) {
   GeneratorTarget t = target(6, 8, 9, 10, 4, 1);
-  Generated first = generateLevel(t, 7);
-  Generated again = generateLevel(t, 7);
-  Generated other = generateLevel(t, 8);
+  Generated first = GenerateLevel(t, 7);
+  Generated again = GenerateLevel(t, 7);
+  Generated other = GenerateLevel(t, 8);
   ASSERT_TRUE(first.ok) << first.problem;
   ASSERT_TRUE(other.ok) << other.problem;
-  EXPECT_EQ(levelToJson(first.level), levelToJson(again.level));
-  EXPECT_NE(levelToJson(first.level), levelToJson(other.level));
+  EXPECT_EQ(LevelToJson(first.level), LevelToJson(again.level));
+  EXPECT_NE(LevelToJson(first.level), LevelToJson(other.level));
   ASSERT_TRUE(first.level.generatedFrom.has_value());
   EXPECT_EQ(first.level.generatedFrom->seed, 7u);
   EXPECT_EQ(first.level.generatedFrom->target, t);
@@ -62,11 +62,11 @@ TEST(Generator, SameSeedGivesTheSameLevelAndAnotherSeedAnother) {
 // the same seed gives the same level.
 TEST(Generator, CarOutLevelIsTheSameWhateverRanBefore) {
   GeneratorTarget t = target(8, 12, 12, 12, 6, 0, true);
-  Generated first = generateLevel(t, 5);
+  Generated first = GenerateLevel(t, 5);
   ASSERT_TRUE(first.ok) << first.problem;
-  for (int i = 0; i < 3; ++i) generateLevel(target(7, 10, 10 + i, 8, 4, 0, true), 11 + i);
-  Generated again = generateLevel(t, 5);
-  EXPECT_EQ(levelToJson(first.level), levelToJson(again.level));
+  for (int i = 0; i < 3; ++i) GenerateLevel(target(7, 10, 10 + i, 8, 4, 0, true), 11 + i);
+  Generated again = GenerateLevel(t, 5);
+  EXPECT_EQ(LevelToJson(first.level), LevelToJson(again.level));
   EXPECT_EQ(first.iterations, again.iterations);
 }
 
@@ -82,7 +82,7 @@ TEST_P(MeetsTarget, ExactlyAndValid) {
   const GeneratorTarget& t = GetParam().target;
   for (std::uint64_t seed : {1u, 2u}) {
     SCOPED_TRACE(seed);
-    Generated g = generateLevel(t, seed);
+    Generated g = GenerateLevel(t, seed);
     ASSERT_TRUE(g.ok) << g.problem;
     const GridLevel& l = g.level;
     EXPECT_EQ(l.width, t.width);
@@ -91,7 +91,7 @@ TEST_P(MeetsTarget, ExactlyAndValid) {
     EXPECT_EQ(static_cast<int>(l.barriers.size()), t.barriers);
     EXPECT_EQ(static_cast<int>(l.pedestrians.size()), t.pedestrians);
     EXPECT_EQ(l.closedExits, t.closedExits);
-    Verdict v = validateLevel(l);
+    Verdict v = ValidateLevel(l);
     EXPECT_TRUE(v.accepted) << v.reason;
     EXPECT_EQ(v.solution.minMoves, t.minMoves);
     if (t.carOut) {
@@ -138,9 +138,9 @@ TEST(Generator, RefusesTargetsThatCannotBeMet) {
       {target(15, 15, 20, 20), "state bits"},
   };
   for (const Bad& b : bad) {
-    std::string problem = checkTarget(b.target);
+    std::string problem = CheckTarget(b.target);
     EXPECT_NE(problem.find(b.words), std::string::npos) << problem;
-    Generated g = generateLevel(b.target, 1);
+    Generated g = GenerateLevel(b.target, 1);
     EXPECT_FALSE(g.ok);
     EXPECT_EQ(g.problem, problem);
   }
@@ -150,7 +150,7 @@ TEST(Generator, ReportsAMissedTargetWithTheClosestLevel) {
   // Without barriers, routes or closed exits no lot needs more than one move a vehicle.
   GeneratorOptions quick;
   quick.maxIterations = 300;
-  Generated g = generateLevel(target(6, 8, 6, 8), 1, quick);
+  Generated g = GenerateLevel(target(6, 8, 6, 8), 1, quick);
   EXPECT_FALSE(g.ok);
   EXPECT_NE(g.problem.find("closest: 6"), std::string::npos) << g.problem;
   EXPECT_LE(g.iterations, 300 + 40);

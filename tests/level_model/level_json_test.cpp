@@ -9,7 +9,7 @@ using namespace level_model;
 namespace {
 
 GridLevel everything() {
-  GridLevel level = level_builders::loopLevel();
+  GridLevel level = level_builders::LoopLevel();
   level.pedestrians = {Pedestrian{{{0, 5}, {2, 5}, {2, 4}}}};
   level.carOutVehicle = 2;
   level.index = 150;
@@ -30,18 +30,18 @@ GridLevel everything() {
 
 TEST(LevelJson, RoundTripKeepsEveryField) {
   GridLevel level = everything();
-  std::string text = levelToJson(level);
+  std::string text = LevelToJson(level);
   std::string error;
-  auto back = levelFromJson(text, error);
+  auto back = LevelFromJson(text, error);
   ASSERT_TRUE(back.has_value()) << error;
   EXPECT_EQ(*back, level);
   // Written the same way again, byte for byte.
-  EXPECT_EQ(levelToJson(*back), text);
+  EXPECT_EQ(LevelToJson(*back), text);
 }
 
 TEST(LevelJson, OnlySizeAndVehiclesAreRequired) {
   std::string error;
-  auto level = levelFromJson(
+  auto level = LevelFromJson(
       R"({"width": 5, "height": 4, "vehicles": [{"col": 1, "row": 2, "length": 3, "facing": "-Z"}]})",
       error);
   ASSERT_TRUE(level.has_value()) << error;
@@ -75,7 +75,7 @@ TEST(LevelJson, BadFilesAreRefusedWithWhereAndWhy) {
   };
   for (const Bad& b : bad) {
     std::string error;
-    EXPECT_FALSE(levelFromJson(b.text, error).has_value()) << b.text;
+    EXPECT_FALSE(LevelFromJson(b.text, error).has_value()) << b.text;
     EXPECT_NE(error.find(b.words), std::string::npos) << b.text << " -> " << error;
   }
 }
@@ -83,7 +83,7 @@ TEST(LevelJson, BadFilesAreRefusedWithWhereAndWhy) {
 TEST(LevelJson, TargetRoundTrip) {
   GeneratorTarget t = everything().generatedFrom->target;
   std::string error;
-  auto back = targetFromJson(targetToJson(t), error);
+  auto back = TargetFromJson(TargetToJson(t), error);
   ASSERT_TRUE(back.has_value()) << error;
   EXPECT_EQ(*back, t);
 }

@@ -7,7 +7,7 @@
 #include "level_builders.h"
 
 using namespace level_model;
-using level_builders::car;
+using level_builders::Car;
 
 namespace {
 
@@ -49,9 +49,9 @@ TEST(LotGeometry, FacingFromTheBuildersTurns) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.euler.y);
-    EXPECT_EQ(facingOfEuler(c.euler), c.facing);
+    EXPECT_EQ(FacingOfEuler(c.euler), c.facing);
   }
-  for (Direction d : kAllDirections) EXPECT_EQ(facingOfEuler({0, yawOf(d), 0}), d);
+  for (Direction d : kAllDirections) EXPECT_EQ(FacingOfEuler({0, YawOf(d), 0}), d);
 }
 
 TEST(LotGeometry, PiecesStandOnTheirCellsOfALotCentredOnTheOrigin) {
@@ -59,10 +59,10 @@ TEST(LotGeometry, PiecesStandOnTheirCellsOfALotCentredOnTheOrigin) {
   // 2.5 m cells: the lot spans x -7.5..7.5 and z -10..10.
   expectNear(g.origin, {-7.5f, 0, -10});
   expectNear(g.cellCentre({0, 0}, 0), {-6.25f, 0, -8.75f});
-  VehiclePose v = g.vehiclePose(car(1, 2, 2, "+X"), false);
+  VehiclePose v = g.vehiclePose(Car(1, 2, 2, "+X"), false);
   expectNear(v.position, {-2.5f, 1.0f, -3.75f});
   expectNear(v.eulerAngles, {0, 90, 0});
-  VehiclePose bus = g.vehiclePose(car(5, 0, 3, "-Z"), true);
+  VehiclePose bus = g.vehiclePose(Car(5, 0, 3, "-Z"), true);
   expectNear(bus.position, {6.25f, 1.0f, -6.25f});
   expectNear(bus.eulerAngles, {0, 180, 0});
   EXPECT_TRUE(bus.carOut);
@@ -79,7 +79,7 @@ TEST(LotGeometry, AClosedExitBarrierTouchesTheLotEdgeFromOutside) {
 }
 
 TEST(LotGeometry, WorldRoundTripGivesTheGridLevelBack) {
-  GridLevel level = level_builders::loopLevel();
+  GridLevel level = level_builders::LoopLevel();
   level.pedestrians = {Pedestrian{{{0, 5}, {3, 5}}}};
   level.carOutVehicle = 1;
   level.closedExits.push_back({Direction::PositiveX, 4});
@@ -103,8 +103,8 @@ TEST(LotGeometry, WorldRoundTripGivesTheGridLevelBack) {
 
 TEST(LotGeometry, PosesOffTheGridAreRefused) {
   LotGeometry g = lotOf(6, 8);
-  GridLevel level = level_builders::lot(6, 8);
-  level.vehicles = {car(1, 1, 2, "+Z")};
+  GridLevel level = level_builders::Lot(6, 8);
+  level.vehicles = {Car(1, 1, 2, "+Z")};
   level.pedestrians = {Pedestrian{{{4, 4}, {4, 6}}}};
   WorldLayout good = g.toWorld(level);
   std::string error;

@@ -11,8 +11,8 @@
 #include "level_model/placement.h"
 
 using namespace level_model;
-using level_builders::car;
-using level_builders::lot;
+using level_builders::Car;
+using level_builders::Lot;
 
 namespace {
 
@@ -25,7 +25,7 @@ struct Known {
 GridLevel make(int w, int h, std::vector<Vehicle> vehicles, std::vector<Cell> barriers = {},
                std::vector<Pedestrian> pedestrians = {}, std::vector<ClosedExit> closed = {},
                int carOut = -1) {
-  GridLevel level = lot(w, h);
+  GridLevel level = Lot(w, h);
   level.vehicles = vehicles;
   level.barriers = barriers;
   level.pedestrians = pedestrians;
@@ -39,11 +39,11 @@ class KnownMinimum : public testing::TestWithParam<Known> {};
 // The solution found is as short as the known minimum and wins when played.
 TEST_P(KnownMinimum, SolvesInTheKnownNumberOfMoves) {
   const Known& k = GetParam();
-  Solution s = solve(k.level);
+  Solution s = Solve(k.level);
   ASSERT_EQ(s.status, SolveStatus::Solved) << s.problem;
   EXPECT_EQ(s.minMoves, k.minMoves);
   ASSERT_EQ(static_cast<int>(s.moves.size()), k.minMoves);
-  Replay r = replay(k.level, s.moves);
+  Replay r = ReplayMoves(k.level, s.moves);
   EXPECT_TRUE(r.won) << r.problem;
   EXPECT_TRUE(r.problem.empty()) << r.problem;
   EXPECT_GE(s.statesExplored, 1u);
@@ -52,35 +52,35 @@ TEST_P(KnownMinimum, SolvesInTheKnownNumberOfMoves) {
 INSTANTIATE_TEST_SUITE_P(
     Puzzles, KnownMinimum,
     testing::Values(
-        Known{"OneFreeVehicle", make(4, 4, {car(1, 1, 2, "+X")}), 1},
+        Known{"OneFreeVehicle", make(4, 4, {Car(1, 1, 2, "+X")}), 1},
         // Three vehicles, each free in some order: one move each.
         Known{"TutorialLike",
-              make(6, 8, {car(0, 1, 2, "+X"), car(3, 3, 2, "+Z"), car(1, 6, 3, "-X")}), 3},
+              make(6, 8, {Car(0, 1, 2, "+X"), Car(3, 3, 2, "+Z"), Car(1, 6, 3, "-X")}), 3},
         // A vehicle whose both ways are crossed by vehicles that can leave.
         Known{"OrderMatters",
-              make(6, 6, {car(2, 2, 2, "+X"), car(4, 1, 2, "+Z"), car(1, 2, 3, "-Z")}), 3},
+              make(6, 6, {Car(2, 2, 2, "+X"), Car(4, 1, 2, "+Z"), Car(1, 2, 3, "-Z")}), 3},
         // The ring of four that needs one slide first.
-        Known{"LoopNeedsASlide", level_builders::loopLevel(), 5},
+        Known{"LoopNeedsASlide", level_builders::LoopLevel(), 5},
         // A barrier behind: the blocker in front has to go first.
         Known{"BarrierOnOneSide",
-              make(6, 4, {car(1, 1, 2, "+X"), car(4, 0, 2, "+Z"), car(4, 2, 2, "+X")}, {{0, 1}}),
+              make(6, 4, {Car(1, 1, 2, "+X"), Car(4, 0, 2, "+Z"), Car(4, 2, 2, "+X")}, {{0, 1}}),
               3},
         // Car-out: only the car-out vehicle must leave; its blocker goes first.
         Known{"CarOutWithOneBlocker",
-              make(6, 6, {car(1, 2, 2, "+X"), car(4, 1, 3, "+Z"), car(0, 5, 2, "+X")}, {{0, 2}}, {},
+              make(6, 6, {Car(1, 2, 2, "+X"), Car(4, 1, 3, "+Z"), Car(0, 5, 2, "+X")}, {{0, 2}}, {},
                    {}, 0),
               2},
         // A pedestrian route on one way: the vehicle leaves by the other.
         Known{"RouteClosesOneWay",
-              make(6, 6, {car(2, 3, 2, "+X"), car(0, 2, 2, "+Z")}, {},
+              make(6, 6, {Car(2, 3, 2, "+X"), Car(0, 2, 2, "+Z")}, {},
                    {Pedestrian{{{5, 2}, {5, 4}}}}),
               2}),
     [](const testing::TestParamInfo<Known>& info) { return std::string(info.param.name); });
 
 TEST(Solver, AnEmptyLotIsAlreadyWonAndRejected) {
   GridLevel level = make(5, 5, {});
-  EXPECT_EQ(solve(level).status, SolveStatus::AlreadyWon);
-  Verdict v = validateLevel(level);
+  EXPECT_EQ(Solve(level).status, SolveStatus::AlreadyWon);
+  Verdict v = ValidateLevel(level);
   EXPECT_FALSE(v.accepted);
   EXPECT_EQ(v.reason, "the start is already won");
 }
@@ -93,7 +93,7 @@ struct Dead {
 class Unsolvable : public testing::TestWithParam<Dead> {};
 
 TEST_P(Unsolvable, IsFoundAndRejected) {
-  Verdict v = validateLevel(GetParam().level);
+  Verdict v = ValidateLevel(GetParam().level);
   EXPECT_EQ(v.solution.status, SolveStatus::Unsolvable);
   EXPECT_FALSE(v.accepted);
   EXPECT_EQ(v.reason, "unsolvable");
@@ -102,22 +102,22 @@ TEST_P(Unsolvable, IsFoundAndRejected) {
 INSTANTIATE_TEST_SUITE_P(
     Levels, Unsolvable,
     testing::Values(
-        Dead{"BarriersOnBothSides", make(6, 4, {car(2, 1, 2, "+X")}, {{0, 1}, {5, 1}})},
-        Dead{"RoutesOnBothSides", make(6, 4, {car(2, 1, 2, "+X")}, {},
+        Dead{"BarriersOnBothSides", make(6, 4, {Car(2, 1, 2, "+X")}, {{0, 1}, {5, 1}})},
+        Dead{"RoutesOnBothSides", make(6, 4, {Car(2, 1, 2, "+X")}, {},
                                        {Pedestrian{{{0, 0}, {0, 2}}}, Pedestrian{{{5, 1}}}})},
         Dead{"ClosedAndBarrier",
-             make(6, 4, {car(2, 1, 2, "+X")}, {{5, 1}}, {}, {{Direction::NegativeX, 1}})},
+             make(6, 4, {Car(2, 1, 2, "+X")}, {{5, 1}}, {}, {{Direction::NegativeX, 1}})},
         // Two vehicles in one lane between barriers: room to move, never out.
         Dead{"StuckInALane",
-             make(8, 3, {car(1, 1, 2, "+X"), car(5, 1, 2, "-X")}, {{0, 1}, {7, 1}})},
+             make(8, 3, {Car(1, 1, 2, "+X"), Car(5, 1, 2, "-X")}, {{0, 1}, {7, 1}})},
         // The car-out vehicle is walled in even though the others could leave.
         Dead{"CarOutWalledIn",
-             make(6, 4, {car(2, 1, 2, "+X"), car(0, 3, 2, "+X")}, {{0, 1}, {5, 1}}, {}, {}, 0)},
+             make(6, 4, {Car(2, 1, 2, "+X"), Car(0, 3, 2, "+X")}, {{0, 1}, {5, 1}}, {}, {}, 0)},
         // Nothing walls any vehicle in, yet four block each other in a ring
         // and the room two of them have to slide frees nobody.
         Dead{"Jam",
              make(5, 4,
-                  {car(0, 1, 2, "+X"), car(3, 0, 2, "+Z"), car(3, 2, 2, "+X"), car(1, 2, 2, "+Z")},
+                  {Car(0, 1, 2, "+X"), Car(3, 0, 2, "+Z"), Car(3, 2, 2, "+X"), Car(1, 2, 2, "+Z")},
                   {}, {},
                   {{Direction::NegativeX, 1},
                    {Direction::NegativeZ, 3},
@@ -126,31 +126,31 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Dead>& info) { return std::string(info.param.name); });
 
 TEST(Solver, MalformedLevelsAreRejectedWithTheProblem) {
-  GridLevel overlap = make(5, 5, {car(0, 0, 2, "+X"), car(1, 0, 2, "+Z")});
-  Verdict v = validateLevel(overlap);
+  GridLevel overlap = make(5, 5, {Car(0, 0, 2, "+X"), Car(1, 0, 2, "+Z")});
+  Verdict v = ValidateLevel(overlap);
   EXPECT_EQ(v.solution.status, SolveStatus::Malformed);
   EXPECT_NE(v.reason.find("overlaps"), std::string::npos) << v.reason;
-  GridLevel onRoute = make(5, 5, {car(0, 0, 2, "+X")}, {}, {Pedestrian{{{1, 0}, {1, 2}}}});
-  EXPECT_EQ(solve(onRoute).status, SolveStatus::Malformed);
+  GridLevel onRoute = make(5, 5, {Car(0, 0, 2, "+X")}, {}, {Pedestrian{{{1, 0}, {1, 2}}}});
+  EXPECT_EQ(Solve(onRoute).status, SolveStatus::Malformed);
 }
 
 TEST(Solver, BossBudgetBelowTheMinimumIsRejected) {
-  GridLevel level = level_builders::loopLevel();
+  GridLevel level = level_builders::LoopLevel();
   level.isBossLevel = true;
   level.totalMoves = 4;
-  Verdict low = validateLevel(level);
+  Verdict low = ValidateLevel(level);
   EXPECT_FALSE(low.accepted);
   EXPECT_NE(low.reason.find("below the minimum 5"), std::string::npos) << low.reason;
   level.totalMoves = 5;
-  EXPECT_TRUE(validateLevel(level).accepted);
+  EXPECT_TRUE(ValidateLevel(level).accepted);
 }
 
 TEST(Solver, GivesUpAtItsBounds) {
-  GridLevel level = level_builders::loopLevel();
-  Solution fewMoves = solve(level, {4'000'000, 4});
+  GridLevel level = level_builders::LoopLevel();
+  Solution fewMoves = Solve(level, {4'000'000, 4});
   EXPECT_EQ(fewMoves.status, SolveStatus::GaveUp);
   EXPECT_EQ(fewMoves.minMoves, -1);
-  EXPECT_EQ(solve(level, {4'000'000, 5}).minMoves, 5);
+  EXPECT_EQ(Solve(level, {4'000'000, 5}).minMoves, 5);
   // A lot whose slides take some searching.
   GeneratorTarget t;
   t.width = 7;
@@ -158,24 +158,24 @@ TEST(Solver, GivesUpAtItsBounds) {
   t.vehicles = 12;
   t.minMoves = 14;
   t.barriers = 8;
-  Generated g = generateLevel(t, 1);
+  Generated g = GenerateLevel(t, 1);
   ASSERT_TRUE(g.ok) << g.problem;
-  Solution full = solve(g.level);
+  Solution full = Solve(g.level);
   ASSERT_GT(full.statesExplored, 20u);
-  Solution fewStates = solve(g.level, {10, 0});
+  Solution fewStates = Solve(g.level, {10, 0});
   EXPECT_EQ(fewStates.status, SolveStatus::GaveUp);
   EXPECT_NE(fewStates.problem.find("more than 10 states"), std::string::npos);
 }
 
 TEST(Replay, ReportsTheFirstRefusedMove) {
-  GridLevel level = level_builders::loopLevel();
+  GridLevel level = level_builders::LoopLevel();
   // Vehicle 3 cannot leave before vehicle 0 has slid.
-  Replay r = replay(level, {{3, Drive::Forward}});
+  Replay r = ReplayMoves(level, {{3, Drive::Forward}});
   EXPECT_FALSE(r.won);
   EXPECT_EQ(r.played, 0);
   EXPECT_EQ(r.problem, "move 1: blocked");
   Replay extra =
-      replay(make(4, 4, {car(0, 0, 2, "+X")}), {{0, Drive::Forward}, {0, Drive::Forward}});
+      ReplayMoves(make(4, 4, {Car(0, 0, 2, "+X")}), {{0, Drive::Forward}, {0, Drive::Forward}});
   EXPECT_TRUE(extra.won);
   EXPECT_EQ(extra.problem, "won after 1 moves, 1 more given");
 }
@@ -211,7 +211,7 @@ TEST(Solver, AgreesWithAPlainBreadthFirstSearch) {
   int compared = 0;
   for (int t = 0; t < 3000; ++t) {
     GridLevel level =
-        lot(3 + static_cast<int>(random.below(4)), 3 + static_cast<int>(random.below(4)));
+        Lot(3 + static_cast<int>(random.below(4)), 3 + static_cast<int>(random.below(4)));
     for (int i = 0, n = static_cast<int>(random.below(4)); i < n; ++i) placement.addBarrier(level);
     for (int i = 0, n = 2 + static_cast<int>(random.below(6)); i < n; ++i) {
       level.vehicles.emplace_back();
@@ -227,9 +227,9 @@ TEST(Solver, AgreesWithAPlainBreadthFirstSearch) {
       level.pedestrians.emplace_back();
       if (!placement.placePedestrian(level, 0)) level.pedestrians.pop_back();
     }
-    ASSERT_EQ(checkLevel(level), "");
+    ASSERT_EQ(CheckLevel(level), "");
     int expected = plainMinimum(level);
-    Solution s = solve(level);
+    Solution s = Solve(level);
     SCOPED_TRACE(t);
     if (expected < 0) {
       EXPECT_EQ(s.status, SolveStatus::Unsolvable);
@@ -237,7 +237,7 @@ TEST(Solver, AgreesWithAPlainBreadthFirstSearch) {
     }
     ASSERT_EQ(s.status, SolveStatus::Solved);
     EXPECT_EQ(s.minMoves, expected);
-    Replay r = replay(level, s.moves);
+    Replay r = ReplayMoves(level, s.moves);
     EXPECT_TRUE(r.won);
     EXPECT_EQ(r.played, expected);
     ++compared;
@@ -256,11 +256,11 @@ TEST(Solver, AgreesWithAPlainBreadthFirstSearchOnLoops) {
   target.barriers = 4;
   int compared = 0;
   for (std::uint64_t seed = 1; seed <= 12; ++seed) {
-    Generated g = generateLevel(target, seed);
+    Generated g = GenerateLevel(target, seed);
     if (!g.ok) continue;
     SCOPED_TRACE(seed);
     EXPECT_EQ(plainMinimum(g.level), 7);
-    EXPECT_EQ(solve(g.level).minMoves, 7);
+    EXPECT_EQ(Solve(g.level).minMoves, 7);
     ++compared;
   }
   EXPECT_GE(compared, 8);

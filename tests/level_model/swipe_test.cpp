@@ -34,11 +34,11 @@ SwipeDirection gameSwipe(Swipe s) {
 TEST(Swipe, SwipeForACommandPointsTheWayOfTravel) {
   for (Direction facing : kAllDirections) {
     for (Drive d : {Drive::Forward, Drive::Backward}) {
-      SCOPED_TRACE(std::string(directionName(facing)) + " " + driveName(d));
-      Swipe s = swipeFor(facing, d);
+      SCOPED_TRACE(std::string(DirectionName(facing)) + " " + DriveName(d));
+      Swipe s = SwipeFor(facing, d);
       EXPECT_EQ(CommandFor(gameAxis(facing), gameSwipe(s)),
                 d == Drive::Forward ? DriveCommand::Forward : DriveCommand::Backward);
-      Direction travel = travelDirection(facing, d);
+      Direction travel = TravelDirection(facing, d);
       Swipe onScreen = travel == Direction::PositiveX   ? Swipe::Right
                        : travel == Direction::NegativeX ? Swipe::Left
                        : travel == Direction::PositiveZ ? Swipe::Up
@@ -46,7 +46,7 @@ TEST(Swipe, SwipeForACommandPointsTheWayOfTravel) {
       EXPECT_EQ(s, onScreen);
     }
   }
-  EXPECT_EQ(swipeName(Swipe::Down), "down");
+  EXPECT_EQ(SwipeName(Swipe::Down), "down");
 }
 
 }  // namespace

@@ -17,24 +17,24 @@ namespace {
 TEST(Files, AtomicWriteReplacesTheWholeFileAndLeavesNoTemporary) {
   TempDir dir;
   std::string path = dir.file("data.json");
-  ASSERT_TRUE(writeFileAtomically(path, "first, and longer"));
-  ASSERT_TRUE(writeFileAtomically(path, "second"));
-  EXPECT_EQ(readFile(path).value(), "second");
+  ASSERT_TRUE(WriteFileAtomically(path, "first, and longer"));
+  ASSERT_TRUE(WriteFileAtomically(path, "second"));
+  EXPECT_EQ(ReadFile(path).value(), "second");
   EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
 }
 
 TEST(Files, AFailedWriteKeepsTheOldFile) {
   TempDir dir;
   std::string path = dir.file("data.json");
-  ASSERT_TRUE(writeFileAtomically(path, "precious"));
+  ASSERT_TRUE(WriteFileAtomically(path, "precious"));
   // The temporary's place is taken by a directory: the write cannot happen,
   // even for root.
   std::filesystem::create_directory(path + ".tmp");
   std::string error;
-  EXPECT_FALSE(writeFileAtomically(path, "new", &error));
+  EXPECT_FALSE(WriteFileAtomically(path, "new", &error));
   EXPECT_FALSE(error.empty());
-  EXPECT_EQ(readFile(path).value(), "precious");
-  EXPECT_FALSE(readFile(dir.file("missing")).has_value());
+  EXPECT_EQ(ReadFile(path).value(), "precious");
+  EXPECT_FALSE(ReadFile(dir.file("missing")).has_value());
 }
 
 TEST(Prefs, ValuesByKeyWithTypesAndFallbacks) {
@@ -73,7 +73,7 @@ TEST(Prefs, PersistAcrossRunsWrittenAtTheEndOfTheFrame) {
 
 TEST(Prefs, AnUnreadableFileGivesDefaultsWithAWarning) {
   TempDir dir;
-  ASSERT_TRUE(writeFileAtomically(dir.file("prefs.json"), "{not json"));
+  ASSERT_TRUE(WriteFileAtomically(dir.file("prefs.json"), "{not json"));
   testing_support::LogCapture log;
   World world({dir.path()});
   EXPECT_EQ(world.prefs().GetInt("BannerShow", 1), 1);

@@ -86,7 +86,7 @@ TEST(InputScript, LoadingAMissingFileSaysSo) {
   EXPECT_FALSE(r.script);
   EXPECT_EQ(r.error, "cannot read /no/such/script.txt");
   testing_support::TempDir dir;
-  ASSERT_TRUE(platform::writeFileAtomically(dir.file("s.txt"), "0 tap 1 1\n"));
+  ASSERT_TRUE(platform::WriteFileAtomically(dir.file("s.txt"), "0 tap 1 1\n"));
   EXPECT_TRUE(platform::LoadInputScript(dir.file("s.txt")).script);
 }
 

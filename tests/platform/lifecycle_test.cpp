@@ -231,7 +231,7 @@ TEST(Lifecycle, TemplatesBuildWholeHierarchiesWithTheirValues) {
                                }};
   GameObject* parent = world.CreateObject("container");
   parent->transform().localPosition = {10, 0, 0};
-  GameObject* a = world.Instantiate(tpl, {1, 2, 3}, platform::identityQuat(), parent);
+  GameObject* a = world.Instantiate(tpl, {1, 2, 3}, platform::IdentityQuat(), parent);
   GameObject* b = world.Instantiate(tpl, parent);
   ASSERT_NE(a, b);
   EXPECT_EQ(a->parent(), parent);

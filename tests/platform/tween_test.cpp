@@ -1,7 +1,8 @@
+#include "platform/tween.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/headless_runner.h"
-#include "platform/tween.h"
 #include "platform/ui.h"
 #include "platform/world.h"
 
@@ -17,10 +18,9 @@ struct TweenTest : ::testing::Test {
 
 TEST_F(TweenTest, MovesFromWhereItStandsAfterTheDelayAndCompletesOnce) {
   int completions = 0;
-  DOLocalMove(o->transform(), {6, 0, 0}, 1)
-      .SetDelay(0.5f)
-      .SetEase(Ease::Linear)
-      .OnComplete([&] { ++completions; });
+  DOLocalMove(o->transform(), {6, 0, 0}, 1).SetDelay(0.5f).SetEase(Ease::Linear).OnComplete([&] {
+    ++completions;
+  });
   run.stepSeconds(0.25);
   o->transform().localPosition = {2, 0, 0};  // moved by hand during the delay
   run.stepSeconds(0.25);
@@ -48,12 +48,12 @@ TEST_F(TweenTest, RealTimeTweensRunWhilePausedGameTimeTweensWait) {
 TEST_F(TweenTest, EasingsStartAtZeroAndEndAtOne) {
   for (int e = static_cast<int>(Ease::Linear); e <= static_cast<int>(Ease::InOutBounce); ++e) {
     SCOPED_TRACE(e);
-    EXPECT_NEAR(evaluate(static_cast<Ease>(e), 0), 0, 1e-5);
-    EXPECT_NEAR(evaluate(static_cast<Ease>(e), 1), 1, 1e-5);
+    EXPECT_NEAR(Evaluate(static_cast<Ease>(e), 0), 0, 1e-5);
+    EXPECT_NEAR(Evaluate(static_cast<Ease>(e), 1), 1, 1e-5);
   }
-  EXPECT_NEAR(evaluate(Ease::InQuad, 0.5f), 0.25f, 1e-5);
-  EXPECT_NEAR(evaluate(Ease::OutQuad, 0.5f), 0.75f, 1e-5);
-  EXPECT_GT(evaluate(Ease::OutBack, 0.8f), 1.0f);  // overshoots
+  EXPECT_NEAR(Evaluate(Ease::InQuad, 0.5f), 0.25f, 1e-5);
+  EXPECT_NEAR(Evaluate(Ease::OutQuad, 0.5f), 0.75f, 1e-5);
+  EXPECT_GT(Evaluate(Ease::OutBack, 0.8f), 1.0f);  // overshoots
 }
 
 TEST_F(TweenTest, RotationTakesTheShortestWay) {
@@ -61,7 +61,7 @@ TEST_F(TweenTest, RotationTakesTheShortestWay) {
   DORotate(o->transform(), {0, 10, 0}, 1).SetEase(Ease::Linear);
   run.stepSeconds(0.5);
   // Halfway between 350 and 10 the short way is 0, not 180.
-  EXPECT_NEAR(angleBetween(o->transform().rotation(), identityQuat()), 0, 0.05);
+  EXPECT_NEAR(AngleBetween(o->transform().rotation(), IdentityQuat()), 0, 0.05);
   run.stepSeconds(0.6);
   EXPECT_NEAR(o->transform().eulerAngles().y, 10, 0.01);
 }

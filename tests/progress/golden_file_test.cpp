@@ -59,18 +59,18 @@ TEST_F(ProgressTest, SavingTheGoldenRecordGivesTheGoldenBytes) {
   saveRecord(GoldenRecord());
   const std::string written = fileText();
   if (std::getenv("ZAZURIR_UPDATE_GOLDEN")) {
-    ASSERT_TRUE(platform::writeFileAtomically(kGoldenPath, written));
+    ASSERT_TRUE(platform::WriteFileAtomically(kGoldenPath, written));
     FAIL() << "golden file rewritten; check its diff and the hash, then run again without "
               "ZAZURIR_UPDATE_GOLDEN";
   }
-  std::optional<std::string> golden = platform::readFile(kGoldenPath);
+  std::optional<std::string> golden = platform::ReadFile(kGoldenPath);
   ASSERT_TRUE(golden.has_value()) << kGoldenPath;
   EXPECT_EQ(written, *golden);
   EXPECT_EQ(SaveData::Instance(world)->hashOfSaveData, kGoldenHash);
 }
 
 TEST_F(ProgressTest, LoadingTheGoldenFileFindsNoModification) {
-  std::optional<std::string> golden = platform::readFile(kGoldenPath);
+  std::optional<std::string> golden = platform::ReadFile(kGoldenPath);
   ASSERT_TRUE(golden.has_value()) << kGoldenPath;
   writeFileText(*golden);
 

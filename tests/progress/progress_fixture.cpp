@@ -18,7 +18,7 @@ std::string ProgressTest::rejectedPath() const {
 }
 
 std::string ProgressTest::fileText() const {
-  return platform::readFile(savePath()).value_or("");
+  return platform::ReadFile(savePath()).value_or("");
 }
 
 nlohmann::ordered_json ProgressTest::fileJson() const {
@@ -26,7 +26,7 @@ nlohmann::ordered_json ProgressTest::fileJson() const {
 }
 
 void ProgressTest::writeFileText(const std::string& text) const {
-  ASSERT_TRUE(platform::writeFileAtomically(savePath(), text));
+  ASSERT_TRUE(platform::WriteFileAtomically(savePath(), text));
 }
 
 SaveData& ProgressTest::loadRecord() {

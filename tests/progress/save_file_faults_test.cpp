@@ -40,7 +40,7 @@ TEST_P(UnparsableFile, IsKeptAsideAndProgressStartsAfresh) {
   EXPECT_TRUE(log.contains(LogLevel::Error, "cannot be read as a progress record"));
   EXPECT_EQ(FieldsOf(loaded), FieldsOf(SaveData()));
   ASSERT_TRUE(std::filesystem::exists(rejectedPath()));
-  EXPECT_EQ(platform::readFile(rejectedPath()).value(), damaged);
+  EXPECT_EQ(platform::ReadFile(rejectedPath()).value(), damaged);
   // A good file holding the fresh record replaces the damaged one.
   EXPECT_EQ(fileText(), SaveDataToJsonText(loaded));
   const int errors = log.count(LogLevel::Error);
@@ -73,7 +73,7 @@ TEST_F(ProgressTest, AModifiedFileIsKeptAsideAndTheRecordReset) {
   SaveData& loaded = loadRecord();
 
   EXPECT_TRUE(log.contains(LogLevel::Warning, GSF_SaveLoad::kModificationWarning));
-  EXPECT_EQ(platform::readFile(rejectedPath()).value(), edited);
+  EXPECT_EQ(platform::ReadFile(rejectedPath()).value(), edited);
   EXPECT_EQ(FieldsOf(loaded), FieldsOf(SaveData()));
   EXPECT_EQ(fileJson()["Coins"], 0);
   EXPECT_EQ(fileJson()["hashOfSaveData"],

@@ -170,7 +170,7 @@ TEST_P(EditedFile, IsDetectedOnlyWhenTheHashedRecordChanged) {
     EXPECT_TRUE(log.contains(LogLevel::Warning, GSF_SaveLoad::kModificationWarning));
     // Progress starts again, and the edited file is kept, byte for byte.
     EXPECT_EQ(FieldsOf(loaded), FieldsOf(SaveData()));
-    EXPECT_EQ(platform::readFile(rejectedPath()).value_or(""), edited);
+    EXPECT_EQ(platform::ReadFile(rejectedPath()).value_or(""), edited);
     // The rewritten file loads cleanly.
     const int warnings = log.count(LogLevel::Warning);
     EXPECT_EQ(FieldsOf(loadRecord()), FieldsOf(SaveData()));

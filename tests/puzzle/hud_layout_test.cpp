@@ -31,7 +31,7 @@ bool intersects(const UiRect& a, const UiRect& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
-bool inside(const UiRect& inner, const UiRect& outer) {
+bool Inside(const UiRect& inner, const UiRect& outer) {
   return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
          inner.max.y <= outer.max.y;
 }
@@ -87,7 +87,7 @@ TEST_F(HudLayout, NoWidgetCoversAnotherAndAllStayOnScreen) {
     const UiRect screen{{0, 0}, w.layout.canvas().size};
     for (size_t i = 0; i < w.top.size(); ++i) {
       const UiNode& a = nodes[w.top[i]];
-      EXPECT_TRUE(inside(a.rect, screen)) << describe(a);
+      EXPECT_TRUE(Inside(a.rect, screen)) << describe(a);
       for (size_t j = i + 1; j < w.top.size(); ++j) {
         const UiNode& b = nodes[w.top[j]];
         EXPECT_FALSE(intersects(a.rect, b.rect)) << describe(a) << " and " << describe(b);
@@ -97,8 +97,8 @@ TEST_F(HudLayout, NoWidgetCoversAnotherAndAllStayOnScreen) {
 }
 
 TEST_F(HudLayout, CaptionsAndCountsStayInsideTheirWidgetsOnOneLine) {
-  const bool fonts = platform::fileExists(platform::kUiFontPath) ||
-                     platform::fileExists(platform::kUiFallbackFontPath);
+  const bool fonts = platform::FileExists(platform::kUiFontPath) ||
+                     platform::FileExists(platform::kUiFallbackFontPath);
   platform::TextRasterizer text;
   const Widgets w = widgetsAt(540, 960);
   const auto& nodes = w.layout.nodes();
@@ -107,7 +107,7 @@ TEST_F(HudLayout, CaptionsAndCountsStayInsideTheirWidgetsOnOneLine) {
     if (!n.text || n.parent < 0) continue;
     const UiNode& owner = nodes[n.parent];
     if (owner.parent != w.layout.indexOf(hud)) continue;
-    EXPECT_TRUE(inside(n.rect, owner.rect)) << describe(n) << " in " << describe(owner);
+    EXPECT_TRUE(Inside(n.rect, owner.rect)) << describe(n) << " in " << describe(owner);
     // A caption too wide for its box would be wrapped before it is shrunk.
     if (fonts)
       EXPECT_LE(text.measure(n.text->text, n.text->fontSize).x, n.rect.size().x)
@@ -119,8 +119,8 @@ TEST_F(HudLayout, CaptionsAndCountsStayInsideTheirWidgetsOnOneLine) {
 }
 
 TEST_F(HudLayout, TheLongestLevelLabelStaysReadable) {
-  if (!platform::fileExists(platform::kUiFontPath) &&
-      !platform::fileExists(platform::kUiFallbackFontPath))
+  if (!platform::FileExists(platform::kUiFontPath) &&
+      !platform::FileExists(platform::kUiFallbackFontPath))
     GTEST_SKIP() << "fonts-dejavu-core is not installed";
   const Widgets w = widgetsAt(540, 960);
   const int level = w.layout.indexOf(hud->findChild("LevelText"));

@@ -212,7 +212,7 @@ TEST(BossMoves, OutOfMovesOnClearanceOpensTheOfferAndAVideoGivesFive) {
   EXPECT_EQ(gh.movesText->text, "5");
   EXPECT_FALSE(gh.revivePenal->activeSelf());
   // The moves are not stored.
-  EXPECT_EQ(platform::readFile(GSF_SaveLoad::GetSavePath(s.world)).value_or("").find("totalMoves"),
+  EXPECT_EQ(platform::ReadFile(GSF_SaveLoad::GetSavePath(s.world)).value_or("").find("totalMoves"),
             std::string::npos);
 }
 
@@ -259,7 +259,7 @@ TEST(SkipLevel, LevelTwelveSkipsToThirteen) {
   RulesScene::click(gh.inGameSkipLevelButton);
   ASSERT_TRUE(s.watchVideo());
   EXPECT_EQ(save(s).ParkingLevel, 13);
-  EXPECT_NE(platform::readFile(GSF_SaveLoad::GetSavePath(s.world))
+  EXPECT_NE(platform::ReadFile(GSF_SaveLoad::GetSavePath(s.world))
                 .value_or("")
                 .find("\"ParkingLevel\": 13"),
             std::string::npos);
@@ -297,7 +297,7 @@ TEST(DoubleCoins, SixVehiclesAddThreeHundredOncePerVideo) {
   s.run.stepSeconds(2);
   EXPECT_EQ(s.gh().totalCoins->text, "600");
   EXPECT_NE(
-      platform::readFile(GSF_SaveLoad::GetSavePath(s.world)).value_or("").find("\"Coins\": 600"),
+      platform::ReadFile(GSF_SaveLoad::GetSavePath(s.world)).value_or("").find("\"Coins\": 600"),
       std::string::npos);
 }
 

@@ -38,7 +38,7 @@ bool clearLot(RulesScene& s) {
 
 std::string saveFile(RulesScene& s) {
   (void)s;
-  return platform::readFile(GSF_SaveLoad::GetSavePath(s.world)).value_or("");
+  return platform::ReadFile(GSF_SaveLoad::GetSavePath(s.world)).value_or("");
 }
 
 SaveData& save(RulesScene& s) {

@@ -28,7 +28,7 @@ SaveData& save(RulesScene& s) {
 }
 
 std::string saveFile(RulesScene& s) {
-  return platform::readFile(GSF_SaveLoad::GetSavePath(s.world)).value_or("");
+  return platform::ReadFile(GSF_SaveLoad::GetSavePath(s.world)).value_or("");
 }
 
 // A car facing +z below a barrier on its lane, a pedestrian walking elsewhere.

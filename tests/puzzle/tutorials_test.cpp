@@ -71,7 +71,7 @@ TEST(PowerUpIntroduction, TheFirstCandidateDecidesAndAtMostOneShows) {
     if (c.shows == 1) {
       EXPECT_TRUE(save(s).BarrierPowerUpTutorial);
       EXPECT_FALSE(save(s).HammerPowerUpTutorial);
-      EXPECT_NE(platform::readFile(GSF_SaveLoad::GetSavePath(s.world))
+      EXPECT_NE(platform::ReadFile(GSF_SaveLoad::GetSavePath(s.world))
                     .value_or("")
                     .find("\"BarrierPowerUpTutorial\": true"),
                 std::string::npos);

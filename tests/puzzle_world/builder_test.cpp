@@ -300,16 +300,16 @@ TEST(LevelBuilder, StopsOnAMissingOrMalformedAssetFile) {
   PuzzleScene s;
   // Files in a folder: index 0 fine, index 2 (level 3) with a broken field.
   auto files = std::make_shared<LevelAssetList>(s.dir.path());
-  ASSERT_TRUE(platform::writeFileAtomically(files->PathOf(0),
+  ASSERT_TRUE(platform::WriteFileAtomically(files->PathOf(0),
                                             LevelDataToJsonText(puzzle_testing::PlainLevel())));
-  ASSERT_TRUE(platform::writeFileAtomically(files->PathOf(2), "{\"dataAlreadyStored\": 3}"));
+  ASSERT_TRUE(platform::WriteFileAtomically(files->PathOf(2), "{\"dataAlreadyStored\": 3}"));
   s.world.setShared(files);
   s.loadLevel(3, levelWithCars(1));
   // loadLevel put its asset in the in-memory list; this scene reads the folder.
   expectStoppedCleanly(s, files->PathOf(2) + ": field \"dataAlreadyStored\"");
   PuzzleScene missing;
   auto empty = std::make_shared<LevelAssetList>(missing.dir.path());
-  ASSERT_TRUE(platform::writeFileAtomically(empty->PathOf(0),
+  ASSERT_TRUE(platform::WriteFileAtomically(empty->PathOf(0),
                                             LevelDataToJsonText(puzzle_testing::PlainLevel())));
   missing.world.setShared(empty);
   missing.loadLevel(40, levelWithCars(1));

@@ -8,7 +8,7 @@ namespace {
 using platform::Vec3;
 
 // A lot with walls at z = +-12, x = -9 and +9, and a route ring 3 m outside.
-ExitGeometry lot(Vec3 vehicle) {
+ExitGeometry Lot(Vec3 vehicle) {
   ExitGeometry g;
   g.vehicle = vehicle;
   g.walls = {Vec3{0, 0, 12}, Vec3{0, 0, -12}, Vec3{-9, 0, 0}, Vec3{9, 0, 0}};
@@ -39,7 +39,7 @@ TEST(ExitPlan, PlacesExitPointsAndRoutesByAxis) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.axis));
-    auto plan = PlanExit(c.axis, lot(v));
+    auto plan = PlanExit(c.axis, Lot(v));
     ASSERT_TRUE(plan);
     expectNear(plan->pointPositions[0], c.point0);
     expectNear(plan->pointPositions[1], c.point1);
@@ -55,7 +55,7 @@ TEST(ExitPlan, PlacesExitPointsAndRoutesByAxis) {
 
 TEST(ExitPlan, LegsLastTheirDistanceAt22AndAHalfMetresASecond) {
   EXPECT_FLOAT_EQ(LegSeconds({0, 0, 0}, {9, 0, 0}, 18, 0.8f), 0.4f);
-  auto plan = PlanExit(VehicleAxis::PositiveX, lot({2, 1, -4}));
+  auto plan = PlanExit(VehicleAxis::PositiveX, Lot({2, 1, -4}));
   ASSERT_TRUE(plan);
   // From exit point 1 (-12, 0, -5.75) straight to route point 3 (-12, 1, 29).
   ASSERT_EQ(plan->time2.size(), 1u);
@@ -68,7 +68,7 @@ TEST(ExitPlan, LegsLastTheirDistanceAt22AndAHalfMetresASecond) {
 }
 
 TEST(ExitPlan, NoAxisNoPlan) {
-  EXPECT_FALSE(PlanExit(VehicleAxis::None, lot({0, 1, 0})));
+  EXPECT_FALSE(PlanExit(VehicleAxis::None, Lot({0, 1, 0})));
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST(LevelAssetList, ReadsOnFirstUseAndKeepsWhatItRead) {
   LevelAssetList list(dir.path());
   LevelData d = puzzle_testing::PlainLevel();
   d.totalMoves = 4;
-  ASSERT_TRUE(platform::writeFileAtomically(list.PathOf(3), LevelDataToJsonText(d)));
+  ASSERT_TRUE(platform::WriteFileAtomically(list.PathOf(3), LevelDataToJsonText(d)));
   std::string error;
   const LevelData* got = list.get(3, error);
   ASSERT_TRUE(got) << error;

@@ -13,7 +13,7 @@
 
 using namespace levelgen;
 using namespace level_model;
-using level_builders::car;
+using level_builders::Car;
 
 namespace {
 
@@ -22,7 +22,7 @@ void writeFile(const std::string& path, const std::string& text) {
   out << text;
 }
 
-std::string readFile(const std::string& path) {
+std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream s;
   s << in.rdbuf();
@@ -37,31 +37,31 @@ struct ToolRun {
 
 ToolRun run(const std::vector<std::string>& args, const std::string& levels = "") {
   std::ostringstream out, err;
-  int code = runLevelgen(args, levels, out, err);
+  int code = RunLevelgen(args, levels, out, err);
   return {code, out.str(), err.str()};
 }
 
 // A small set: a regular level, a boss level, a challenge, an unsolvable one
 // and a file that is not a level.
 void writeSet(const testing_support::TempDir& dir) {
-  GridLevel regular = level_builders::lot(6, 8);
+  GridLevel regular = level_builders::Lot(6, 8);
   regular.index = 0;
-  regular.vehicles = {car(0, 1, 2, "+X"), car(3, 3, 2, "+Z"), car(1, 6, 3, "-X")};
-  writeFile(dir.file("level_001.json"), levelToJson(regular));
-  GridLevel boss = level_builders::loopLevel();
+  regular.vehicles = {Car(0, 1, 2, "+X"), Car(3, 3, 2, "+Z"), Car(1, 6, 3, "-X")};
+  writeFile(dir.file("level_001.json"), LevelToJson(regular));
+  GridLevel boss = level_builders::LoopLevel();
   boss.index = 10;
   boss.isBossLevel = true;
   boss.totalMoves = 9;
-  writeFile(dir.file("level_011.json"), levelToJson(boss));
-  GridLevel challenge = level_builders::loopLevel();
+  writeFile(dir.file("level_011.json"), LevelToJson(boss));
+  GridLevel challenge = level_builders::LoopLevel();
   challenge.index = 150;
   challenge.carOutVehicle = 0;
-  writeFile(dir.file("challenge_01.json"), levelToJson(challenge));
-  GridLevel stuck = level_builders::lot(6, 4);
+  writeFile(dir.file("challenge_01.json"), LevelToJson(challenge));
+  GridLevel stuck = level_builders::Lot(6, 4);
   stuck.index = 5;
-  stuck.vehicles = {car(2, 1, 2, "+X")};
+  stuck.vehicles = {Car(2, 1, 2, "+X")};
   stuck.barriers = {{0, 1}, {5, 1}};
-  writeFile(dir.file("level_006.json"), levelToJson(stuck));
+  writeFile(dir.file("level_006.json"), LevelToJson(stuck));
   writeFile(dir.file("notes.json"), "{ not json");
   writeFile(dir.file("readme.txt"), "ignored");
 }
@@ -69,7 +69,7 @@ void writeSet(const testing_support::TempDir& dir) {
 TEST(Report, EveryLevelOfTheDirectoryByIndexWithItsVerdict) {
   testing_support::TempDir dir;
   writeSet(dir);
-  Report r = buildReport(dir.path());
+  Report r = BuildReport(dir.path());
   ASSERT_TRUE(r.problem.empty());
   ASSERT_EQ(r.rows.size(), 5u);
   EXPECT_EQ(r.rows[0].level.index, 0);
@@ -80,12 +80,12 @@ TEST(Report, EveryLevelOfTheDirectoryByIndexWithItsVerdict) {
   EXPECT_TRUE(r.rows[0].verdict.accepted);
   EXPECT_EQ(r.rows[1].verdict.reason, "unsolvable");
   EXPECT_EQ(r.rows[2].verdict.solution.minMoves, 5);
-  EXPECT_EQ(kindOf(r.rows[2].level), LevelKind::Boss);
-  EXPECT_EQ(kindOf(r.rows[3].level), LevelKind::Challenge);
+  EXPECT_EQ(KindOf(r.rows[2].level), LevelKind::Boss);
+  EXPECT_EQ(KindOf(r.rows[3].level), LevelKind::Challenge);
   EXPECT_NE(r.rows[4].verdict.reason.find("unreadable"), std::string::npos);
   EXPECT_FALSE(r.allAccepted());
 
-  std::string table = formatTable(r);
+  std::string table = FormatTable(r);
   std::istringstream lines(table);
   std::string header, first;
   std::getline(lines, header);
@@ -108,7 +108,7 @@ TEST(Report, EveryLevelOfTheDirectoryByIndexWithItsVerdict) {
 }
 
 TEST(Report, MissingDirectoryIsAProblem) {
-  Report r = buildReport("/nonexistent/levels");
+  Report r = BuildReport("/nonexistent/levels");
   EXPECT_FALSE(r.problem.empty());
   EXPECT_FALSE(r.allAccepted());
 }
@@ -135,15 +135,15 @@ bool hasColour(const Canvas& c, Rgb colour) {
 TEST(Plot, DrawsBothSeriesAndMarksBossesAndChallenges) {
   testing_support::TempDir dir;
   writeSet(dir);
-  Report r = buildReport(dir.path());
-  Canvas c = drawDifficultyPlot(r.rows);
+  Report r = BuildReport(dir.path());
+  Canvas c = DrawDifficultyPlot(r.rows);
   EXPECT_EQ(c.width(), kPlotWidth);
   EXPECT_EQ(c.height(), kPlotHeight);
   EXPECT_TRUE(hasColour(c, kMovesColour));
   EXPECT_TRUE(hasColour(c, kVehiclesColour));
   EXPECT_TRUE(hasColour(c, kBossColour));
   EXPECT_TRUE(hasColour(c, kChallengeColour));
-  std::string png = encodePng(c);
+  std::string png = EncodePng(c);
   ASSERT_GT(png.size(), 24u);
   EXPECT_EQ(png.substr(1, 3), "PNG");
   EXPECT_EQ(pngSize(png), std::make_pair(kPlotWidth, kPlotHeight));
@@ -152,13 +152,13 @@ TEST(Plot, DrawsBothSeriesAndMarksBossesAndChallenges) {
 TEST(Plot, ChallengesSitOverTheirTenthOfTheRegularLevels) {
   GridLevel level;
   level.index = 150;
-  EXPECT_NEAR(plotPosition(level, 0), 3.8, 1e-9);
+  EXPECT_NEAR(PlotPosition(level, 0), 3.8, 1e-9);
   level.index = 159;
-  EXPECT_NEAR(plotPosition(level, 0), 63.2, 1e-9);
+  EXPECT_NEAR(PlotPosition(level, 0), 63.2, 1e-9);
   level.index = 10;
-  EXPECT_EQ(plotPosition(level, 3), 11);
+  EXPECT_EQ(PlotPosition(level, 3), 11);
   level.index = -1;
-  EXPECT_EQ(plotPosition(level, 3), 4);
+  EXPECT_EQ(PlotPosition(level, 3), 4);
 }
 
 TEST(Canvas, TextUsesTheBitmapFontAndClipsAtTheEdges) {
@@ -174,7 +174,7 @@ TEST(Canvas, TextUsesTheBitmapFontAndClipsAtTheEdges) {
 
 TEST(LevelgenTool, SolvePrintsTheSolutionWithItsSwipes) {
   testing_support::TempDir dir;
-  writeFile(dir.file("loop.json"), levelToJson(level_builders::loopLevel()));
+  writeFile(dir.file("loop.json"), LevelToJson(level_builders::LoopLevel()));
   ToolRun r = run({"solve", dir.file("loop.json")});
   EXPECT_EQ(r.code, kExitOk) << r.err;
   EXPECT_NE(r.out.find("minimum moves: 5"), std::string::npos) << r.out;
@@ -183,10 +183,10 @@ TEST(LevelgenTool, SolvePrintsTheSolutionWithItsSwipes) {
 
 TEST(LevelgenTool, ExitCodesTellRejectedFromBadUse) {
   testing_support::TempDir dir;
-  GridLevel stuck = level_builders::lot(6, 4);
-  stuck.vehicles = {car(2, 1, 2, "+X")};
+  GridLevel stuck = level_builders::Lot(6, 4);
+  stuck.vehicles = {Car(2, 1, 2, "+X")};
   stuck.barriers = {{0, 1}, {5, 1}};
-  writeFile(dir.file("stuck.json"), levelToJson(stuck));
+  writeFile(dir.file("stuck.json"), LevelToJson(stuck));
   ToolRun rejected = run({"solve", dir.file("stuck.json")});
   EXPECT_EQ(rejected.code, kExitRejected);
   EXPECT_NE(rejected.out.find("rejected: unsolvable"), std::string::npos);
@@ -209,7 +209,7 @@ TEST(LevelgenTool, GenerateWritesALevelThatSolvesToItsTarget) {
                    dir.file("boss.json")});
   ASSERT_EQ(g.code, kExitOk) << g.err;
   std::string error;
-  auto level = levelFromJson(readFile(dir.file("boss.json")), error);
+  auto level = LevelFromJson(ReadFile(dir.file("boss.json")), error);
   ASSERT_TRUE(level.has_value()) << error;
   EXPECT_EQ(level->index, 10);
   EXPECT_TRUE(level->isBossLevel);
@@ -222,7 +222,7 @@ TEST(LevelgenTool, GenerateWritesALevelThatSolvesToItsTarget) {
   ToolRun again =
       run({"generate", "--seed", "5", "--moves", "10", "--vehicles", "9", "--size", "6x8",
            "--barriers", "4", "--pedestrians", "1", "--index", "10", "--boss", "3"});
-  EXPECT_EQ(again.out, readFile(dir.file("boss.json")));
+  EXPECT_EQ(again.out, ReadFile(dir.file("boss.json")));
 }
 
 TEST(LevelgenTool, ReportWritesTheTableAndThePlot) {
@@ -233,7 +233,7 @@ TEST(LevelgenTool, ReportWritesTheTableAndThePlot) {
   // The set holds an unsolvable level and an unreadable file.
   EXPECT_EQ(r.code, kExitRejected);
   EXPECT_NE(r.out.find("rejected: unsolvable"), std::string::npos) << r.out;
-  EXPECT_EQ(pngSize(readFile(plot)), std::make_pair(kPlotWidth, kPlotHeight));
+  EXPECT_EQ(pngSize(ReadFile(plot)), std::make_pair(kPlotWidth, kPlotHeight));
   EXPECT_EQ(run({"report", "--levels", dir.file("nothing")}).code, kExitUsage);
 }
 

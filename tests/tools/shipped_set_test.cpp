@@ -23,7 +23,7 @@ std::string levelsDir() {
 const std::map<int, ReportRow>& shipped() {
   static const std::map<int, ReportRow> rows = [] {
     std::map<int, ReportRow> byIndex;
-    for (ReportRow& r : buildReport(levelsDir()).rows) byIndex[r.level.index] = r;
+    for (ReportRow& r : BuildReport(levelsDir()).rows) byIndex[r.level.index] = r;
     return byIndex;
   }();
   return rows;
@@ -38,7 +38,7 @@ int vehicles(int index) {
 
 TEST(ShippedSet, IsExactlyWhatThePlanMakes) {
   std::ostringstream out, err;
-  EXPECT_EQ(shipCommand({"--levels", levelsDir(), "--check"}, levelsDir(), out, err), kExitOk)
+  EXPECT_EQ(ShipCommand({"--levels", levelsDir(), "--check"}, levelsDir(), out, err), kExitOk)
       << err.str() << out.str();
 }
 

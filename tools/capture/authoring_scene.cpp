@@ -20,7 +20,7 @@ constexpr const char* kRoutePointPrefix = "WP";
 
 GameObject* place(World& world, const AuthoredObject& entry, GameObject* container) {
   GameObject* o =
-      world.Instantiate(entry.prefab, entry.position, platform::quatFromEuler(entry.angles));
+      world.Instantiate(entry.prefab, entry.position, platform::QuatFromEuler(entry.angles));
   o->SetParent(container, true);
   // Templates such as the vehicles' come inactive, for the builder to set
   // them up first; a hand-placed object is simply there.

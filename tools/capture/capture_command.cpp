@@ -29,7 +29,7 @@ std::optional<std::string> readInput(const std::string& path, std::string& error
     error = path + ": not a regular file";
     return std::nullopt;
   }
-  auto text = platform::readFile(path);
+  auto text = platform::ReadFile(path);
   if (!text) error = path + ": cannot be read";
   return text;
 }
@@ -79,7 +79,7 @@ int RunCaptureCommand(const std::vector<std::string>& args, std::ostream& out, s
   LevelData captured;
   if (!CaptureLevel(scene, asset, captured, error))
     return failed(err, authoringPath + ": " + error);
-  if (!platform::writeFileAtomically(levelPath, LevelDataToJsonText(captured), &error))
+  if (!platform::WriteFileAtomically(levelPath, LevelDataToJsonText(captured), &error))
     return failed(err, levelPath + ": not written: " + error);
   out << levelPath << ": captured " << summary(captured) << " from " << authoringPath << "\n";
   return kExitOk;

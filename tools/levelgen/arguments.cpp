@@ -76,7 +76,7 @@ std::optional<std::uint64_t> Arguments::unsignedInteger(const std::string& name,
   return value;
 }
 
-std::optional<std::pair<int, int>> parseSize(const std::string& text) {
+std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
   size_t x = text.find('x');
   if (x == std::string::npos) return std::nullopt;
   auto w = number<int>(text.substr(0, x));
@@ -85,7 +85,7 @@ std::optional<std::pair<int, int>> parseSize(const std::string& text) {
   return std::make_pair(*w, *h);
 }
 
-std::optional<std::vector<int>> parseIntList(const std::string& text) {
+std::optional<std::vector<int>> ParseIntList(const std::string& text) {
   std::vector<int> values;
   size_t start = 0;
   for (;;) {

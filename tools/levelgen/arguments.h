@@ -37,8 +37,8 @@ class Arguments {
 };
 
 // "7x9" as (7, 9).
-std::optional<std::pair<int, int>> parseSize(const std::string& text);
+std::optional<std::pair<int, int>> ParseSize(const std::string& text);
 // "2,2,3" as {2, 2, 3}.
-std::optional<std::vector<int>> parseIntList(const std::string& text);
+std::optional<std::vector<int>> ParseIntList(const std::string& text);
 
 }  // namespace levelgen

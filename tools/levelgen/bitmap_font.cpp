@@ -62,7 +62,7 @@ constexpr Glyph kGlyphs[] = {
 
 }  // namespace
 
-std::array<std::uint8_t, kGlyphHeight> glyphRows(char c) {
+std::array<std::uint8_t, kGlyphHeight> GlyphRows(char c) {
   if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   for (const Glyph& g : kGlyphs) {
     if (g.c == c) return g.rows;

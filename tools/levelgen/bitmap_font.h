@@ -11,6 +11,6 @@ inline constexpr int kGlyphHeight = 7;
 inline constexpr int kGlyphSpacing = 1;
 
 // Rows top to bottom; bit 4 is the leftmost pixel. Unknown characters are blank.
-std::array<std::uint8_t, kGlyphHeight> glyphRows(char c);
+std::array<std::uint8_t, kGlyphHeight> GlyphRows(char c);
 
 }  // namespace levelgen

@@ -84,7 +84,7 @@ void Canvas::square(int x, int y, int radius, Rgb c) {
 
 void Canvas::text(int x, int y, std::string_view s, Rgb c, int scale) {
   for (char ch : s) {
-    auto rows = glyphRows(ch);
+    auto rows = GlyphRows(ch);
     for (int r = 0; r < kGlyphHeight; ++r) {
       for (int col = 0; col < kGlyphWidth; ++col) {
         if (rows[r] & (1u << (kGlyphWidth - 1 - col))) {

@@ -13,18 +13,18 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitRejected = 1;
 inline constexpr int kExitUsage = 2;
 
-int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-int generateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int SolveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int GenerateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 // `defaultLevels` is the level asset directory used when --levels is not given.
-int reportCommand(const std::vector<std::string>& args, const std::string& defaultLevels,
+int ReportCommand(const std::vector<std::string>& args, const std::string& defaultLevels,
                   std::ostream& out, std::ostream& err);
 // Makes (or with --check, compares) every shipped level asset from the plan;
 // `defaultLevels` is the asset directory used when --levels is not given.
-int shipCommand(const std::vector<std::string>& args, const std::string& defaultLevels,
+int ShipCommand(const std::vector<std::string>& args, const std::string& defaultLevels,
                 std::ostream& out, std::ostream& err);
 // The whole tool: the first argument names the subcommand.
-int runLevelgen(const std::vector<std::string>& args, const std::string& defaultLevels,
+int RunLevelgen(const std::vector<std::string>& args, const std::string& defaultLevels,
                 std::ostream& out, std::ostream& err);
-std::string levelgenUsage();
+std::string LevelgenUsage();
 
 }  // namespace levelgen

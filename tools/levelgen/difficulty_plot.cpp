@@ -105,7 +105,7 @@ void drawSeries(Canvas& c, const Frame& f, const std::vector<Point>& points, boo
 
 void drawBosses(Canvas& c, const Frame& f, const std::vector<Point>& points) {
   for (const Point& p : points) {
-    if (kindOf(p.row->level) != LevelKind::Boss || !solved(*p.row)) continue;
+    if (KindOf(p.row->level) != LevelKind::Boss || !solved(*p.row)) continue;
     c.diamond(f.x(p.position), f.y(p.row->verdict.solution.minMoves), 8, kBossColour);
   }
 }
@@ -120,7 +120,7 @@ void drawChallenges(Canvas& c, const Frame& f, const std::vector<Point>& points)
 
 }  // namespace
 
-double plotPosition(const GridLevel& level, int order) {
+double PlotPosition(const GridLevel& level, int order) {
   if (level.index >= kFirstChallengeIndex && level.index <= kLastChallengeIndex) {
     int challenge = level.index - kFirstChallengeIndex + 1;
     double tenth = static_cast<double>(kRegularLevels) / kChallenges;
@@ -129,7 +129,7 @@ double plotPosition(const GridLevel& level, int order) {
   return level.index >= 0 ? level.index + 1 : order + 1;
 }
 
-Canvas drawDifficultyPlot(const std::vector<ReportRow>& rows) {
+Canvas DrawDifficultyPlot(const std::vector<ReportRow>& rows) {
   std::vector<Point> regular;
   std::vector<Point> challenges;
   Frame f;
@@ -137,8 +137,8 @@ Canvas drawDifficultyPlot(const std::vector<ReportRow>& rows) {
   for (size_t i = 0; i < rows.size(); ++i) {
     const ReportRow& r = rows[i];
     if (!r.readable) continue;
-    Point p{plotPosition(r.level, static_cast<int>(regular.size())), &r};
-    (kindOf(r.level) == LevelKind::Challenge ? challenges : regular).push_back(p);
+    Point p{PlotPosition(r.level, static_cast<int>(regular.size())), &r};
+    (KindOf(r.level) == LevelKind::Challenge ? challenges : regular).push_back(p);
     f.xMax = std::max(f.xMax, p.position);
     highest = std::max(highest, static_cast<double>(r.level.vehicles.size()));
     if (solved(r)) highest = std::max(highest, static_cast<double>(r.verdict.solution.minMoves));
@@ -146,7 +146,7 @@ Canvas drawDifficultyPlot(const std::vector<ReportRow>& rows) {
   f.yMax = std::max(10.0, std::ceil((highest + 1) / 5) * 5);
   Canvas c(kPlotWidth, kPlotHeight, kWhite);
   for (const Point& p : regular) {
-    if (kindOf(p.row->level) == LevelKind::Boss) {
+    if (KindOf(p.row->level) == LevelKind::Boss) {
       c.line(f.x(p.position), f.top, f.x(p.position), f.bottom, kBossLine, 1);
     }
   }

@@ -21,8 +21,8 @@ inline constexpr Rgb kBossColour{214, 39, 40};
 inline constexpr Rgb kChallengeColour{148, 103, 189};
 
 // Where a level is drawn along the level axis; regular level n at n.
-double plotPosition(const level_model::GridLevel& level, int order);
+double PlotPosition(const level_model::GridLevel& level, int order);
 
-Canvas drawDifficultyPlot(const std::vector<ReportRow>& rows);
+Canvas DrawDifficultyPlot(const std::vector<ReportRow>& rows);
 
 }  // namespace levelgen

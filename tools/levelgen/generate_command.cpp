@@ -9,11 +9,11 @@ namespace levelgen {
 
 using level_model::ClosedExit;
 using level_model::Generated;
-using level_model::generateLevel;
+using level_model::GenerateLevel;
 using level_model::GeneratorOptions;
 using level_model::GeneratorTarget;
-using level_model::levelToJson;
-using level_model::parseDirection;
+using level_model::LevelToJson;
+using level_model::ParseDirection;
 
 namespace {
 
@@ -27,8 +27,8 @@ std::optional<std::vector<ClosedExit>> parseClosedExits(const std::string& text)
     std::string item = text.substr(start, comma == std::string::npos ? comma : comma - start);
     size_t colon = item.find(':');
     if (colon == std::string::npos) return std::nullopt;
-    auto side = parseDirection(item.substr(0, colon));
-    auto lane = parseIntList(item.substr(colon + 1));
+    auto side = ParseDirection(item.substr(0, colon));
+    auto lane = ParseIntList(item.substr(colon + 1));
     if (!side || !lane || lane->size() != 1) return std::nullopt;
     exits.push_back({*side, lane->front()});
     if (comma == std::string::npos) return exits;
@@ -54,7 +54,7 @@ std::optional<Request> readRequest(const Arguments& a, std::string& error) {
       return std::nullopt;
     }
   }
-  auto size = parseSize(a.text("--size"));
+  auto size = ParseSize(a.text("--size"));
   if (!size) {
     error = "--size needs WxH, for example 7x9, not \"" + a.text("--size") + "\"";
     return std::nullopt;
@@ -85,7 +85,7 @@ std::optional<Request> readRequest(const Arguments& a, std::string& error) {
   r.bossSlack = static_cast<int>(*slack);
   r.options.maxIterations = static_cast<int>(*iterations);
   if (a.has("--lengths")) {
-    auto lengths = parseIntList(a.text("--lengths"));
+    auto lengths = ParseIntList(a.text("--lengths"));
     if (!lengths) {
       error = "--lengths needs lengths in cells, for example 2,2,3";
       return std::nullopt;
@@ -111,7 +111,7 @@ bool writeText(const std::string& file, const std::string& text) {
 
 }  // namespace
 
-int generateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int GenerateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::string error;
   auto a = Arguments::parse(
       args,
@@ -123,7 +123,7 @@ int generateCommand(const std::vector<std::string>& args, std::ostream& out, std
     err << "levelgen generate: " << (error.empty() ? "takes no file argument" : error) << "\n";
     return kExitUsage;
   }
-  Generated g = generateLevel(r->target, r->seed, r->options);
+  Generated g = GenerateLevel(r->target, r->seed, r->options);
   if (!g.ok) {
     err << "levelgen generate: " << g.problem << "\n";
     return kExitRejected;
@@ -133,7 +133,7 @@ int generateCommand(const std::vector<std::string>& args, std::ostream& out, std
     g.level.isBossLevel = true;
     g.level.totalMoves = g.solution.minMoves + r->bossSlack;
   }
-  std::string json = levelToJson(g.level);
+  std::string json = LevelToJson(g.level);
   if (r->outFile.empty()) {
     out << json;
   } else if (!writeText(r->outFile, json)) {

@@ -2,7 +2,7 @@
 
 namespace levelgen {
 
-std::string levelgenUsage() {
+std::string LevelgenUsage() {
   return "usage: levelgen COMMAND [options]\n"
          "  solve FILE [--max-states N]\n"
          "      minimum moves, states explored and a shortest solution of a grid level\n"
@@ -18,18 +18,18 @@ std::string levelgenUsage() {
          "      makes the shipped level assets from the plan (--check: compares them)\n";
 }
 
-int runLevelgen(const std::vector<std::string>& args, const std::string& defaultLevels,
+int RunLevelgen(const std::vector<std::string>& args, const std::string& defaultLevels,
                 std::ostream& out, std::ostream& err) {
   if (args.empty() || args[0] == "--help" || args[0] == "help") {
-    (args.empty() ? err : out) << levelgenUsage();
+    (args.empty() ? err : out) << LevelgenUsage();
     return args.empty() ? kExitUsage : kExitOk;
   }
   std::vector<std::string> rest(args.begin() + 1, args.end());
-  if (args[0] == "solve") return solveCommand(rest, out, err);
-  if (args[0] == "generate") return generateCommand(rest, out, err);
-  if (args[0] == "report") return reportCommand(rest, defaultLevels, out, err);
-  if (args[0] == "ship") return shipCommand(rest, defaultLevels, out, err);
-  err << "levelgen: unknown command " << args[0] << "\n" << levelgenUsage();
+  if (args[0] == "solve") return SolveCommand(rest, out, err);
+  if (args[0] == "generate") return GenerateCommand(rest, out, err);
+  if (args[0] == "report") return ReportCommand(rest, defaultLevels, out, err);
+  if (args[0] == "ship") return ShipCommand(rest, defaultLevels, out, err);
+  err << "levelgen: unknown command " << args[0] << "\n" << LevelgenUsage();
   return kExitUsage;
 }
 

@@ -4,5 +4,5 @@
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  return levelgen::runLevelgen(args, ZZ_LEVELGEN_LEVELS_DIR, std::cout, std::cerr);
+  return levelgen::RunLevelgen(args, ZZ_LEVELGEN_LEVELS_DIR, std::cout, std::cerr);
 }

@@ -15,7 +15,7 @@ void append(void* context, void* data, int size) {
 
 }  // namespace
 
-std::string encodePng(const Canvas& canvas) {
+std::string EncodePng(const Canvas& canvas) {
   std::string bytes;
   constexpr int kRgb = 3;
   int ok = stbi_write_png_to_func(append, &bytes, canvas.width(), canvas.height(), kRgb,
@@ -23,8 +23,8 @@ std::string encodePng(const Canvas& canvas) {
   return ok ? bytes : std::string();
 }
 
-bool writePng(const Canvas& canvas, const std::string& path, std::string& error) {
-  std::string bytes = encodePng(canvas);
+bool WritePng(const Canvas& canvas, const std::string& path, std::string& error) {
+  std::string bytes = EncodePng(canvas);
   if (bytes.empty()) {
     error = "could not encode the picture";
     return false;

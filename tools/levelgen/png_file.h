@@ -7,8 +7,8 @@
 namespace levelgen {
 
 // The PNG bytes; empty when encoding failed.
-std::string encodePng(const Canvas& canvas);
+std::string EncodePng(const Canvas& canvas);
 // False with `error` set when the file could not be written.
-bool writePng(const Canvas& canvas, const std::string& path, std::string& error);
+bool WritePng(const Canvas& canvas, const std::string& path, std::string& error);
 
 }  // namespace levelgen

@@ -12,11 +12,11 @@
 namespace levelgen {
 
 using level_model::GridLevel;
-using level_model::levelFromJson;
+using level_model::LevelFromJson;
 using level_model::Solution;
 using level_model::SolveOptions;
 using level_model::SolveStatus;
-using level_model::validateLevel;
+using level_model::ValidateLevel;
 
 namespace {
 
@@ -31,26 +31,26 @@ std::optional<GridLevel> assetLevel(const std::filesystem::path& path, const std
   if (!ReadLevelDataText(text, path.filename().string(), asset, error)) return std::nullopt;
   int index = -1;
   if (std::sscanf(path.filename().string().c_str(), "level_%d.json", &index) != 1) index = -1;
-  return level_asset::gridLevelOf(asset, index, error);
+  return level_asset::GridLevelOf(asset, index, error);
 }
 
 ReportRow readRow(const std::filesystem::path& path, const SolveOptions& options) {
   ReportRow row;
   row.file = path.filename().string();
-  const std::optional<std::string> text = platform::readFile(path.string());
+  const std::optional<std::string> text = platform::ReadFile(path.string());
   if (!text) {
     row.verdict.reason = "unreadable file";
     return row;
   }
   std::string error;
-  auto level = readLevelText(path.string(), *text, error);
+  auto level = ReadLevelText(path.string(), *text, error);
   if (!level) {
     row.verdict.reason = "unreadable: " + error;
     return row;
   }
   row.readable = true;
   row.level = *level;
-  row.verdict = validateLevel(row.level, options);
+  row.verdict = ValidateLevel(row.level, options);
   return row;
 }
 
@@ -74,7 +74,7 @@ std::vector<std::string> cellsOf(const ReportRow& row) {
   const Solution& s = row.verdict.solution;
   bool solved = s.status == SolveStatus::Solved;
   return {l.index >= 0 ? std::to_string(l.index) : "-",
-          kindName(kindOf(l)),
+          KindName(KindOf(l)),
           std::to_string(l.width) + "x" + std::to_string(l.height),
           std::to_string(l.vehicles.size()),
           std::to_string(l.barriers.size()),
@@ -88,12 +88,12 @@ std::vector<std::string> cellsOf(const ReportRow& row) {
 
 }  // namespace
 
-std::optional<GridLevel> readLevelText(const std::string& path, const std::string& text,
+std::optional<GridLevel> ReadLevelText(const std::string& path, const std::string& text,
                                        std::string& error) {
-  return isGridLevelText(text) ? levelFromJson(text, error) : assetLevel(path, text, error);
+  return isGridLevelText(text) ? LevelFromJson(text, error) : assetLevel(path, text, error);
 }
 
-LevelKind kindOf(const GridLevel& level) {
+LevelKind KindOf(const GridLevel& level) {
   if (level.carOutVehicle >= 0 ||
       (level.index >= kFirstChallengeIndex && level.index <= kLastChallengeIndex)) {
     return LevelKind::Challenge;
@@ -101,7 +101,7 @@ LevelKind kindOf(const GridLevel& level) {
   return level.isBossLevel ? LevelKind::Boss : LevelKind::Regular;
 }
 
-const char* kindName(LevelKind kind) {
+const char* KindName(LevelKind kind) {
   switch (kind) {
     case LevelKind::Regular:
       return "regular";
@@ -118,7 +118,7 @@ bool Report::allAccepted() const {
                                         [](const ReportRow& r) { return r.verdict.accepted; });
 }
 
-Report buildReport(const std::string& directory, const SolveOptions& options) {
+Report BuildReport(const std::string& directory, const SolveOptions& options) {
   Report report;
   std::error_code ec;
   std::vector<std::filesystem::path> files;
@@ -135,7 +135,7 @@ Report buildReport(const std::string& directory, const SolveOptions& options) {
   return report;
 }
 
-std::string formatTable(const Report& report) {
+std::string FormatTable(const Report& report) {
   const std::vector<std::string> header = {"index",    "kind",        "lot",       "vehicles",
                                            "barriers", "pedestrians", "min moves", "states",
                                            "budget",   "verdict",     "file"};

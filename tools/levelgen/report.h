@@ -16,8 +16,8 @@ enum class LevelKind { Regular, Boss, Challenge };
 inline constexpr int kFirstChallengeIndex = 150;
 inline constexpr int kLastChallengeIndex = 159;
 
-LevelKind kindOf(const level_model::GridLevel& level);
-const char* kindName(LevelKind kind);
+LevelKind KindOf(const level_model::GridLevel& level);
+const char* KindName(LevelKind kind);
 
 struct ReportRow {
   // File name within the directory.
@@ -38,13 +38,13 @@ struct Report {
 
 // A level file's text, either kind; a level asset takes its index from the
 // file name. Nullopt with `error` set when it holds no level.
-std::optional<level_model::GridLevel> readLevelText(const std::string& path,
+std::optional<level_model::GridLevel> ReadLevelText(const std::string& path,
                                                     const std::string& text, std::string& error);
 
 // Reads every *.json file of `directory`; a file that cannot be read or
 // parsed becomes a rejected row.
-Report buildReport(const std::string& directory, const level_model::SolveOptions& options = {});
+Report BuildReport(const std::string& directory, const level_model::SolveOptions& options = {});
 // One line per level under a header line, columns padded with spaces.
-std::string formatTable(const Report& report);
+std::string FormatTable(const Report& report);
 
 }  // namespace levelgen

@@ -8,7 +8,7 @@ namespace levelgen {
 
 using level_model::SolveOptions;
 
-int reportCommand(const std::vector<std::string>& args, const std::string& defaultLevels,
+int ReportCommand(const std::vector<std::string>& args, const std::string& defaultLevels,
                   std::ostream& out, std::ostream& err) {
   std::string error;
   auto a = Arguments::parse(args, {"--levels", "--plot", "--max-states"}, {}, error);
@@ -18,13 +18,13 @@ int reportCommand(const std::vector<std::string>& args, const std::string& defau
     err << "levelgen report: " << (error.empty() ? "takes no file argument" : error) << "\n";
     return kExitUsage;
   }
-  Report report = buildReport(a->text("--levels", defaultLevels), {*maxStates, 0});
+  Report report = BuildReport(a->text("--levels", defaultLevels), {*maxStates, 0});
   if (!report.problem.empty()) {
     err << "levelgen report: " << report.problem << "\n";
     return kExitUsage;
   }
-  out << formatTable(report);
-  if (a->has("--plot") && !writePng(drawDifficultyPlot(report.rows), a->text("--plot"), error)) {
+  out << FormatTable(report);
+  if (a->has("--plot") && !WritePng(DrawDifficultyPlot(report.rows), a->text("--plot"), error)) {
     err << "levelgen report: " << error << "\n";
     return kExitUsage;
   }

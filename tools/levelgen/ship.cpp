@@ -10,9 +10,9 @@
 namespace levelgen {
 
 using level_model::Generated;
-using level_model::generateLevel;
+using level_model::GenerateLevel;
 using level_model::GridLevel;
-using level_model::validateLevel;
+using level_model::ValidateLevel;
 using level_model::Verdict;
 
 namespace {
@@ -22,10 +22,10 @@ constexpr int kSeedsTried = 12;
 
 ShippedLevel handMade(const PlannedLevel& planned, const std::string& levelsDir) {
   ShippedLevel shipped;
-  const std::string path = levelsDir + "/" + assetFileName(planned.index);
+  const std::string path = levelsDir + "/" + AssetFileName(planned.index);
   std::string error;
   LevelData asset;
-  const std::optional<std::string> text = platform::readFile(path);
+  const std::optional<std::string> text = platform::ReadFile(path);
   if (!text) {
     shipped.problem = path + ": missing or unreadable";
     return shipped;
@@ -34,7 +34,7 @@ ShippedLevel handMade(const PlannedLevel& planned, const std::string& levelsDir)
     shipped.problem = error;
     return shipped;
   }
-  auto level = level_asset::gridLevelOf(asset, planned.index, error);
+  auto level = level_asset::GridLevelOf(asset, planned.index, error);
   if (!level) {
     shipped.problem = path + ": " + error;
     return shipped;
@@ -48,13 +48,13 @@ ShippedLevel generated(const PlannedLevel& planned, const std::vector<GridLevel>
   ShippedLevel shipped;
   for (int k = 0; k < kSeedsTried; ++k) {
     const std::uint64_t seed = planned.firstSeed + static_cast<std::uint64_t>(k);
-    Generated g = generateLevel(planned.target, seed);
+    Generated g = GenerateLevel(planned.target, seed);
     if (!g.ok) {
       shipped.problem = g.problem;
       continue;
     }
     bool repeats = false;
-    for (const GridLevel& e : earlier) repeats = repeats || sameLayout(e, g.level);
+    for (const GridLevel& e : earlier) repeats = repeats || SameLayout(e, g.level);
     if (repeats) {
       shipped.problem = "the generator repeated an earlier level";
       continue;
@@ -67,7 +67,7 @@ ShippedLevel generated(const PlannedLevel& planned, const std::vector<GridLevel>
       shipped.level.totalMoves = g.solution.minMoves + planned.bossSlack;
     }
     std::string error;
-    auto asset = level_asset::assetOf(shipped.level, error);
+    auto asset = level_asset::AssetOf(shipped.level, error);
     if (!asset) {
       shipped.problem = error;
       return shipped;
@@ -83,25 +83,25 @@ ShippedLevel generated(const PlannedLevel& planned, const std::vector<GridLevel>
 
 }  // namespace
 
-std::string assetFileName(int index) {
+std::string AssetFileName(int index) {
   char name[32];
   std::snprintf(name, sizeof name, "level_%03d.json", index);
   return name;
 }
 
-bool sameLayout(const GridLevel& a, const GridLevel& b) {
+bool SameLayout(const GridLevel& a, const GridLevel& b) {
   return a.width == b.width && a.height == b.height && a.vehicles == b.vehicles &&
          a.barriers == b.barriers && a.pedestrians == b.pedestrians &&
          a.closedExits == b.closedExits;
 }
 
-ShippedLevel shipLevel(const PlannedLevel& planned, const std::vector<GridLevel>& earlier,
+ShippedLevel ShipLevel(const PlannedLevel& planned, const std::vector<GridLevel>& earlier,
                        const std::string& levelsDir) {
   ShippedLevel shipped =
       planned.handMade ? handMade(planned, levelsDir) : generated(planned, earlier);
   if (!shipped.problem.empty()) return shipped;
   // Whatever made it, the level ships only when the solver proves it.
-  Verdict verdict = validateLevel(shipped.level);
+  Verdict verdict = ValidateLevel(shipped.level);
   shipped.solution = verdict.solution;
   if (!verdict.accepted) {
     shipped.problem = verdict.reason;

@@ -23,15 +23,15 @@ struct ShippedLevel {
 };
 
 // "level_007.json" for index 7.
-std::string assetFileName(int index);
+std::string AssetFileName(int index);
 
 // Makes one planned level. `earlier` are the levels made before it, none of
 // which it may repeat; `levelsDir` holds the hand-made assets.
-ShippedLevel shipLevel(const PlannedLevel& planned,
+ShippedLevel ShipLevel(const PlannedLevel& planned,
                        const std::vector<level_model::GridLevel>& earlier,
                        const std::string& levelsDir);
 
 // Whether two levels place the same pieces on the same lot.
-bool sameLayout(const level_model::GridLevel& a, const level_model::GridLevel& b);
+bool SameLayout(const level_model::GridLevel& a, const level_model::GridLevel& b);
 
 }  // namespace levelgen

@@ -15,7 +15,7 @@ namespace {
 std::string describe(const ShippedLevel& s) {
   std::ostringstream line;
   const GridLevel& l = s.level;
-  line << kindName(kindOf(l)) << " " << l.width << "x" << l.height << ", " << l.vehicles.size()
+  line << KindName(KindOf(l)) << " " << l.width << "x" << l.height << ", " << l.vehicles.size()
        << " vehicles, " << l.barriers.size() << " barriers, " << l.pedestrians.size()
        << " pedestrians, " << s.solution.minMoves << " moves";
   if (l.isBossLevel) line << " (budget " << l.totalMoves << ")";
@@ -25,7 +25,7 @@ std::string describe(const ShippedLevel& s) {
 
 }  // namespace
 
-int shipCommand(const std::vector<std::string>& args, const std::string& defaultLevels,
+int ShipCommand(const std::vector<std::string>& args, const std::string& defaultLevels,
                 std::ostream& out, std::ostream& err) {
   std::string error;
   auto a = Arguments::parse(args, {"--levels"}, {"--check"}, error);
@@ -37,9 +37,9 @@ int shipCommand(const std::vector<std::string>& args, const std::string& default
   const bool check = a->flag("--check");
   std::vector<GridLevel> earlier;
   int failures = 0;
-  for (const PlannedLevel& planned : shippedPlan()) {
-    const std::string file = assetFileName(planned.index);
-    ShippedLevel s = shipLevel(planned, earlier, dir);
+  for (const PlannedLevel& planned : ShippedPlan()) {
+    const std::string file = AssetFileName(planned.index);
+    ShippedLevel s = ShipLevel(planned, earlier, dir);
     if (!s.ok) {
       err << file << ": " << s.problem << "\n";
       ++failures;
@@ -47,10 +47,10 @@ int shipCommand(const std::vector<std::string>& args, const std::string& default
     }
     earlier.push_back(s.level);
     const std::string path = dir + "/" + file;
-    const bool same = platform::readFile(path) == s.assetText;
+    const bool same = platform::ReadFile(path) == s.assetText;
     std::string verdict = same ? "unchanged" : check ? "differs" : "written";
     if (!same && check) ++failures;
-    if (!same && !check && !platform::writeFileAtomically(path, s.assetText, &error)) {
+    if (!same && !check && !platform::WriteFileAtomically(path, s.assetText, &error)) {
       err << file << ": " << error << "\n";
       return kExitUsage;
     }

@@ -75,7 +75,7 @@ PlannedLevel challenge(int c) {
 
 }  // namespace
 
-std::vector<PlannedLevel> shippedPlan() {
+std::vector<PlannedLevel> ShippedPlan() {
   std::vector<PlannedLevel> plan;
   // Level 1 is the tutorial's, made by hand: three vehicles, each free to go.
   PlannedLevel first;
@@ -87,7 +87,7 @@ std::vector<PlannedLevel> shippedPlan() {
   return plan;
 }
 
-const PlannedLevel* plannedLevel(const std::vector<PlannedLevel>& plan, int index) {
+const PlannedLevel* FindPlannedLevel(const std::vector<PlannedLevel>& plan, int index) {
   auto it = std::find_if(plan.begin(), plan.end(),
                          [index](const PlannedLevel& p) { return p.index == index; });
   return it == plan.end() ? nullptr : &*it;

@@ -35,8 +35,8 @@ struct PlannedLevel {
   std::uint64_t firstSeed = 1;
 };
 
-std::vector<PlannedLevel> shippedPlan();
+std::vector<PlannedLevel> ShippedPlan();
 // The plan's entry for an asset index, or nullptr.
-const PlannedLevel* plannedLevel(const std::vector<PlannedLevel>& plan, int index);
+const PlannedLevel* FindPlannedLevel(const std::vector<PlannedLevel>& plan, int index);
 
 }  // namespace levelgen

@@ -9,15 +9,15 @@
 namespace levelgen {
 
 using level_model::Direction;
-using level_model::driveName;
+using level_model::DriveName;
 using level_model::GridLevel;
 using level_model::Move;
 using level_model::Solution;
-using level_model::solve;
+using level_model::Solve;
 using level_model::SolveOptions;
-using level_model::swipeFor;
-using level_model::swipeName;
-using level_model::validateLevel;
+using level_model::SwipeFor;
+using level_model::SwipeName;
+using level_model::ValidateLevel;
 using level_model::Verdict;
 
 namespace {
@@ -29,14 +29,14 @@ void printSolution(const GridLevel& level, const Solution& s, std::ostream& out)
   for (size_t k = 0; k < s.moves.size(); ++k) {
     const Move& m = s.moves[k];
     Direction facing = level.vehicles[m.vehicle].facing;
-    out << "  " << k + 1 << ". vehicle " << m.vehicle << " " << driveName(m.drive) << " (swipe "
-        << swipeName(swipeFor(facing, m.drive)) << ")\n";
+    out << "  " << k + 1 << ". vehicle " << m.vehicle << " " << DriveName(m.drive) << " (swipe "
+        << SwipeName(SwipeFor(facing, m.drive)) << ")\n";
   }
 }
 
 }  // namespace
 
-int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int SolveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::string error;
   auto a = Arguments::parse(args, {"--max-states"}, {}, error);
   if (!a || a->positional().size() != 1) {
@@ -49,12 +49,12 @@ int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     return kExitUsage;
   }
   const std::string& file = a->positional()[0];
-  const std::optional<std::string> text = platform::readFile(file);
+  const std::optional<std::string> text = platform::ReadFile(file);
   if (!text) {
     err << "levelgen solve: cannot read " << file << "\n";
     return kExitUsage;
   }
-  auto level = readLevelText(file, *text, error);
+  auto level = ReadLevelText(file, *text, error);
   if (!level) {
     err << "levelgen solve: " << file << ": " << error << "\n";
     return kExitUsage;
@@ -62,7 +62,7 @@ int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
   out << file << ": " << level->width << "x" << level->height << " lot, " << level->vehicles.size()
       << " vehicles, " << level->barriers.size() << " barriers, " << level->pedestrians.size()
       << " pedestrians\n";
-  Verdict v = validateLevel(*level, {*maxStates, 0});
+  Verdict v = ValidateLevel(*level, {*maxStates, 0});
   if (!v.accepted) {
     out << "rejected: " << v.reason << "\n";
     out << "states explored: " << v.solution.statesExplored << "\n";

@@ -23,7 +23,7 @@ namespace {
 using platform::Vec2;
 using platform::Vec3;
 
-bool showing(const platform::Ref<platform::GameObject>& panel) {
+bool Showing(const platform::Ref<platform::GameObject>& panel) {
   return panel && panel->activeInHierarchy();
 }
 
@@ -54,7 +54,7 @@ Vec2 screenDirection(level_model::Swipe s) {
 
 }  // namespace
 
-const char* outcomeName(SolutionPlayer::Outcome outcome) {
+const char* OutcomeName(SolutionPlayer::Outcome outcome) {
   switch (outcome) {
     case SolutionPlayer::Outcome::Won:
       return "won";
@@ -88,14 +88,14 @@ bool SolutionPlayer::vehicleDriving() const {
 
 bool SolutionPlayer::decided() const {
   GameplayHandler* gh = GameplayHandler::instance(world());
-  return gh && (showing(gh->completePanel) || showing(gh->failPanel) || showing(gh->revivePenal));
+  return gh && (Showing(gh->completePanel) || Showing(gh->failPanel) || Showing(gh->revivePenal));
 }
 
 void SolutionPlayer::closePopups() {
   GameplayHandler* gh = GameplayHandler::instance(world());
   if (!gh) return;
   for (const auto* panel : {&gh->grannyPanel, &gh->challangeModeTutorial}) {
-    if (!showing(*panel)) continue;
+    if (!Showing(*panel)) continue;
     for (platform::Button* b : (*panel)->GetComponentsInChildren<platform::Button>()) {
       if (b->interactable && b->gameObject().activeInHierarchy()) {
         b->Click();
@@ -138,15 +138,15 @@ platform::Sequence SolutionPlayer::play() {
   }};
   std::string error;
   const LevelData* asset = LevelAssetsOf(world())->get(assetIndex, error);
-  auto level = asset ? level_asset::gridLevelOf(*asset, assetIndex, error) : std::nullopt;
+  auto level = asset ? level_asset::GridLevelOf(*asset, assetIndex, error) : std::nullopt;
   if (!level) {
     finish(Outcome::Stuck, error);
     co_return;
   }
-  const level_model::Solution solution = level_model::solve(*level);
+  const level_model::Solution solution = level_model::Solve(*level);
   if (solution.status != level_model::SolveStatus::Solved) {
     finish(Outcome::Stuck, std::string("the solver found no solution: ") +
-                               level_model::statusName(solution.status));
+                               level_model::StatusName(solution.status));
     co_return;
   }
   planned_ = static_cast<int>(solution.moves.size());
@@ -178,7 +178,7 @@ platform::Sequence SolutionPlayer::play() {
     const Vec3 before = v->transform().position();
     const Vec2 from = pressPoint(*v);
     const Vec2 way =
-        screenDirection(level_model::swipeFor(level->vehicles[move.vehicle].facing, move.drive)) *
+        screenDirection(level_model::SwipeFor(level->vehicles[move.vehicle].facing, move.drive)) *
         swipePixels;
     platform::Input& input = world().input();
     input.queue({platform::PointerEvent::Kind::Press, from});
@@ -203,7 +203,7 @@ platform::Sequence SolutionPlayer::play() {
   const double deadline = world().time().time + moveTimeout;
   co_await platform::WaitUntil{[&] { return decided() || world().time().time > deadline; }};
   GameplayHandler* gh = GameplayHandler::instance(world());
-  if (gh && showing(gh->completePanel)) {
+  if (gh && Showing(gh->completePanel)) {
     finish(Outcome::Won);
   } else if (decided()) {
     finish(Outcome::Lost, "the level was lost after " + std::to_string(moves_) + " moves");

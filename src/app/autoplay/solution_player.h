@@ -69,4 +69,4 @@ class SolutionPlayer : public platform::Component {
 };
 
 // "won", "lost", "stuck" or "playing".
-const char* outcomeName(SolutionPlayer::Outcome outcome);
+const char* OutcomeName(SolutionPlayer::Outcome outcome);

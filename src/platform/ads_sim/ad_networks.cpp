@@ -46,7 +46,7 @@ AdNetworks::~AdNetworks() {
 AdNetworksConfig DefaultAdNetworksConfig() {
   AdNetworksConfig config;
   const std::string path = AssetsDirectory() + kUnitConfigFile;
-  const auto text = readFile(path);
+  const auto text = ReadFile(path);
   if (!text) {
     Debug::LogWarning("ad networks: no unit configuration at " + path);
     return config;
@@ -74,12 +74,12 @@ bool ConfigureAdNetworks(World& world, const std::string& configPath) {
   std::string path = configPath;
   if (path.empty() && !world.app().persistentDataPath.empty()) {
     const std::string inData = world.app().persistentDataPath + "/" + kAdSimConfigFile;
-    if (fileExists(inData)) path = inData;
+    if (FileExists(inData)) path = inData;
   }
   bool ok = true;
   if (!path.empty()) {
     std::string error;
-    const auto text = readFile(path);
+    const auto text = ReadFile(path);
     auto parsed = text ? ParseAdNetworksConfig(*text, config, &error) : std::nullopt;
     if (!text) error = "cannot be read";
     if (parsed) {

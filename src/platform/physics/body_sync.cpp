@@ -11,9 +11,9 @@ namespace platform {
 namespace {
 using physics_detail::BodyRecord;
 using physics_detail::ColliderRecord;
-using physics_detail::fromBt;
+using physics_detail::FromBt;
 using physics_detail::LocalPose;
-using physics_detail::toBt;
+using physics_detail::ToBt;
 
 // Lightest body Bullet is given, kg: a massless dynamic body would be static.
 constexpr float kMinMass = 1e-4f;
@@ -112,7 +112,7 @@ void PhysicsWorld::syncBodyPose(BodyRecord& b) {
   if (position == b.scenePosition && rotation == b.sceneRotation) return;
   // Moved by code: a kinematic body goes there; a dynamic one is teleported
   // and keeps its velocity.
-  const btTransform pose = toBt(position, rotation);
+  const btTransform pose = ToBt(position, rotation);
   b.body->setWorldTransform(pose);
   b.body->setInterpolationWorldTransform(pose);
   b.scenePosition = position;
@@ -124,18 +124,18 @@ void PhysicsWorld::syncCompoundChildren(BodyRecord& b) {
   bool moved = false;
   for (size_t i = 0; i < b.solids.size(); ++i) {
     ColliderRecord& r = *b.solids[i];
-    const LocalPose local = physics_detail::poseInBody(*b.rigidbody, *r.collider);
+    const LocalPose local = physics_detail::PoseInBody(*b.rigidbody, *r.collider);
     if (local.halfExtents != r.halfExtents) {
       rebuildBody(b);
       return;
     }
-    if (!physics_detail::childMoved(r, local)) continue;
+    if (!physics_detail::ChildMoved(r, local)) continue;
     if (b.loneBox) {
       // Off its body's origin now: it needs the compound after all.
       rebuildBody(b);
       return;
     }
-    b.compound->updateChildTransform(static_cast<int>(i), toBt(local.position, local.rotation),
+    b.compound->updateChildTransform(static_cast<int>(i), ToBt(local.position, local.rotation),
                                      false);
     r.position = local.position;
     r.rotation = local.rotation;
@@ -150,7 +150,7 @@ void PhysicsWorld::rememberPosesBeforeStep() {
   for (auto& [order, b] : bodies_) {
     if (!b->inWorld || b->kinematic) continue;
     b->beforeStep = b->body->getWorldTransform();
-    b->velocityBeforeStep = fromBt(b->body->getLinearVelocity());
+    b->velocityBeforeStep = FromBt(b->body->getLinearVelocity());
   }
 }
 
@@ -178,8 +178,8 @@ void PhysicsWorld::writeBackDynamicBodies() {
     clampLocks(*b);
     const btTransform& t = b->body->getWorldTransform();
     Transform& scene = b->rigidbody->gameObject().transform();
-    scene.setPosition(fromBt(t.getOrigin()));
-    scene.setRotation(fromBt(t.getRotation()));
+    scene.setPosition(FromBt(t.getOrigin()));
+    scene.setRotation(FromBt(t.getRotation()));
     // What the scene reads back, so a later hand move shows as a change.
     b->scenePosition = scene.position();
     b->sceneRotation = scene.rotation();

@@ -6,20 +6,20 @@
 
 namespace platform::physics_detail {
 
-inline btVector3 toBt(Vec3 v) {
+inline btVector3 ToBt(Vec3 v) {
   return {v.x, v.y, v.z};
 }
-inline Vec3 fromBt(const btVector3& v) {
+inline Vec3 FromBt(const btVector3& v) {
   return {v.x(), v.y(), v.z()};
 }
-inline btQuaternion toBt(Quat q) {
+inline btQuaternion ToBt(Quat q) {
   return {q.x, q.y, q.z, q.w};
 }
-inline Quat fromBt(const btQuaternion& q) {
+inline Quat FromBt(const btQuaternion& q) {
   return Quat(q.w(), q.x(), q.y(), q.z());
 }
-inline btTransform toBt(Vec3 position, Quat rotation) {
-  return btTransform(toBt(rotation), toBt(position));
+inline btTransform ToBt(Vec3 position, Quat rotation) {
+  return btTransform(ToBt(rotation), ToBt(position));
 }
 
 }  // namespace platform::physics_detail

@@ -14,7 +14,7 @@ Vec3 velocityOf(const ColliderRecord& r) {
   return b->velocityBeforeStep;
 }
 
-Ref<Rigidbody> bodyOf(const ColliderRecord& r) {
+Ref<Rigidbody> BodyOf(const ColliderRecord& r) {
   return r.placement.body ? r.placement.body->handle : Ref<Rigidbody>();
 }
 
@@ -23,10 +23,10 @@ using PairMap = std::map<PairKey, PairState>;
 // Adds one manifold point to the pair of colliders it belongs to.
 void addPoint(PairMap& pairs, const btPersistentManifold& m, const btManifoldPoint& p,
               const LayerMatrix& layers) {
-  ColliderRecord* a = colliderOf(m.getBody0(), p.m_index0);
-  ColliderRecord* b = colliderOf(m.getBody1(), p.m_index1);
+  ColliderRecord* a = ColliderOf(m.getBody0(), p.m_index0);
+  ColliderRecord* b = ColliderOf(m.getBody1(), p.m_index1);
   if (!a || !b || a == b) return;
-  const PairKind kind = classify(a->side(), b->side(), layers);
+  const PairKind kind = Classify(a->side(), b->side(), layers);
   if (kind == PairKind::None) return;
   const bool swapped = b->order() < a->order();
   const ColliderRecord* first = swapped ? b : a;
@@ -37,14 +37,14 @@ void addPoint(PairMap& pairs, const btPersistentManifold& m, const btManifoldPoi
   if (isNew) {
     s.first = first->handle;
     s.second = second->handle;
-    s.firstBody = bodyOf(*first);
-    s.secondBody = bodyOf(*second);
+    s.firstBody = BodyOf(*first);
+    s.secondBody = BodyOf(*second);
     s.firstVelocity = velocityOf(*first);
     s.secondVelocity = velocityOf(*second);
   }
   // Bullet's normal points from body 1 towards body 0.
-  const Vec3 normal = fromBt(p.m_normalWorldOnB);
-  const Vec3 point = (fromBt(p.getPositionWorldOnA()) + fromBt(p.getPositionWorldOnB())) * 0.5f;
+  const Vec3 normal = FromBt(p.m_normalWorldOnB);
+  const Vec3 point = (FromBt(p.getPositionWorldOnA()) + FromBt(p.getPositionWorldOnB())) * 0.5f;
   s.contacts.push_back({point, swapped ? -normal : normal});
 }
 

@@ -2,12 +2,12 @@
 
 namespace platform::physics_detail {
 
-int clampLayer(int layer) {
+int ClampLayer(int layer) {
   return (layer >= 0 && layer < Layers::kCount) ? layer : 0;
 }
 
-uint32_t layerBit(int layer) {
-  return 1u << clampLayer(layer);
+uint32_t LayerBit(int layer) {
+  return 1u << ClampLayer(layer);
 }
 
 LayerMatrix::LayerMatrix() {
@@ -15,23 +15,23 @@ LayerMatrix::LayerMatrix() {
 }
 
 bool LayerMatrix::collide(int layerA, int layerB) const {
-  return (rows_[clampLayer(layerA)] & layerBit(layerB)) != 0;
+  return (rows_[ClampLayer(layerA)] & LayerBit(layerB)) != 0;
 }
 
 void LayerMatrix::setIgnore(int layerA, int layerB, bool ignore) {
-  const int a = clampLayer(layerA);
-  const int b = clampLayer(layerB);
+  const int a = ClampLayer(layerA);
+  const int b = ClampLayer(layerB);
   if (ignore) {
-    rows_[a] &= ~layerBit(b);
-    rows_[b] &= ~layerBit(a);
+    rows_[a] &= ~LayerBit(b);
+    rows_[b] &= ~LayerBit(a);
   } else {
-    rows_[a] |= layerBit(b);
-    rows_[b] |= layerBit(a);
+    rows_[a] |= LayerBit(b);
+    rows_[b] |= LayerBit(a);
   }
 }
 
 uint32_t LayerMatrix::row(int layer) const {
-  return rows_[clampLayer(layer)];
+  return rows_[ClampLayer(layer)];
 }
 
 bool LayerMatrix::anyCollide(uint32_t layersA, uint32_t layersB) const {

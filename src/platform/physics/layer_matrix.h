@@ -24,7 +24,7 @@ class LayerMatrix {
 };
 
 // A layer number outside 0..31 is treated as the default layer.
-int clampLayer(int layer);
-uint32_t layerBit(int layer);
+int ClampLayer(int layer);
+uint32_t LayerBit(int layer);
 
 }  // namespace platform::physics_detail

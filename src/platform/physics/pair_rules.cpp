@@ -2,7 +2,7 @@
 
 namespace platform::physics_detail {
 
-PairKind classify(const PairSide& a, const PairSide& b) {
+PairKind Classify(const PairSide& a, const PairSide& b) {
   if (a.body && a.body == b.body) return PairKind::None;
   if (a.trigger || b.trigger) {
     const bool anyBody = a.kind != BodyKind::Static || b.kind != BodyKind::Static;
@@ -12,9 +12,9 @@ PairKind classify(const PairSide& a, const PairSide& b) {
   return anyDynamic ? PairKind::Contact : PairKind::None;
 }
 
-PairKind classify(const PairSide& a, const PairSide& b, const LayerMatrix& layers) {
+PairKind Classify(const PairSide& a, const PairSide& b, const LayerMatrix& layers) {
   if (!layers.anyCollide(a.layers, b.layers)) return PairKind::None;
-  return classify(a, b);
+  return Classify(a, b);
 }
 
 }  // namespace platform::physics_detail

@@ -27,8 +27,8 @@ struct PairSide {
 };
 
 // What the pair reports, layers left aside.
-PairKind classify(const PairSide& a, const PairSide& b);
+PairKind Classify(const PairSide& a, const PairSide& b);
 // What the pair reports, layers included.
-PairKind classify(const PairSide& a, const PairSide& b, const LayerMatrix& layers);
+PairKind Classify(const PairSide& a, const PairSide& b, const LayerMatrix& layers);
 
 }  // namespace platform::physics_detail

@@ -8,9 +8,9 @@
 namespace platform {
 namespace {
 using physics_detail::ColliderRecord;
-using physics_detail::fromBt;
+using physics_detail::FromBt;
 using physics_detail::ProxyOwner;
-using physics_detail::toBt;
+using physics_detail::ToBt;
 
 // How far an "unlimited" cast reaches, metres: far beyond any scene, yet short
 // enough that Bullet's hit fraction still resolves well under a millimetre.
@@ -24,12 +24,12 @@ constexpr float kCastMargin = 0.001f;
 bool accepts(const ColliderRecord& r, int layerMask) {
   const BoxCollider& c = *r.collider;
   return !c.isTrigger &&
-         (static_cast<uint32_t>(layerMask) & physics_detail::layerBit(c.gameObject().layer)) != 0;
+         (static_cast<uint32_t>(layerMask) & physics_detail::LayerBit(c.gameObject().layer)) != 0;
 }
 
 bool objectMaySee(const btBroadphaseProxy* proxy, int layerMask) {
   const ProxyOwner* o =
-      physics_detail::ownerOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+      physics_detail::OwnerOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
   if (!o) return false;
   if (o->collider) return accepts(*o->collider, layerMask);
   // A body's children are judged one by one.
@@ -50,7 +50,7 @@ class NearestSolidRay : public btCollisionWorld::RayResultCallback {
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
     ColliderRecord* c =
-        physics_detail::colliderOf(r.m_collisionObject, childIndexOf(r.m_localShapeInfo));
+        physics_detail::ColliderOf(r.m_collisionObject, childIndexOf(r.m_localShapeInfo));
     if (!c || !accepts(*c, layerMask_) || r.m_hitFraction >= m_closestHitFraction)
       return m_closestHitFraction;
     m_closestHitFraction = r.m_hitFraction;
@@ -79,7 +79,7 @@ class NearestSolidSweep : public btCollisionWorld::ConvexResultCallback {
 
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
     ColliderRecord* c =
-        physics_detail::colliderOf(r.m_hitCollisionObject, childIndexOf(r.m_localShapeInfo));
+        physics_detail::ColliderOf(r.m_hitCollisionObject, childIndexOf(r.m_localShapeInfo));
     if (!c || !accepts(*c, layerMask_) || r.m_hitFraction >= m_closestHitFraction)
       return m_closestHitFraction;
     m_closestHitFraction = r.m_hitFraction;
@@ -117,7 +117,7 @@ class FirstOverlap : public btCollisionWorld::ContactResultCallback {
     const bool probeFirst = wrap0->getCollisionObject() == &probe_;
     const btCollisionObject* other =
         probeFirst ? wrap1->getCollisionObject() : wrap0->getCollisionObject();
-    ColliderRecord* c = physics_detail::colliderOf(other, probeFirst ? index1 : index0);
+    ColliderRecord* c = physics_detail::ColliderOf(other, probeFirst ? index1 : index0);
     if (!c || !accepts(*c, layerMask_) || (hit && hit->order() <= c->order())) return 0;
     hit = c;
     // Bullet's normal points from body 1 towards body 0; ours from the
@@ -137,7 +137,7 @@ class FirstOverlap : public btCollisionWorld::ContactResultCallback {
 };
 
 Vec3 unitNormal(const btVector3& n, Vec3 fallback) {
-  return n.length2() > 1e-12f ? fromBt(n.normalized()) : fallback;
+  return n.length2() > 1e-12f ? FromBt(n.normalized()) : fallback;
 }
 
 }  // namespace
@@ -149,7 +149,7 @@ bool PhysicsWorld::raycast(const Ray& ray, RaycastHit& hit, float maxDistance, i
   const Vec3 direction = ray.direction / length;
   const float reach = std::min(maxDistance, kReach);
   NearestSolidRay nearest(layerMask);
-  dynamics_->rayTest(toBt(ray.origin), toBt(ray.origin + direction * reach), nearest);
+  dynamics_->rayTest(ToBt(ray.origin), ToBt(ray.origin + direction * reach), nearest);
   if (!nearest.hit) return false;
   hit.distance = nearest.m_closestHitFraction * reach;
   hit.point = ray.origin + direction * hit.distance;
@@ -165,7 +165,7 @@ bool PhysicsWorld::boxCast(Vec3 center, Vec3 halfExtents, Vec3 direction, Raycas
   prepareIfChanged();
   const Vec3 unit = direction / length;
   const float reach = std::min(maxDistance, kReach);
-  auto shape = physics_detail::makeBoxShape(glm::abs(halfExtents), nullptr);
+  auto shape = physics_detail::MakeBoxShape(glm::abs(halfExtents), nullptr);
   // Casts round the box's corners by its margin: keep it small.
   shape->setMargin(std::min(shape->getMargin(), kCastMargin));
   const Quat turn = glm::normalize(orientation);
@@ -173,24 +173,24 @@ bool PhysicsWorld::boxCast(Vec3 center, Vec3 halfExtents, Vec3 direction, Raycas
   // Bullet's sweep misses what the box starts deep inside: look first.
   btCollisionObject probe;
   probe.setCollisionShape(shape.get());
-  probe.setWorldTransform(toBt(center, turn));
+  probe.setWorldTransform(ToBt(center, turn));
   FirstOverlap overlap(probe, layerMask);
   dynamics_->contactTest(&probe, overlap);
   if (overlap.hit) {
     hit.distance = 0;
-    hit.point = fromBt(overlap.point);
+    hit.point = FromBt(overlap.point);
     hit.normal = unitNormal(overlap.normal, -unit);
     hit.collider = overlap.hit->collider;
     return true;
   }
 
   NearestSolidSweep nearest(layerMask);
-  dynamics_->convexSweepTest(shape.get(), toBt(center, turn), toBt(center + unit * reach, turn),
+  dynamics_->convexSweepTest(shape.get(), ToBt(center, turn), ToBt(center + unit * reach, turn),
                              nearest);
   if (!nearest.hit) return false;
   // A sweep that starts touching reports fraction 0: a hit at distance 0.
   hit.distance = nearest.m_closestHitFraction * reach;
-  hit.point = fromBt(nearest.point);
+  hit.point = FromBt(nearest.point);
   hit.normal = unitNormal(nearest.normal, -unit);
   hit.collider = nearest.hit->collider;
   return true;

@@ -32,7 +32,7 @@ BodyKind ColliderRecord::kind() const {
 }
 
 PairSide ColliderRecord::side() const {
-  return {kind(), placement.trigger, placement.body, layerBit(placement.layer)};
+  return {kind(), placement.trigger, placement.body, LayerBit(placement.layer)};
 }
 
 BodyRecord::BodyRecord(Rigidbody& rb) : rigidbody(&rb), handle(&rb) {
@@ -45,12 +45,12 @@ PairSide BodyRecord::side() const {
   return {kind(), false, this, layers};
 }
 
-const ProxyOwner* ownerOf(const btCollisionObject* object) {
+const ProxyOwner* OwnerOf(const btCollisionObject* object) {
   return object ? static_cast<const ProxyOwner*>(object->getUserPointer()) : nullptr;
 }
 
-ColliderRecord* colliderOf(const btCollisionObject* object, int childIndex) {
-  const ProxyOwner* owner = ownerOf(object);
+ColliderRecord* ColliderOf(const btCollisionObject* object, int childIndex) {
+  const ProxyOwner* owner = OwnerOf(object);
   if (!owner) return nullptr;
   if (owner->collider) return owner->collider;
   if (!owner->body) return nullptr;
@@ -79,29 +79,29 @@ WorldPose worldPoseOf(const GameObject& o) {
 }
 }  // namespace
 
-Vec3 halfExtentsOf(const BoxCollider& c, Vec3 lossyScale) {
+Vec3 HalfExtentsOf(const BoxCollider& c, Vec3 lossyScale) {
   const Vec3 half = glm::abs(lossyScale * c.size * 0.5f);
   return glm::max(half, Vec3(kMinHalfExtent));
 }
 
-BoxPose boxPoseOf(const BoxCollider& c) {
+BoxPose BoxPoseOf(const BoxCollider& c) {
   const WorldPose w = worldPoseOf(c.gameObject());
-  return {w.position + w.rotation * (w.scale * c.center), w.rotation, halfExtentsOf(c, w.scale)};
+  return {w.position + w.rotation * (w.scale * c.center), w.rotation, HalfExtentsOf(c, w.scale)};
 }
 
-LocalPose poseInBody(const Rigidbody& rb, const BoxCollider& c) {
+LocalPose PoseInBody(const Rigidbody& rb, const BoxCollider& c) {
   const Transform& body = rb.gameObject().transform();
   if (&rb.gameObject() == &c.gameObject()) {
     const Vec3 scale = body.lossyScale();
-    return {scale * c.center, identityQuat(), halfExtentsOf(c, scale)};
+    return {scale * c.center, IdentityQuat(), HalfExtentsOf(c, scale)};
   }
-  const BoxPose box = boxPoseOf(c);
+  const BoxPose box = BoxPoseOf(c);
   const Quat inverse = glm::inverse(body.rotation());
   return {inverse * (box.position - body.position()), glm::normalize(inverse * box.rotation),
           box.halfExtents};
 }
 
-bool childMoved(const ColliderRecord& r, const LocalPose& now) {
+bool ChildMoved(const ColliderRecord& r, const LocalPose& now) {
   if (glm::length(now.position - r.position) > kChildMoveTolerance) return true;
   // q and -q are the same turn.
   const Quat q = glm::dot(now.rotation, r.rotation) < 0 ? -now.rotation : now.rotation;
@@ -110,8 +110,8 @@ bool childMoved(const ColliderRecord& r, const LocalPose& now) {
          kChildTurnTolerance;
 }
 
-std::unique_ptr<btBoxShape> makeBoxShape(Vec3 halfExtents, ColliderRecord* record) {
-  auto shape = std::make_unique<btBoxShape>(toBt(halfExtents));
+std::unique_ptr<btBoxShape> MakeBoxShape(Vec3 halfExtents, ColliderRecord* record) {
+  auto shape = std::make_unique<btBoxShape>(ToBt(halfExtents));
   const float smallest = std::min({halfExtents.x, halfExtents.y, halfExtents.z});
   shape->setMargin(std::min(kDefaultMargin, smallest * 0.5f));
   shape->setUserPointer(record);

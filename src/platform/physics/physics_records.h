@@ -51,7 +51,7 @@ struct ColliderRecord {
   // Pose last given to Bullet: world pose of the own object, or the pose in
   // the body's frame for a compound child.
   Vec3 position{0, 0, 0};
-  Quat rotation = identityQuat();
+  Quat rotation = IdentityQuat();
   ProxyOwner owner{this, nullptr};
   // Scratch of a cast's sync: its object moved since the scene snapshot.
   bool moved = false;
@@ -88,7 +88,7 @@ struct BodyRecord {
 
   // World pose last written to (dynamic) or taken from (kinematic) the scene.
   Vec3 scenePosition{0, 0, 0};
-  Quat sceneRotation = identityQuat();
+  Quat sceneRotation = IdentityQuat();
   // Bullet's pose before the step, for the position and rotation locks, and
   // the velocity the body came into the step with (m/s), for contact reports.
   btTransform beforeStep;
@@ -103,8 +103,8 @@ struct BodyRecord {
 };
 
 // The collider of a Bullet object, or of one child of a body's compound.
-ColliderRecord* colliderOf(const btCollisionObject* object, int childIndex);
-const ProxyOwner* ownerOf(const btCollisionObject* object);
+ColliderRecord* ColliderOf(const btCollisionObject* object, int childIndex);
+const ProxyOwner* OwnerOf(const btCollisionObject* object);
 
 // Geometry of a box collider from the scene: centre in world space and
 // rotation, half-extents in metres (scale included).
@@ -113,21 +113,21 @@ struct BoxPose {
   Quat rotation;
   Vec3 halfExtents;
 };
-BoxPose boxPoseOf(const BoxCollider& c);
+BoxPose BoxPoseOf(const BoxCollider& c);
 // The half-extents alone, for a collider whose object has `lossyScale`.
-Vec3 halfExtentsOf(const BoxCollider& c, Vec3 lossyScale);
+Vec3 HalfExtentsOf(const BoxCollider& c, Vec3 lossyScale);
 // A solid collider's box in its body's frame (Bullet bodies carry no scale).
 struct LocalPose {
   Vec3 position;
   Quat rotation;
   Vec3 halfExtents;
 };
-LocalPose poseInBody(const Rigidbody& rb, const BoxCollider& c);
+LocalPose PoseInBody(const Rigidbody& rb, const BoxCollider& c);
 // Whether a compound child has moved on its body since Bullet last had it
 // (beyond the rounding of recomputing it through the scene).
-bool childMoved(const ColliderRecord& r, const LocalPose& now);
+bool ChildMoved(const ColliderRecord& r, const LocalPose& now);
 
 // A Bullet box of the given half-extents (metres) that answers to `record`.
-std::unique_ptr<btBoxShape> makeBoxShape(Vec3 halfExtents, ColliderRecord* record);
+std::unique_ptr<btBoxShape> MakeBoxShape(Vec3 halfExtents, ColliderRecord* record);
 
 }  // namespace platform::physics_detail

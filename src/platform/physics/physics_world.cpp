@@ -32,11 +32,11 @@ class PairFilter : public btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* proxy0,
                                btBroadphaseProxy* proxy1) const override {
     const ProxyOwner* a =
-        physics_detail::ownerOf(static_cast<btCollisionObject*>(proxy0->m_clientObject));
+        physics_detail::OwnerOf(static_cast<btCollisionObject*>(proxy0->m_clientObject));
     const ProxyOwner* b =
-        physics_detail::ownerOf(static_cast<btCollisionObject*>(proxy1->m_clientObject));
+        physics_detail::OwnerOf(static_cast<btCollisionObject*>(proxy1->m_clientObject));
     if (!a || !b) return false;
-    return physics_detail::classify(sideOf(*a), sideOf(*b), layers_) != PairKind::None;
+    return physics_detail::Classify(sideOf(*a), sideOf(*b), layers_) != PairKind::None;
   }
 
  private:
@@ -168,17 +168,17 @@ void PhysicsWorld::simulate(float seconds) {
   takeSnapshot();
   // Collected first, delivered after: reports may change the world.
   const auto reports = contacts_.update(*dispatcher_, layers_);
-  physics_detail::deliverReports(reports);
+  physics_detail::DeliverReports(reports);
 }
 
 // ---------------------------------------------------------------- settings
 
 Vec3 PhysicsWorld::gravity() const {
-  return physics_detail::fromBt(dynamics_->getGravity());
+  return physics_detail::FromBt(dynamics_->getGravity());
 }
 
 void PhysicsWorld::setGravity(Vec3 g) {
-  dynamics_->setGravity(physics_detail::toBt(g));
+  dynamics_->setGravity(physics_detail::ToBt(g));
   // Bodies that ignore gravity keep none.
   for (auto& [order, b] : bodies_)
     if (!b->rigidbody->useGravity) b->body->setGravity(btVector3(0, 0, 0));

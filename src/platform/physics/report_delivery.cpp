@@ -102,7 +102,7 @@ void deliverContact(const PairReport& r) {
 
 }  // namespace
 
-void deliverReports(const std::vector<PairReport>& reports) {
+void DeliverReports(const std::vector<PairReport>& reports) {
   for (const PairReport& r : reports) {
     if (!r.state.first || !r.state.second) continue;
     if (r.trigger)

@@ -14,6 +14,6 @@ namespace platform::physics_detail {
 // belongs to a rigid body on another object, that object too; only objects
 // active in the hierarchy hear anything. A pair with a collider that no
 // longer exists is dropped.
-void deliverReports(const std::vector<PairReport>& reports);
+void DeliverReports(const std::vector<PairReport>& reports);
 
 }  // namespace platform::physics_detail

@@ -4,8 +4,8 @@
 
 namespace platform {
 namespace {
-using physics_detail::fromBt;
-using physics_detail::toBt;
+using physics_detail::FromBt;
+using physics_detail::ToBt;
 
 // The Bullet body of `rb`, up to date; null while it is not in the world.
 btRigidBody* bulletOf(const Rigidbody& rb) {
@@ -43,31 +43,31 @@ void Rigidbody::setConstraints(unsigned flags) {
 Vec3 Rigidbody::velocity() const {
   btRigidBody* b = bulletOf(*this);
   if (!b || kinematic_) return Vec3(0);
-  return fromBt(b->getLinearVelocity());
+  return FromBt(b->getLinearVelocity());
 }
 
 void Rigidbody::setVelocity(Vec3 v) {
   btRigidBody* b = bulletOf(*this);
   if (!b || kinematic_) return;
-  b->setLinearVelocity(toBt(v) * b->getLinearFactor());
+  b->setLinearVelocity(ToBt(v) * b->getLinearFactor());
 }
 
 Vec3 Rigidbody::angularVelocity() const {
   btRigidBody* b = bulletOf(*this);
   if (!b || kinematic_) return Vec3(0);
-  return fromBt(b->getAngularVelocity());
+  return FromBt(b->getAngularVelocity());
 }
 
 void Rigidbody::setAngularVelocity(Vec3 v) {
   btRigidBody* b = bulletOf(*this);
   if (!b || kinematic_) return;
-  b->setAngularVelocity(toBt(v) * b->getAngularFactor());
+  b->setAngularVelocity(ToBt(v) * b->getAngularFactor());
 }
 
 void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
   btRigidBody* b = bulletOf(*this);
   if (!b || kinematic_) return;
-  const btVector3 f = toBt(force);
+  const btVector3 f = ToBt(force);
   switch (mode) {
     // Forces act during the next step only, as Bullet clears them after each.
     case ForceMode::Force:

@@ -17,7 +17,7 @@ using physics_detail::ColliderRecord;
 using physics_detail::LocalPose;
 using physics_detail::Placement;
 using physics_detail::SceneSnapshot;
-using physics_detail::toBt;
+using physics_detail::ToBt;
 
 // Bullet's filter groups are not used (the pair filter and the casts' own
 // callbacks decide): every object is in every group.
@@ -94,7 +94,7 @@ Placement PhysicsWorld::desiredPlacement(const ColliderRecord& r) const {
   const BoxCollider& c = *r.collider;
   Placement p;
   p.trigger = c.isTrigger;
-  p.layer = physics_detail::clampLayer(c.gameObject().layer);
+  p.layer = physics_detail::ClampLayer(c.gameObject().layer);
   if (Rigidbody* rb = c.attachedRigidbody()) {
     auto it = bodyIndex_.find(rb);
     if (it != bodyIndex_.end()) p.body = it->second;
@@ -130,8 +130,8 @@ void PhysicsWorld::attach(ColliderRecord& r) {
 }
 
 void PhysicsWorld::addOwnObject(ColliderRecord& r) {
-  const BoxPose pose = physics_detail::boxPoseOf(*r.collider);
-  r.shape = physics_detail::makeBoxShape(pose.halfExtents, &r);
+  const BoxPose pose = physics_detail::BoxPoseOf(*r.collider);
+  r.shape = physics_detail::MakeBoxShape(pose.halfExtents, &r);
   r.halfExtents = pose.halfExtents;
   r.object = std::make_unique<btCollisionObject>();
   r.object->setCollisionShape(r.shape.get());
@@ -140,7 +140,7 @@ void PhysicsWorld::addOwnObject(ColliderRecord& r) {
                                : btCollisionObject::CF_STATIC_OBJECT;
   if (r.placement.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   r.object->setCollisionFlags(flags);
-  const btTransform t = toBt(pose.position, pose.rotation);
+  const btTransform t = ToBt(pose.position, pose.rotation);
   r.object->setWorldTransform(t);
   r.object->setInterpolationWorldTransform(t);
   r.position = pose.position;
@@ -171,21 +171,21 @@ void PhysicsWorld::rebuildBody(BodyRecord& b) {
   b.layers = 0;
   for (size_t i = 0; i < b.solids.size(); ++i) {
     ColliderRecord& r = *b.solids[i];
-    const LocalPose local = physics_detail::poseInBody(rb, *r.collider);
+    const LocalPose local = physics_detail::PoseInBody(rb, *r.collider);
     if (!r.shape || r.halfExtents != local.halfExtents) {
-      r.shape = physics_detail::makeBoxShape(local.halfExtents, &r);
+      r.shape = physics_detail::MakeBoxShape(local.halfExtents, &r);
       r.halfExtents = local.halfExtents;
     }
-    compound->addChildShape(toBt(local.position, local.rotation), r.shape.get());
+    compound->addChildShape(ToBt(local.position, local.rotation), r.shape.get());
     r.childIndex = static_cast<int>(i);
     r.position = local.position;
     r.rotation = local.rotation;
-    b.layers |= physics_detail::layerBit(r.placement.layer);
+    b.layers |= physics_detail::LayerBit(r.placement.layer);
   }
   // A body of one box centred on its own origin (the usual moving body) is that
   // box: Bullet then meets it with its direct box-box test.
   b.loneBox = b.solids.size() == 1 && b.solids[0]->position == Vec3(0) &&
-              b.solids[0]->rotation == identityQuat();
+              b.solids[0]->rotation == IdentityQuat();
   btCollisionShape* shape = compound.get();
   if (b.solids.empty()) shape = &b.emptyShape;
   if (b.loneBox) shape = b.solids[0]->shape.get();
@@ -195,7 +195,7 @@ void PhysicsWorld::rebuildBody(BodyRecord& b) {
   const Transform& t = rb.gameObject().transform();
   b.scenePosition = t.position();
   b.sceneRotation = t.rotation();
-  const btTransform pose = toBt(b.scenePosition, b.sceneRotation);
+  const btTransform pose = ToBt(b.scenePosition, b.sceneRotation);
   b.body->setWorldTransform(pose);
   b.body->setInterpolationWorldTransform(pose);
   const bool modeChanged = !b.built || b.kinematic != rb.isKinematic();
@@ -208,7 +208,7 @@ void PhysicsWorld::rebuildBody(BodyRecord& b) {
 }
 
 void PhysicsWorld::syncOwnObjectPose(ColliderRecord& r) {
-  const BoxPose box = physics_detail::boxPoseOf(*r.collider);
+  const BoxPose box = physics_detail::BoxPoseOf(*r.collider);
   if (box.halfExtents != r.halfExtents) {
     // A new shape: a new proxy, so Bullet forgets the old box.
     removeOwnObject(r);
@@ -216,7 +216,7 @@ void PhysicsWorld::syncOwnObjectPose(ColliderRecord& r) {
     return;
   }
   if (box.position == r.position && box.rotation == r.rotation) return;
-  const btTransform t = toBt(box.position, box.rotation);
+  const btTransform t = ToBt(box.position, box.rotation);
   r.object->setWorldTransform(t);
   r.object->setInterpolationWorldTransform(t);
   r.position = box.position;

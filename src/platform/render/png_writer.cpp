@@ -26,7 +26,7 @@ bool WritePng(const std::string& path, const std::vector<uint8_t>& rgba, int wid
     if (error) *error = "the picture could not be encoded";
     return false;
   }
-  return writeFileAtomically(path, png, error);
+  return WriteFileAtomically(path, png, error);
 }
 
 }  // namespace platform

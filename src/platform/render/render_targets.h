@@ -1,6 +1,6 @@
 #pragma once
 // The named pictures cameras draw into (Camera::targetTexture) and images
-// show (Image::sprite of the same name). A picture keeps its last contents
+// Show (Image::sprite of the same name). A picture keeps its last contents
 // after its camera is switched off, so a snapshot stays on screen.
 #include <epoxy/gl.h>
 

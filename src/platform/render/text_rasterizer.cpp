@@ -24,8 +24,8 @@ TextRasterizer::TextRasterizer() {
     }
     initialised_ = true;
   }
-  path_ = fileExists(kUiFontPath) ? kUiFontPath : kUiFallbackFontPath;
-  if (!fileExists(path_)) {
+  path_ = FileExists(kUiFontPath) ? kUiFontPath : kUiFallbackFontPath;
+  if (!FileExists(path_)) {
     Debug::LogError(std::string("text: no font at ") + kUiFontPath + "; labels are not drawn");
     return;
   }

@@ -19,7 +19,7 @@ struct WindowOptions {
   // engine's real clock have passed, then ends the run.
   std::string screenshotFile;
   double screenshotAfter = 1;
-  // Timed pointer events to replay (format: platform/input_script.h).
+  // Timed pointer events to Replay (format: platform/input_script.h).
   std::string inputScriptFile;
   // Ends the run after this many frames.
   std::optional<long> frames;

@@ -31,7 +31,7 @@ float tidyAngle(float degrees) {
   const float whole = std::round(degrees);
   if (std::fabs(degrees - whole) < kWholeDegreeSnap) degrees = whole;
   // + 0: no negative zero in the asset.
-  return platform::wrapDegrees(degrees) + 0.0f;
+  return platform::WrapDegrees(degrees) + 0.0f;
 }
 
 Vec3 tidyAngles(Vec3 euler) {

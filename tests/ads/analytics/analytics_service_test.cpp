@@ -30,7 +30,7 @@ struct AnalyticsServiceTest : ::testing::Test {
 
   std::vector<std::string> fileLines() const {
     std::vector<std::string> lines;
-    auto content = platform::readFile(dir.file(AnalyticsService::kEventsFileName));
+    auto content = platform::ReadFile(dir.file(AnalyticsService::kEventsFileName));
     if (!content) return lines;
     std::istringstream in(*content);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
@@ -82,7 +82,7 @@ TEST_F(AnalyticsServiceTest, NothingIsRecordedWhileCollectionIsOff) {
   service.SetUserProperty("tier", "free");
   EXPECT_TRUE(service.loggedEvents().empty());
   EXPECT_TRUE(service.userProperties().empty());
-  EXPECT_FALSE(platform::fileExists(dir.file(AnalyticsService::kEventsFileName)));
+  EXPECT_FALSE(platform::FileExists(dir.file(AnalyticsService::kEventsFileName)));
   EXPECT_FALSE(log.contains("menu_started"));
 }
 

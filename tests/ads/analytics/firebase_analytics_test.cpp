@@ -37,7 +37,7 @@ struct GatewayTest : ::testing::Test {
   }
   std::vector<std::string> fileLines() const {
     std::vector<std::string> lines;
-    auto content = platform::readFile(dir.file(AnalyticsService::kEventsFileName));
+    auto content = platform::ReadFile(dir.file(AnalyticsService::kEventsFileName));
     if (!content) return lines;
     std::istringstream in(*content);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
@@ -126,7 +126,7 @@ TEST_F(GatewayTest, AnUnavailableServiceLogsOneErrorAndDropsEverything) {
   EXPECT_FALSE(service.analyticsCollectionEnabled());
   EXPECT_TRUE(service.loggedEvents().empty());
   EXPECT_TRUE(service.userProperties().empty());
-  EXPECT_FALSE(platform::fileExists(dir.file(AnalyticsService::kEventsFileName)));
+  EXPECT_FALSE(platform::FileExists(dir.file(AnalyticsService::kEventsFileName)));
   EXPECT_EQ(log.count(LogLevel::Error), 1);
 }
 

@@ -65,15 +65,15 @@ TEST(CallbackSafety, SwitchingBodiesCollidersAndLayersInsideAReportIsSafe) {
   ReportLog* barrierLog = s.log(barrier);
   GameObject* car =
       s.bodyBox("car", {0, 0, 0}, {1, 1, 2}, false, physics_testing::Layers::kMovingCars);
-  bodyOf(car)->setConstraints(C::FreezePositionX | C::FreezePositionY | C::FreezeRotation);
+  BodyOf(car)->setConstraints(C::FreezePositionX | C::FreezePositionY | C::FreezeRotation);
   auto* reaction = car->AddComponent<BackOffOnHit>();
-  bodyOf(car)->setVelocity({0, 0, 1.1f});
+  BodyOf(car)->setVelocity({0, 0, 1.1f});
   s.run.stepSeconds(3.0);
   ASSERT_EQ(reaction->hits, 1);
   // The barrier side still got the report of the step it was hit in.
   EXPECT_EQ(barrierLog->count("CollisionEnter:car"), 1);
-  EXPECT_FALSE(colliderOf(barrier)->enabled());
-  EXPECT_TRUE(bodyOf(car)->isKinematic());
+  EXPECT_FALSE(ColliderOf(barrier)->enabled());
+  EXPECT_TRUE(BodyOf(car)->isKinematic());
   // Front at the barrier's face (2.75) less the back-off.
   EXPECT_NEAR(car->transform().position().z + 1.0f, 2.75f - 0.35f, 0.05f);
   const Vec3 stopped = car->transform().position();

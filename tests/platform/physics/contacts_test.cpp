@@ -32,7 +32,7 @@ TEST(Contacts, BeginPersistAndEndAreDeliveredToBothSides) {
   // The box side is told about the floor (static: no body) ...
   const platform::Collision& onBox = boxLog->lastCollision;
   EXPECT_EQ(onBox.gameObject, floor);
-  EXPECT_EQ(onBox.collider, colliderOf(floor));
+  EXPECT_EQ(onBox.collider, ColliderOf(floor));
   EXPECT_EQ(onBox.rigidbody, nullptr);
   ASSERT_FALSE(onBox.contacts.empty());
   // ... with normals from the floor towards the box, at the floor's top.
@@ -42,13 +42,13 @@ TEST(Contacts, BeginPersistAndEndAreDeliveredToBothSides) {
   }
   const platform::Collision& onFloor = floorLog->lastCollision;
   EXPECT_EQ(onFloor.gameObject, box);
-  EXPECT_EQ(onFloor.rigidbody, bodyOf(box));
+  EXPECT_EQ(onFloor.rigidbody, BodyOf(box));
   ASSERT_FALSE(onFloor.contacts.empty());
   EXPECT_NEAR(onFloor.contacts.front().normal.y, -1.0f, 1e-3f);
 
   // Lifted away by code: the contact ends, once, on both sides.
   box->transform().localPosition = {0, 5, 0};
-  bodyOf(box)->setVelocity({0, 0, 0});
+  BodyOf(box)->setVelocity({0, 0, 0});
   s.run.step(3);
   EXPECT_EQ(boxLog->phases(),
             (Strings{"CollisionEnter:floor", "CollisionStay:floor", "CollisionExit:floor"}));
@@ -61,8 +61,8 @@ TEST(Contacts, RelativeVelocityIsTheOtherSideSeenFromTheReceiver) {
   PhysicsScene s;
   GameObject* wall = s.staticBox("wall", {0, 0, 3});
   GameObject* car = s.bodyBox("car", {0, 0, 0});
-  bodyOf(car)->useGravity = false;
-  bodyOf(car)->setVelocity({0, 0, 2});
+  BodyOf(car)->useGravity = false;
+  BodyOf(car)->setVelocity({0, 0, 2});
   ReportLog* carLog = s.log(car);
   ReportLog* wallLog = s.log(wall);
   s.run.runUntil([&] { return !carLog->entries.empty(); }, 200);
@@ -113,8 +113,8 @@ TEST(Contacts, ADrivingBodyStopsAtAKinematicOneWithoutMovingIt) {
   PhysicsScene s;
   GameObject* parked = s.bodyBox("parked", {0, 0, 3}, {1, 1, 1}, true);
   GameObject* car = s.bodyBox("car", {0, 0, 0});
-  bodyOf(car)->useGravity = false;
-  bodyOf(car)->setVelocity({0, 0, 2});
+  BodyOf(car)->useGravity = false;
+  BodyOf(car)->setVelocity({0, 0, 2});
   ReportLog* parkedLog = s.log(parked);
   s.run.stepSeconds(2.0);
   EXPECT_EQ(parkedLog->count("CollisionEnter:car"), 1);
@@ -129,14 +129,14 @@ TEST(Contacts, ColliderSwitchedOffEndsTheContactAndTheBodyFalls) {
   ReportLog* boxLog = s.log(box);
   s.run.stepSeconds(0.5);
   ASSERT_EQ(boxLog->count("CollisionEnter:floor"), 1);
-  colliderOf(floor)->setEnabled(false);
+  ColliderOf(floor)->setEnabled(false);
   s.run.stepSeconds(1.0);
   EXPECT_EQ(boxLog->phases().back(), "CollisionExit:floor");
   EXPECT_EQ(boxLog->count("CollisionExit:floor"), 1);
   EXPECT_LT(box->transform().position().y, -1.0f);
 
   // Back on: the box is below it now; nothing touches.
-  colliderOf(floor)->setEnabled(true);
+  ColliderOf(floor)->setEnabled(true);
   s.run.step(3);
   EXPECT_EQ(boxLog->count("CollisionEnter:floor"), 1);
 }
@@ -167,7 +167,7 @@ TEST(Contacts, ABodyWithCollidersOnChildObjectsReportsTheChildThatTouched) {
   EXPECT_EQ(cartLog->count("CollisionEnter:floor"), 1);
   // The nose's bottom rests on the floor's top: 0.5 + 1.25.
   EXPECT_NEAR(cart->transform().position().y, 1.75f, 0.02f);
-  EXPECT_EQ(floorLog->lastCollision.rigidbody, bodyOf(cart));
+  EXPECT_EQ(floorLog->lastCollision.rigidbody, BodyOf(cart));
 
   // Lifted off: the body's object hears the end too.
   cart->transform().localPosition.y = 5;
@@ -189,12 +189,12 @@ TEST(Contacts, AColliderMovedUnderABodyBecomesPartOfIt) {
   s.run.stepSeconds(2.0);
   EXPECT_NEAR(cart->transform().position().y, 2.0f, 0.02f);
   EXPECT_NEAR(post->transform().position().y, 1.0f, 0.02f);
-  EXPECT_EQ(colliderOf(post)->attachedRigidbody(), bodyOf(cart));
+  EXPECT_EQ(ColliderOf(post)->attachedRigidbody(), BodyOf(cart));
 
   // Taken off again it stays where it is, static, and the cart rests on it.
   post->SetParent(nullptr, true);
   s.run.stepSeconds(1.0);
-  EXPECT_EQ(colliderOf(post)->attachedRigidbody(), nullptr);
+  EXPECT_EQ(ColliderOf(post)->attachedRigidbody(), nullptr);
   EXPECT_NEAR(post->transform().position().y, 1.0f, 0.02f);
   EXPECT_NEAR(cart->transform().position().y, 2.0f, 0.02f);
 }

@@ -21,7 +21,7 @@ TEST(Falling, DynamicBoxFallsUnderGravityOneStepAtATime) {
   // Each step adds g * step to the speed, then moves by the new speed.
   const float fallen = kG * kStep * kStep * n * (n + 1) / 2.0f;
   EXPECT_NEAR(box->transform().position().y, 10.0f - fallen, 1e-3f);
-  EXPECT_NEAR(bodyOf(box)->velocity().y, -kG * kStep * n, 1e-3f);
+  EXPECT_NEAR(BodyOf(box)->velocity().y, -kG * kStep * n, 1e-3f);
   EXPECT_FLOAT_EQ(box->transform().position().x, 0.0f);
 }
 
@@ -32,7 +32,7 @@ TEST(Falling, LandsAndRestsOnAStaticFloor) {
   s.run.stepSeconds(2.0);
   // Floor top at 0.5 m, box half-height 0.5 m.
   EXPECT_NEAR(box->transform().position().y, 1.0f, 0.02f);
-  EXPECT_NEAR(glm::length(bodyOf(box)->velocity()), 0.0f, 0.05f);
+  EXPECT_NEAR(glm::length(BodyOf(box)->velocity()), 0.0f, 0.05f);
   s.run.stepSeconds(1.0);
   EXPECT_NEAR(box->transform().position().y, 1.0f, 0.02f);
 }
@@ -57,7 +57,7 @@ TEST(Falling, BodyUnderAParentIsWrittenBackInWorldSpace) {
 TEST(Falling, BodyWithoutGravityOrUnderZeroGravityFloats) {
   PhysicsScene s;
   GameObject* floating = s.bodyBox("floating", {0, 5, 0});
-  bodyOf(floating)->useGravity = false;
+  BodyOf(floating)->useGravity = false;
   GameObject* falling = s.bodyBox("falling", {5, 5, 0});
   s.run.stepSeconds(0.5);
   EXPECT_EQ(floating->transform().position(), Vec3(0, 5, 0));
@@ -65,11 +65,11 @@ TEST(Falling, BodyWithoutGravityOrUnderZeroGravityFloats) {
 
   platform::Physics::SetGravity(s.world, {0, 0, 0});
   EXPECT_EQ(platform::Physics::Gravity(s.world), Vec3(0, 0, 0));
-  const Vec3 v = bodyOf(falling)->velocity();
+  const Vec3 v = BodyOf(falling)->velocity();
   const Vec3 p = falling->transform().position();
   s.run.stepSeconds(0.5);
   // Without gravity it keeps the speed it had.
-  EXPECT_NEAR(glm::length(bodyOf(falling)->velocity() - v), 0.0f, 1e-4f);
+  EXPECT_NEAR(glm::length(BodyOf(falling)->velocity() - v), 0.0f, 1e-4f);
   EXPECT_NEAR(falling->transform().position().y, p.y + v.y * 0.5f, 0.02f);
 }
 
@@ -82,7 +82,7 @@ TEST(Falling, WithAutoSimulationOffBodiesStandStillAndNothingIsReported) {
   EXPECT_FALSE(platform::Physics::AutoSimulation(s.world));
   s.run.stepSeconds(1.0);
   EXPECT_EQ(box->transform().position(), Vec3(0, 1.2f, 0));
-  EXPECT_EQ(bodyOf(box)->velocity(), Vec3(0));
+  EXPECT_EQ(BodyOf(box)->velocity(), Vec3(0));
   EXPECT_TRUE(log->entries.empty());
 
   SetAutoSimulation(s.world, true);

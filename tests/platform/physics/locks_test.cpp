@@ -33,9 +33,9 @@ TEST_P(AxisLocks, VelocitySetEveryFrameMovesTheBodyOnlyAlongItsFreeAxis) {
   PhysicsScene s;
   const Vec3 start{1.25f, 0.75f, -2.5f};
   GameObject* car = s.bodyBox("car", start, {1, 0.5f, 2});
-  const platform::Quat turn = platform::quatFromEuler({0, 37, 0});
+  const platform::Quat turn = platform::QuatFromEuler({0, 37, 0});
   car->transform().localRotation = turn;
-  bodyOf(car)->setConstraints(c.constraints);
+  BodyOf(car)->setConstraints(c.constraints);
   // A direction off every axis, with gravity pulling too.
   car->AddComponent<Driver>()->velocity = Vec3(0.6f, 0.5f, -0.8f) * 1.1f;
   s.run.stepSeconds(1.0);
@@ -44,7 +44,7 @@ TEST_P(AxisLocks, VelocitySetEveryFrameMovesTheBodyOnlyAlongItsFreeAxis) {
     if (axis == c.freeAxis) continue;
     // Not a drift of a rounding error: the very same coordinate.
     EXPECT_EQ(p[axis], start[axis]) << "axis " << axis;
-    EXPECT_EQ(bodyOf(car)->velocity()[axis], 0.0f) << "axis " << axis;
+    EXPECT_EQ(BodyOf(car)->velocity()[axis], 0.0f) << "axis " << axis;
   }
   EXPECT_GT(std::fabs(p[c.freeAxis] - start[c.freeAxis]), 0.3f);
   EXPECT_EQ(car->transform().localRotation, turn);
@@ -61,19 +61,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AxisLocks, FullLockHoldsTheBodyAgainstGravityAndVelocity) {
   PhysicsScene s;
   GameObject* box = s.bodyBox("box", {0, 4, 0});
-  bodyOf(box)->setConstraints(C::FreezeAll);
-  bodyOf(box)->setVelocity({3, 3, 3});
-  bodyOf(box)->setAngularVelocity({1, 2, 3});
+  BodyOf(box)->setConstraints(C::FreezeAll);
+  BodyOf(box)->setVelocity({3, 3, 3});
+  BodyOf(box)->setAngularVelocity({1, 2, 3});
   s.run.stepSeconds(1.0);
   EXPECT_EQ(box->transform().position(), Vec3(0, 4, 0));
-  EXPECT_EQ(box->transform().rotation(), platform::identityQuat());
+  EXPECT_EQ(box->transform().rotation(), platform::IdentityQuat());
 }
 
 TEST(AxisLocks, VehicleSpeedIsFiftyFiveTimesTheStepAlongItsForwardAxis) {
   PhysicsScene s;
   GameObject* car = s.bodyBox("car", {0, 0.5f, 0}, {1, 1, 2});
   car->transform().setEulerAngles({0, 90, 0});
-  bodyOf(car)->setConstraints(C::FreezePositionY | C::FreezePositionZ | C::FreezeRotation);
+  BodyOf(car)->setConstraints(C::FreezePositionY | C::FreezePositionZ | C::FreezeRotation);
   auto* driver = car->AddComponent<Driver>();
   driver->velocity = car->transform().forward() * 55.0f * s.world.time().fixedDeltaTime;
   s.run.stepSeconds(1.0);
@@ -91,9 +91,9 @@ TurnResult cornerHit(unsigned constraints) {
   GameObject* block = s.staticBox("block", {0.8f, 0, 3});
   GameObject* mover = s.bodyBox("mover", {0, 0, 0});
   ReportLog* log = s.log(mover);
-  bodyOf(mover)->useGravity = false;
-  bodyOf(mover)->setConstraints(constraints);
-  bodyOf(mover)->setVelocity({0, 0, 3});
+  BodyOf(mover)->useGravity = false;
+  BodyOf(mover)->setConstraints(constraints);
+  BodyOf(mover)->setVelocity({0, 0, 3});
   s.run.stepSeconds(2.0);
   (void)block;
   return {mover->transform().rotation(), log->count("CollisionEnter:block")};
@@ -103,11 +103,11 @@ TEST(RotationLocks, HoldUnderACornerCollision) {
   const TurnResult free = cornerHit(C::None);
   ASSERT_GE(free.hits, 1);
   // The scenario does turn a free body, about the vertical axis.
-  EXPECT_GT(platform::angleBetween(free.rotation, platform::identityQuat()), 5.0f);
+  EXPECT_GT(platform::AngleBetween(free.rotation, platform::IdentityQuat()), 5.0f);
 
   const TurnResult locked = cornerHit(C::FreezeRotation);
   EXPECT_GE(locked.hits, 1);
-  EXPECT_EQ(locked.rotation, platform::identityQuat());
+  EXPECT_EQ(locked.rotation, platform::IdentityQuat());
 
   const TurnResult yawLocked = cornerHit(C::FreezeRotationY);
   EXPECT_GE(yawLocked.hits, 1);
@@ -119,10 +119,10 @@ TEST(Kinematic, IgnoresVelocityForcesAndGravity) {
   PhysicsScene s;
   GameObject* box = s.bodyBox("box", {0, 2, 0}, {1, 1, 1}, true);
   box->AddComponent<Driver>()->velocity = {1, 0, 0};
-  bodyOf(box)->AddForce({0, 50, 0}, ForceMode::Impulse);
+  BodyOf(box)->AddForce({0, 50, 0}, ForceMode::Impulse);
   s.run.stepSeconds(1.0);
   EXPECT_EQ(box->transform().position(), Vec3(0, 2, 0));
-  EXPECT_EQ(bodyOf(box)->velocity(), Vec3(0));
+  EXPECT_EQ(BodyOf(box)->velocity(), Vec3(0));
 }
 
 TEST(Kinematic, MovedByCodeStaysWhereItIsPut) {
@@ -137,24 +137,24 @@ TEST(Kinematic, MovedByCodeStaysWhereItIsPut) {
 TEST(Kinematic, MakingABodyDynamicKeepsItsPositionAndStartsItAtRest) {
   PhysicsScene s;
   GameObject* box = s.bodyBox("box", {0, 2, 0}, {1, 1, 1}, true);
-  bodyOf(box)->useGravity = false;
+  BodyOf(box)->useGravity = false;
   s.run.step(3);
   // Moved by hand while kinematic, then switched in the same frame.
   box->transform().localPosition = {3, 2, 0};
-  bodyOf(box)->setKinematic(false);
-  EXPECT_EQ(bodyOf(box)->velocity(), Vec3(0));
+  BodyOf(box)->setKinematic(false);
+  EXPECT_EQ(BodyOf(box)->velocity(), Vec3(0));
   s.run.stepSeconds(0.5);
   EXPECT_EQ(box->transform().position(), Vec3(3, 2, 0));
 
   // Back to kinematic: the body stops where it is.
-  bodyOf(box)->setVelocity({2, 0, 0});
+  BodyOf(box)->setVelocity({2, 0, 0});
   s.run.stepSeconds(0.5);
   const Vec3 stopped = box->transform().position();
   EXPECT_GT(stopped.x, 3.5f);
-  bodyOf(box)->setKinematic(true);
+  BodyOf(box)->setKinematic(true);
   s.run.stepSeconds(0.5);
   EXPECT_EQ(box->transform().position(), stopped);
-  bodyOf(box)->setKinematic(false);
+  BodyOf(box)->setKinematic(false);
   s.run.stepSeconds(0.5);
   EXPECT_EQ(box->transform().position(), stopped);
 }
@@ -173,15 +173,15 @@ TEST_P(ForceModes, ChangeTheVelocityAsTheirModeSays) {
   const ForceCase& c = GetParam();
   PhysicsScene s;
   GameObject* box = s.bodyBox("box", {0, 0, 0});
-  bodyOf(box)->mass = 2;
-  bodyOf(box)->useGravity = false;
+  BodyOf(box)->mass = 2;
+  BodyOf(box)->useGravity = false;
   s.world.RunFrame(0.02);
-  bodyOf(box)->AddForce({0, 0, 10}, c.mode);
+  BodyOf(box)->AddForce({0, 0, 10}, c.mode);
   s.world.RunFrame(0.02);
-  EXPECT_NEAR(bodyOf(box)->velocity().z, c.expectedSpeed, 1e-4f);
+  EXPECT_NEAR(BodyOf(box)->velocity().z, c.expectedSpeed, 1e-4f);
   // A force acts during one step only.
   s.world.RunFrame(0.02);
-  EXPECT_NEAR(bodyOf(box)->velocity().z, c.expectedSpeed, 1e-4f);
+  EXPECT_NEAR(BodyOf(box)->velocity().z, c.expectedSpeed, 1e-4f);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllModes, ForceModes,
@@ -195,18 +195,18 @@ INSTANTIATE_TEST_SUITE_P(AllModes, ForceModes,
 TEST(Impulse, AppliesAtOnceAndRespectsLocks) {
   PhysicsScene s;
   GameObject* box = s.bodyBox("box", {0, 0, 0});
-  bodyOf(box)->mass = 2;
-  bodyOf(box)->useGravity = false;
-  bodyOf(box)->AddForce({0, 20, 0}, ForceMode::Impulse);
-  EXPECT_NEAR(bodyOf(box)->velocity().y, 10.0f, 1e-5f);
+  BodyOf(box)->mass = 2;
+  BodyOf(box)->useGravity = false;
+  BodyOf(box)->AddForce({0, 20, 0}, ForceMode::Impulse);
+  EXPECT_NEAR(BodyOf(box)->velocity().y, 10.0f, 1e-5f);
   s.run.stepSeconds(0.5);
   EXPECT_NEAR(box->transform().position().y, 10.0f * s.steps() * 0.02f, 1e-3f);
 
-  bodyOf(box)->setVelocity({0, 0, 0});
-  bodyOf(box)->setConstraints(C::FreezePositionY);
+  BodyOf(box)->setVelocity({0, 0, 0});
+  BodyOf(box)->setConstraints(C::FreezePositionY);
   const float y = box->transform().position().y;
-  bodyOf(box)->AddForce({0, 20, 0}, ForceMode::Impulse);
-  EXPECT_EQ(bodyOf(box)->velocity(), Vec3(0));
+  BodyOf(box)->AddForce({0, 20, 0}, ForceMode::Impulse);
+  EXPECT_EQ(BodyOf(box)->velocity(), Vec3(0));
   s.run.stepSeconds(0.5);
   EXPECT_EQ(box->transform().position().y, y);
 }
@@ -214,9 +214,9 @@ TEST(Impulse, AppliesAtOnceAndRespectsLocks) {
 TEST(HandMoves, ADynamicBodyMovedByCodeIsTeleportedAndKeepsItsSpeed) {
   PhysicsScene s;
   GameObject* car = s.bodyBox("car", {0, 0, 0});
-  bodyOf(car)->useGravity = false;
-  bodyOf(car)->setConstraints(C::FreezePositionY | C::FreezePositionZ | C::FreezeRotation);
-  bodyOf(car)->setVelocity({1, 0, 0});
+  BodyOf(car)->useGravity = false;
+  BodyOf(car)->setConstraints(C::FreezePositionY | C::FreezePositionZ | C::FreezeRotation);
+  BodyOf(car)->setVelocity({1, 0, 0});
   s.world.RunFrame(0.5);  // 8 steps at most per frame: 0.16 m
   const float before = car->transform().position().x;
   ASSERT_NEAR(before, 0.16f, 1e-4f);
@@ -224,7 +224,7 @@ TEST(HandMoves, ADynamicBodyMovedByCodeIsTeleportedAndKeepsItsSpeed) {
   car->transform().localPosition.x -= 0.35f;
   s.world.RunFrame(0.02);
   EXPECT_NEAR(car->transform().position().x, before - 0.35f + 0.02f, 1e-4f);
-  EXPECT_NEAR(bodyOf(car)->velocity().x, 1.0f, 1e-5f);
+  EXPECT_NEAR(BodyOf(car)->velocity().x, 1.0f, 1e-5f);
 }
 
 TEST(AxisLocks, ALockedBodyStruckFromAboveAndTheSideKeepsItsLockedAxes) {
@@ -232,20 +232,20 @@ TEST(AxisLocks, ALockedBodyStruckFromAboveAndTheSideKeepsItsLockedAxes) {
   s.staticBox("floor", {0, -0.5f, 0}, {20, 1, 20});
   const Vec3 start{0, 0.6f, 0};
   GameObject* car = s.bodyBox("car", start, {1, 1, 2});
-  const platform::Quat turn = platform::quatFromEuler({0, 90, 0});
+  const platform::Quat turn = platform::QuatFromEuler({0, 90, 0});
   car->transform().localRotation = turn;
-  bodyOf(car)->setConstraints(C::FreezePositionY | C::FreezePositionZ | C::FreezeRotation);
+  BodyOf(car)->setConstraints(C::FreezePositionY | C::FreezePositionZ | C::FreezeRotation);
   car->AddComponent<Driver>()->velocity = {1.1f, 0, 0};
   // Heavy boxes dropped on its corners at an angle, one rolling in from the side.
   for (int i = 0; i < 4; ++i) {
     GameObject* rock = s.bodyBox("rock" + std::to_string(i), {0.5f + i, 2.0f + i, 0.6f});
     rock->transform().setEulerAngles({30.0f * i, 45, 10});
-    bodyOf(rock)->mass = 20;
+    BodyOf(rock)->mass = 20;
   }
   GameObject* roller = s.bodyBox("roller", {2, 0.5f, -3});
-  bodyOf(roller)->useGravity = false;
-  bodyOf(roller)->mass = 50;
-  bodyOf(roller)->setVelocity({0, 0, 4});
+  BodyOf(roller)->useGravity = false;
+  BodyOf(roller)->mass = 50;
+  BodyOf(roller)->setVelocity({0, 0, 4});
   s.run.stepSeconds(3.0);
   const Vec3 p = car->transform().position();
   EXPECT_EQ(p.y, start.y);

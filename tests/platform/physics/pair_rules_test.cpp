@@ -8,7 +8,7 @@
 namespace {
 
 using platform::physics_detail::BodyKind;
-using platform::physics_detail::classify;
+using platform::physics_detail::Classify;
 using platform::physics_detail::LayerMatrix;
 using platform::physics_detail::PairKind;
 using platform::physics_detail::PairSide;
@@ -31,8 +31,8 @@ TEST_P(PairRules, ClassifiesBothWaysRound) {
   int bodyA = 0, bodyB = 0;
   PairSide a{c.a, c.aTrigger, c.a == BodyKind::Static ? nullptr : &bodyA, 1};
   PairSide b{c.b, c.bTrigger, c.b == BodyKind::Static ? nullptr : &bodyB, 1};
-  EXPECT_EQ(classify(a, b), c.expected);
-  EXPECT_EQ(classify(b, a), c.expected);
+  EXPECT_EQ(Classify(a, b), c.expected);
+  EXPECT_EQ(Classify(b, a), c.expected);
 }
 
 constexpr auto S = BodyKind::Static;
@@ -60,8 +60,8 @@ TEST(PairRules, PartsOfOneBodyNeverMeet) {
   int body = 0;
   PairSide solid{BodyKind::Dynamic, false, &body, 1};
   PairSide trigger{BodyKind::Dynamic, true, &body, 1};
-  EXPECT_EQ(classify(solid, trigger), PairKind::None);
-  EXPECT_EQ(classify(solid, solid), PairKind::None);
+  EXPECT_EQ(Classify(solid, trigger), PairKind::None);
+  EXPECT_EQ(Classify(solid, solid), PairKind::None);
 }
 
 TEST(PairRules, IgnoredLayersGiveNeitherContactNorTrigger) {
@@ -70,12 +70,12 @@ TEST(PairRules, IgnoredLayersGiveNeitherContactNorTrigger) {
   PairSide dynamicOn8{BodyKind::Dynamic, false, &a, 1u << 8};
   PairSide triggerOn9{BodyKind::Static, true, nullptr, 1u << 9};
   PairSide kinematicOn9{BodyKind::Kinematic, false, &b, 1u << 9};
-  EXPECT_EQ(classify(dynamicOn8, kinematicOn9, layers), PairKind::Contact);
+  EXPECT_EQ(Classify(dynamicOn8, kinematicOn9, layers), PairKind::Contact);
   layers.setIgnore(8, 9, true);
-  EXPECT_EQ(classify(dynamicOn8, kinematicOn9, layers), PairKind::None);
-  EXPECT_EQ(classify(dynamicOn8, triggerOn9, layers), PairKind::None);
+  EXPECT_EQ(Classify(dynamicOn8, kinematicOn9, layers), PairKind::None);
+  EXPECT_EQ(Classify(dynamicOn8, triggerOn9, layers), PairKind::None);
   layers.setIgnore(9, 8, false);
-  EXPECT_EQ(classify(dynamicOn8, triggerOn9, layers), PairKind::Trigger);
+  EXPECT_EQ(Classify(dynamicOn8, triggerOn9, layers), PairKind::Trigger);
 }
 
 TEST(LayerMatrix, IsSymmetricAndDefaultsToEveryPairColliding) {

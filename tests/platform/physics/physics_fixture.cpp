@@ -53,7 +53,7 @@ GameObject* PhysicsScene::bodyBox(const std::string& name, Vec3 at, Vec3 size, b
 GameObject* PhysicsScene::triggerBox(const std::string& name, Vec3 at, Vec3 size, int layer) {
   auto scope = world.construction();
   GameObject* o = staticBox(name, at, size, layer);
-  colliderOf(o)->isTrigger = true;
+  ColliderOf(o)->isTrigger = true;
   return o;
 }
 
@@ -61,10 +61,10 @@ int PhysicsScene::steps() const {
   return static_cast<int>(std::lround(world.time().fixedTime / 0.02));
 }
 
-Rigidbody* bodyOf(GameObject* o) {
+Rigidbody* BodyOf(GameObject* o) {
   return o->GetComponent<Rigidbody>();
 }
-BoxCollider* colliderOf(GameObject* o) {
+BoxCollider* ColliderOf(GameObject* o) {
   return o->GetComponent<BoxCollider>();
 }
 

@@ -73,7 +73,7 @@ class PhysicsScene {
   int steps() const;
 };
 
-Rigidbody* bodyOf(GameObject* o);
-BoxCollider* colliderOf(GameObject* o);
+Rigidbody* BodyOf(GameObject* o);
+BoxCollider* ColliderOf(GameObject* o);
 
 }  // namespace physics_testing

@@ -27,7 +27,7 @@ TEST(Raycast, FindsTheVehicleUnderTheLotsTriggerZone) {
   ASSERT_TRUE(Raycast(s.world, Ray{{2, 20, 1}, {0, -1, 0}}, hit));
   EXPECT_EQ(hit.gameObject(), car);
   EXPECT_EQ(hit.gameObject()->tag, kDraggable);
-  EXPECT_EQ(hit.collider, colliderOf(car));
+  EXPECT_EQ(hit.collider, ColliderOf(car));
   EXPECT_NEAR(hit.distance, 19.0f, 1e-3f);
   EXPECT_NEAR(hit.point.y, 1.0f, 1e-3f);
   EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f);
@@ -88,7 +88,7 @@ TEST(Raycast, SeesObjectsAsTheyAreThisFrame) {
   GameObject* fresh = s.staticBox("fresh", {3, 0, 2});
   ASSERT_TRUE(Raycast(s.world, Ray{{3, 0, 0}, {0, 0, 1}}, hit));
   EXPECT_EQ(hit.gameObject(), fresh);
-  colliderOf(fresh)->setEnabled(false);
+  ColliderOf(fresh)->setEnabled(false);
   ASSERT_TRUE(Raycast(s.world, Ray{{3, 0, 0}, {0, 0, 1}}, hit));
   EXPECT_EQ(hit.gameObject(), box);
 }
@@ -134,7 +134,7 @@ TEST_P(BoxCasts, SweepAUnitBoxAlongZ) {
   PhysicsScene s;
   GameObject* wall = s.staticBox("wall", c.wallAt);
   RaycastHit hit;
-  const Quat turn = platform::quatFromEuler({0, c.turnDegrees, 0});
+  const Quat turn = platform::QuatFromEuler({0, c.turnDegrees, 0});
   const bool hits =
       BoxCast(s.world, {0, 0, 0}, {0.5f, 0.5f, 0.5f}, {0, 0, 1}, hit, turn, c.maxDistance);
   ASSERT_EQ(hits, c.hits);
@@ -163,13 +163,13 @@ TEST(BoxCast, DoesNotSeeTriggersAndHonoursTheLayerMask) {
   GameObject* car = s.staticBox("car", {0, 0, 9}, {1, 1, 1}, Layers::kCars);
   RaycastHit hit;
   ASSERT_TRUE(
-      BoxCast(s.world, {0, 0, 0}, {0.4f, 0.4f, 0.4f}, {0, 0, 1}, hit, platform::identityQuat()));
+      BoxCast(s.world, {0, 0, 0}, {0.4f, 0.4f, 0.4f}, {0, 0, 1}, hit, platform::IdentityQuat()));
   EXPECT_EQ(hit.gameObject()->name, "barrier");
   EXPECT_NEAR(hit.distance, 5.1f, 2e-3f);
   EXPECT_NEAR(hit.point.z, 5.5f, 2e-3f);
   EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
   ASSERT_TRUE(BoxCast(s.world, {0, 0, 0}, {0.4f, 0.4f, 0.4f}, {0, 0, 1}, hit,
-                      platform::identityQuat(), platform::Physics::kInfinity, 1 << Layers::kCars));
+                      platform::IdentityQuat(), platform::Physics::kInfinity, 1 << Layers::kCars));
   EXPECT_EQ(hit.gameObject(), car);
 }
 
@@ -180,7 +180,7 @@ TEST(BoxCast, APedestrianSeesAVehicleJustInFrontOfIt) {
   RaycastHit hit;
   // The car's face is 0.05 m ahead of the box's front; the sweep is 0.1 m.
   ASSERT_TRUE(BoxCast(s.world, {0, 0.5f, 0.25f}, {0.25f, 0.5f, 0.25f}, {0, 0, 1}, hit,
-                      platform::identityQuat(), 0.1f));
+                      platform::IdentityQuat(), 0.1f));
   EXPECT_EQ(hit.gameObject()->tag, kDraggable);
   EXPECT_NEAR(hit.distance, 0.05f, 2e-3f);
 }

@@ -61,10 +61,10 @@ TEST_P(TurnDynamic, AVelocitySetOnTheFrameTheBodyTurnsDynamicIsKept) {
   PhysicsScene s;
   auto* earlier = s.world.CreateObject("earlier")->AddComponent<EarlierInTheFrame>();
   GameObject* car = s.bodyBox("car", {0, 0, 0}, {1, 1, 2}, true, Layers::kCars);
-  bodyOf(car)->useGravity = false;
+  BodyOf(car)->useGravity = false;
   auto* driver = car->AddComponent<StartDriving>();
   GameObject* other = s.bodyBox("other", {5, 0, 0}, {1, 1, 1}, true);
-  bodyOf(other)->useGravity = false;
+  BodyOf(other)->useGravity = false;
   s.world.RunFrame(kOneStep);
   const TurnDynamicCase& c = GetParam();
   earlier->hook = [&s, &c] { c.alsoThisFrame(s); };
@@ -75,7 +75,7 @@ TEST_P(TurnDynamic, AVelocitySetOnTheFrameTheBodyTurnsDynamicIsKept) {
   // ... and the next step drives on it.
   s.world.RunFrame(kOneStep);
   EXPECT_NEAR(car->transform().position().z, 2.0f * 0.02f, 1e-5f);
-  EXPECT_NEAR(bodyOf(car)->velocity().z, 2.0f, 1e-5f);
+  EXPECT_NEAR(BodyOf(car)->velocity().z, 2.0f, 1e-5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TurnDynamic,
@@ -84,8 +84,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, TurnDynamic,
                                                            [](PhysicsScene& s) {
                                                              GameObject* other =
                                                                  s.world.Find("other");
-                                                             bodyOf(other)->setKinematic(false);
-                                                             bodyOf(other)->setVelocity({0, 1, 0});
+                                                             BodyOf(other)->setKinematic(false);
+                                                             BodyOf(other)->setVelocity({0, 1, 0});
                                                            }},
                                            TurnDynamicCase{"WithAColliderMadeThisFrame",
                                                            [](PhysicsScene& s) {
@@ -102,20 +102,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, TurnDynamic,
 TEST(BodySync, ASpeedSetOnOneBodyLeavesTheOthersToTheStep) {
   PhysicsScene s;
   GameObject* car = s.bodyBox("car", {0, 0, 0});
-  bodyOf(car)->useGravity = false;
+  BodyOf(car)->useGravity = false;
   GameObject* gate = s.bodyBox("gate", {3, 0, 0}, {1, 1, 1}, true);
   GameObject* wall = s.staticBox("wall", {-3, 0, 0});
   s.world.RunFrame(kOneStep);
   // Changed by hand before another body's speed is set: all of it counts at the step.
   gate->transform().localPosition = {3, 2, 0};
-  bodyOf(gate)->setKinematic(false);
-  bodyOf(gate)->useGravity = false;
+  BodyOf(gate)->setKinematic(false);
+  BodyOf(gate)->useGravity = false;
   wall->transform().localScale = {1, 5, 1};
-  bodyOf(car)->setVelocity({1, 0, 0});
+  BodyOf(car)->setVelocity({1, 0, 0});
   s.world.RunFrame(kOneStep);
   EXPECT_NEAR(car->transform().position().x, 0.02f, 1e-5f);
   EXPECT_EQ(gate->transform().position(), Vec3(3, 2, 0));
-  EXPECT_EQ(bodyOf(gate)->velocity(), Vec3(0));
+  EXPECT_EQ(BodyOf(gate)->velocity(), Vec3(0));
   RaycastHit hit;
   ASSERT_TRUE(Raycast(s.world, Ray{{-3, 10, 0}, {0, -1, 0}}, hit));
   EXPECT_EQ(hit.gameObject(), wall);
@@ -147,7 +147,7 @@ TEST_P(CastsAfterAChange, SeeItWithoutAStepBetween) {
 
   GetParam().change(*box, *holder, *elsewhere);
   ASSERT_TRUE(
-      BoxCast(s.world, {3, 0, 0}, {0.1f, 0.1f, 0.1f}, {0, 0, 1}, hit, platform::identityQuat()));
+      BoxCast(s.world, {3, 0, 0}, {0.1f, 0.1f, 0.1f}, {0, 0, 1}, hit, platform::IdentityQuat()));
   EXPECT_EQ(hit.gameObject(), box);
   EXPECT_NEAR(hit.distance, 4.4f, 2e-3f);
   ASSERT_TRUE(Raycast(s.world, along, hit));
@@ -178,11 +178,11 @@ INSTANTIATE_TEST_SUITE_P(
                                      }},
                       CastChangeCase{"Resized",
                                      [](GameObject& box, GameObject&, GameObject&) {
-                                       colliderOf(&box)->size = {7, 1, 1};
+                                       ColliderOf(&box)->size = {7, 1, 1};
                                      }},
                       CastChangeCase{"Recentred",
                                      [](GameObject& box, GameObject&, GameObject&) {
-                                       colliderOf(&box)->center = {3, 0, 0};
+                                       ColliderOf(&box)->center = {3, 0, 0};
                                      }},
                       CastChangeCase{"Reparented",
                                      [](GameObject& box, GameObject&, GameObject& elsewhere) {
@@ -207,8 +207,8 @@ TEST(CastSync, SeesABodyMovedInsideAContactReport) {
   PhysicsScene s;
   s.staticBox("wall", {0, 0, 3}, {4, 4, 1});
   GameObject* car = s.bodyBox("car", {0, 0, 0});
-  bodyOf(car)->useGravity = false;
-  bodyOf(car)->setVelocity({0, 0, 5});
+  BodyOf(car)->useGravity = false;
+  BodyOf(car)->setVelocity({0, 0, 5});
   auto* backOff = car->AddComponent<BackOff>();
   RaycastHit hit;
   const Ray fromBehind{{0, 0, -10}, {0, 0, 1}};
@@ -262,7 +262,7 @@ TEST(CastSync, SeesATriggerOfAMovingBodyMadeSolidAfterTheStep) {
   RaycastHit hit;
   const Ray down{{0, 20, 3}, {0, -1, 0}};
   EXPECT_FALSE(Raycast(s.world, down, hit));
-  colliderOf(sensor)->isTrigger = false;
+  ColliderOf(sensor)->isTrigger = false;
   ASSERT_TRUE(Raycast(s.world, down, hit));
   EXPECT_EQ(hit.gameObject(), sensor);
   EXPECT_NEAR(hit.distance, 20 - (sensor->transform().position().y + 0.5f), 1e-3f);

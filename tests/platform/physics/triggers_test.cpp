@@ -97,7 +97,7 @@ TEST_P(TriggerKinds, NeedARigidBodyOnOneSide) {
   platform::Physics::SetGravity(s.world, {0, 0, 0});
   GameObject* zone = c.zoneOnBody ? s.bodyBox("zone", {0, 0, 0}, {2, 2, 2}, true)
                                   : s.staticBox("zone", {0, 0, 0}, {2, 2, 2});
-  colliderOf(zone)->isTrigger = true;
+  ColliderOf(zone)->isTrigger = true;
   GameObject* other = c.otherBody ? s.bodyBox("other", {0.5f, 0, 0}, {1, 1, 1}, c.otherKinematic)
                                   : s.staticBox("other", {0.5f, 0, 0});
   ReportLog* log = s.log(other);
@@ -123,7 +123,7 @@ TEST(Triggers, ColliderSwitchedOffWhileOverlappingGivesAnExitOnTheNextStep) {
   s.run.step(3);
   ASSERT_EQ(sensorLog->count("TriggerEnter:car"), 1);
 
-  colliderOf(car)->setEnabled(false);
+  ColliderOf(car)->setEnabled(false);
   // Not at once: with the next step's reports.
   EXPECT_EQ(sensorLog->count("TriggerExit:car"), 0);
   s.world.RunFrame(0.02);
@@ -133,7 +133,7 @@ TEST(Triggers, ColliderSwitchedOffWhileOverlappingGivesAnExitOnTheNextStep) {
   EXPECT_EQ(sensorLog->phases().back(), "TriggerExit:car");
 
   // Switched on again: a new enter.
-  colliderOf(car)->setEnabled(true);
+  ColliderOf(car)->setEnabled(true);
   s.run.step(2);
   EXPECT_EQ(sensorLog->count("TriggerEnter:car"), 2);
 }
@@ -185,7 +185,7 @@ TEST(Triggers, AColliderMadeATriggerAtRunTimeStopsBlockingAndReportsAsATrigger) 
   ReportLog* boxLog = s.log(box);
   s.run.stepSeconds(0.5);
   ASSERT_EQ(boxLog->phases(), (Strings{"CollisionEnter:floor", "CollisionStay:floor"}));
-  colliderOf(floor)->isTrigger = true;
+  ColliderOf(floor)->isTrigger = true;
   s.run.stepSeconds(0.1);
   EXPECT_EQ(boxLog->phases(),
             (Strings{"CollisionEnter:floor", "CollisionStay:floor", "CollisionExit:floor",

@@ -47,7 +47,7 @@ TEST(PngWriter, WritesTheFileOrSaysWhyNot) {
   testing_support::TempDir dir;
   const std::string path = dir.file("shot.png");
   EXPECT_TRUE(platform::WritePng(path, gradient(8, 8), 8, 8));
-  EXPECT_TRUE(platform::fileExists(path));
+  EXPECT_TRUE(platform::FileExists(path));
   std::string why;
   EXPECT_FALSE(platform::WritePng(dir.file("no/such/dir/shot.png"), gradient(8, 8), 8, 8, &why));
   EXPECT_FALSE(why.empty());

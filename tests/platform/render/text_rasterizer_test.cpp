@@ -11,8 +11,8 @@ namespace {
 
 struct TextTest : ::testing::Test {
   void SetUp() override {
-    if (!platform::fileExists(platform::kUiFontPath) &&
-        !platform::fileExists(platform::kUiFallbackFontPath))
+    if (!platform::FileExists(platform::kUiFontPath) &&
+        !platform::FileExists(platform::kUiFallbackFontPath))
       GTEST_SKIP() << "fonts-dejavu-core is not installed";
   }
   platform::TextRasterizer text;

@@ -22,7 +22,7 @@ namespace {
 
 TEST(WindowDisplay, DrawsTheDemoSceneAndClicksItsButtonByScript) {
   testing_support::TempDir dir;
-  ASSERT_TRUE(platform::writeFileAtomically(
+  ASSERT_TRUE(platform::WriteFileAtomically(
       dir.file("click.txt"), "# the button, from the bottom-left\n0.3 tap 270 120\n"));
   platform::WorldOptions wo;
   wo.dataDir = dir.path();

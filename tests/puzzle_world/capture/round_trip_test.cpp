@@ -16,7 +16,7 @@ namespace {
 using capture_testing::AuthoringRun;
 using puzzle_testing::PuzzleScene;
 
-// The example's lot (environment 0), a plain level.
+// The example's Lot (environment 0), a plain level.
 LevelData plainDesignerAsset() {
   LevelData d;
   d.gridSize = "6x8";
