@@ -10,6 +10,7 @@
 #include "platform/log.h"
 #include "platform/world.h"
 #include "progress/save_data_json.h"
+#include "progress/save_file_session.h"
 
 namespace {
 
@@ -34,24 +35,16 @@ std::string hexOf(const unsigned char* bytes, unsigned int length) {
   return hex;
 }
 
-// Keeps a rejected save file beside the save before it is overwritten. The
-// bytes are rewritten when they could be read, otherwise the file is moved.
-void keepRejectedFile(const std::string& path, const std::string& aside,
-                      const std::optional<std::string>& bytes) {
+// Keeps a rejected save file beside the save, under a name of its own,
+// before it is overwritten.
+void keepRejectedFile(const std::string& path, const std::string& bytes) {
   std::string error;
-  bool kept = false;
-  if (bytes) {
-    kept = platform::WriteFileAtomically(aside, *bytes, &error);
-  } else {
-    std::error_code ec;
-    std::filesystem::rename(path, aside, ec);
-    kept = !ec;
-    if (ec) error = ec.message();
-  }
-  if (kept)
-    platform::Debug::LogWarning("The rejected save file was kept as " + aside);
+  if (auto kept = platform::KeepCopyAside(path, GSF_SaveLoad::kRejectedTag, bytes,
+                                          GSF_SaveLoad::kRejectedKept, &error))
+    platform::Debug::LogWarning("The rejected save file was kept as " + *kept);
   else
-    platform::Debug::LogError("Could not keep the rejected save file as " + aside + ": " + error);
+    platform::Debug::LogError("Could not keep the rejected save file beside " + path + ": " +
+                              error);
 }
 
 // Starts the live record afresh (in place, so references to it stay valid)
@@ -75,9 +68,10 @@ std::string GSF_SaveLoad::GetSavePath(const platform::World& world) {
   return (std::filesystem::path(dir) / kSaveFileName).string();
 }
 
-std::string GSF_SaveLoad::GetRejectedPath(const platform::World& world) {
-  std::string path = GetSavePath(world);
-  return path.empty() ? path : path + kRejectedSuffix;
+std::vector<std::string> GSF_SaveLoad::GetRejectedPaths(const platform::World& world) {
+  const std::string path = GetSavePath(world);
+  if (path.empty()) return {};
+  return platform::CopiesAside(path, kRejectedTag);
 }
 
 SaveData GSF_SaveLoad::SaveObjectCreator(const platform::World& world) {
@@ -113,7 +107,7 @@ void GSF_SaveLoad::SaveProgress(platform::World& world) {
   if (!record) return;
   record->hashOfSaveData = HashGenerator(SaveObjectJSON(world));
   const std::string path = GetSavePath(world);
-  if (path.empty()) return;
+  if (path.empty() || SaveFileSessionOf(world).leftAlone) return;
   std::string error;
   if (!platform::WriteFileAtomically(path, SaveDataToJsonText(*record), &error))
     platform::Debug::LogError("Could not write the save file: " + error +
@@ -123,33 +117,47 @@ void GSF_SaveLoad::SaveProgress(platform::World& world) {
 void GSF_SaveLoad::LoadProgress(platform::World& world) {
   SaveData* record = liveRecord(world, "LoadProgress");
   if (!record) return;
+  SaveFileSession& session = SaveFileSessionOf(world);
+  session.leftAlone = false;
   const std::string path = GetSavePath(world);
-  std::error_code ec;
-  if (path.empty() || !std::filesystem::exists(path, ec)) {
+  const platform::FileRead file =
+      path.empty() ? platform::FileRead{std::nullopt, platform::FileProblem::Missing, ""}
+                   : platform::ReadRegularFile(path);
+  if (file.problem == platform::FileProblem::Missing) {
     SaveProgress(world);
     return;
   }
-  std::optional<std::string> text = platform::ReadFile(path);
-  SaveDataReadResult read;
-  if (text) read = ReadSaveDataText(*text, *record);
+  if (!file.bytes) {
+    platform::Debug::LogError("The save file " + path + " cannot be read (" + file.why +
+                              "); it is left as it is, and progress is not saved in this run");
+    session.leftAlone = true;
+    return;
+  }
+  const SaveDataReadResult read = ReadSaveDataText(*file.bytes, *record);
   if (!read.parsed) {
-    platform::Debug::LogError("The save file " + path +
-                              " cannot be read as a progress record; progress starts afresh");
-    keepRejectedFile(path, GetRejectedPath(world), text);
+    platform::Debug::LogError("The save file " + path + " cannot be read as a progress record (" +
+                              read.error + "); progress starts afresh");
+    keepRejectedFile(path, *file.bytes);
     resetAndSave(world, *record);
     return;
   }
   reportRejectedMembers(read.rejectedMembers);
   // An absent stored hash never matches.
-  if (record->hashOfSaveData == HashGenerator(SaveObjectJSON(world))) return;
-  platform::Debug::LogWarning(kModificationWarning);
-  keepRejectedFile(path, GetRejectedPath(world), text);
-  resetAndSave(world, *record);
+  if (record->hashOfSaveData != HashGenerator(SaveObjectJSON(world))) {
+    platform::Debug::LogWarning(kModificationWarning);
+    keepRejectedFile(path, *file.bytes);
+    resetAndSave(world, *record);
+    return;
+  }
 }
 
-void GSF_SaveLoad::DeleteProgress(const platform::World& world) {
+void GSF_SaveLoad::DeleteProgress(platform::World& world) {
   const std::string path = GetSavePath(world);
   if (path.empty()) return;
+  if (SaveFileSessionOf(world).leftAlone) {
+    platform::Debug::LogError("The save file " + path + " is left as it is; it is not deleted");
+    return;
+  }
   std::error_code ec;
   std::filesystem::remove(path, ec);
   if (ec) platform::Debug::LogError("Could not delete the save file " + path + ": " + ec.message());

@@ -3,22 +3,26 @@
 // pretty-printed JSON file in the app's data directory, guarded by a SHA-256
 // hash stored inside the record, so an edit made outside the app is noticed.
 #include <string>
+#include <vector>
 
 #include "progress/save_data.h"
 
 class GSF_SaveLoad {
  public:
   static constexpr const char* kSaveFileName = "SavedGame.json";
-  // A save file that was rejected on load is kept under the save's name with
-  // this suffix, so the player's data is never silently destroyed.
-  static constexpr const char* kRejectedSuffix = ".rejected";
+  // A save file that was rejected on load is kept beside the save as
+  // "SavedGame.json.rejected-<UTC time>", so the player's data is never
+  // silently destroyed; the last kRejectedKept of them stay.
+  static constexpr const char* kRejectedTag = ".rejected";
+  static constexpr int kRejectedKept = 10;
   static constexpr const char* kModificationWarning =
       "Save file modification detected, Resetting your progress !";
 
   // Full path of the save file; empty when the world has no data directory
   // (the record then lives in memory only).
   static std::string GetSavePath(const platform::World& world);
-  static std::string GetRejectedPath(const platform::World& world);
+  // The rejected files kept beside the save, oldest first.
+  static std::vector<std::string> GetRejectedPaths(const platform::World& world);
 
   // The hash-input copy of the live record: `usevibration` true, no hash.
   static SaveData SaveObjectCreator(const platform::World& world);
@@ -29,10 +33,15 @@ class GSF_SaveLoad {
 
   // Stores a fresh hash in the live record and writes the record, replacing
   // the whole file atomically; a failed write is logged and the old file kept.
+  // Nothing is written while the file is left alone (see LoadProgress).
   static void SaveProgress(platform::World& world);
   // Fills the live record from the file (writing the first file when there
   // is none). A file that does not parse, or whose hash does not match, is
-  // kept aside and the record starts again from its construction values.
+  // kept aside and the record starts again from its construction values. A
+  // file that cannot be read at all (no permission, not a regular file) is
+  // no damaged save: it is left as it is, the record starts from its
+  // construction values, and nothing is saved over it in this run. A record
+  // that loads is taken back within its ranges (save_data_ranges.h).
   static void LoadProgress(platform::World& world);
-  static void DeleteProgress(const platform::World& world);
+  static void DeleteProgress(platform::World& world);
 };

@@ -167,8 +167,12 @@ std::string SaveDataToJsonText(const SaveData& record) {
 
 SaveDataReadResult ReadSaveDataText(const std::string& text, SaveData& record) {
   SaveDataReadResult result;
-  std::optional<Json> parsed = platform::ParseOrderedJson(text);
-  if (!parsed || !parsed->is_object()) return result;
+  std::optional<Json> parsed = platform::ParseOrderedJson(text, &result.error);
+  if (!parsed) return result;
+  if (!parsed->is_object()) {
+    result.error = "not a JSON object";
+    return result;
+  }
   const Json& object = *parsed;
   result.parsed = true;
   Reader reader;

@@ -15,6 +15,8 @@ std::string SaveDataToJsonText(const SaveData& record);
 struct SaveDataReadResult {
   // False when the text is not a JSON object at all (cut short, garbage).
   bool parsed = false;
+  // Why it did not parse, in one line.
+  std::string error;
   // Members whose value has the wrong type (or an int out of range); they
   // keep the value they had, e.g. "Coins" or "vehiclesPack[2].Price".
   std::vector<std::string> rejectedMembers;

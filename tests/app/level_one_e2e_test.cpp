@@ -151,9 +151,7 @@ TEST(LevelOneInTheWindow, SwipedClearItSavesTheWinAndShowsTheCompletionPanel) {
     testing_support::LogCapture log;
     platform::World world(platform::WorldOptions{dir.path()});
     LoadProgressRecord(world);
-    EXPECT_FALSE(platform::ReadFile(
-        dir.file(std::string(GSF_SaveLoad::kSaveFileName) + GSF_SaveLoad::kRejectedSuffix)))
-        << "the save file was rejected";
+    EXPECT_TRUE(GSF_SaveLoad::GetRejectedPaths(world).empty()) << "the save file was rejected";
     const SaveData& save = *SaveData::Instance(world);
     EXPECT_EQ(save.ParkingLevel, 2);
     EXPECT_EQ(save.Coins, puzzle_texts::kCoinsPerVehicle * plan.vehicles);

@@ -6,6 +6,7 @@
 #include "platform/headless_runner.h"
 #include "platform/prefs.h"
 #include "platform/world.h"
+#include "support/file_size_limit.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
@@ -20,20 +21,24 @@ TEST(Files, AtomicWriteReplacesTheWholeFileAndLeavesNoTemporary) {
   ASSERT_TRUE(WriteFileAtomically(path, "first, and longer"));
   ASSERT_TRUE(WriteFileAtomically(path, "second"));
   EXPECT_EQ(ReadFile(path).value(), "second");
-  EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+  // The one file in the directory is the target: no temporary stays behind.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                          std::filesystem::directory_iterator()),
+            1);
 }
 
 TEST(Files, AFailedWriteKeepsTheOldFile) {
   TempDir dir;
   std::string path = dir.file("data.json");
   ASSERT_TRUE(WriteFileAtomically(path, "precious"));
-  // The temporary's place is taken by a directory: the write cannot happen,
-  // even for root.
-  std::filesystem::create_directory(path + ".tmp");
   std::string error;
-  EXPECT_FALSE(WriteFileAtomically(path, "new", &error));
+  {
+    testing_support::FileSizeLimit fullDisk(2);
+    EXPECT_FALSE(WriteFileAtomically(path, "new", &error));
+  }
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(ReadFile(path).value(), "precious");
+  EXPECT_EQ(RemoveAtomicWriteLeftovers(dir.path()), 0) << "the temporary was not removed";
   EXPECT_FALSE(ReadFile(dir.file("missing")).has_value());
 }
 

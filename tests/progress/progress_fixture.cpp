@@ -13,8 +13,13 @@ std::string ProgressTest::savePath() const {
   return dir.file(GSF_SaveLoad::kSaveFileName);
 }
 
-std::string ProgressTest::rejectedPath() const {
-  return savePath() + GSF_SaveLoad::kRejectedSuffix;
+std::vector<std::string> ProgressTest::rejectedFiles() const {
+  return GSF_SaveLoad::GetRejectedPaths(world);
+}
+
+std::string ProgressTest::lastRejectedText() const {
+  const std::vector<std::string> files = rejectedFiles();
+  return files.empty() ? "" : platform::ReadFile(files.back()).value_or("");
 }
 
 std::string ProgressTest::fileText() const {

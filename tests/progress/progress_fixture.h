@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "platform/world.h"
 #include "progress/save_data.h"
@@ -20,7 +21,10 @@ class ProgressTest : public ::testing::Test {
   platform::World world{platform::WorldOptions{dir.path()}};
 
   std::string savePath() const;
-  std::string rejectedPath() const;
+  // The rejected files kept beside the save, oldest first.
+  std::vector<std::string> rejectedFiles() const;
+  // The bytes of the newest rejected file ("" when none).
+  std::string lastRejectedText() const;
   // The save file's bytes ("" when missing).
   std::string fileText() const;
   nlohmann::ordered_json fileJson() const;

@@ -10,6 +10,7 @@
 #include "progress/save_data.h"
 #include "progress/save_data_json.h"
 #include "progress_fixture.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -23,7 +24,18 @@ struct DamagedFile {
   const char* name;
   // Makes the damaged text from a good save file's text.
   std::string (*damage)(const std::string& good);
+  // What the log line says is wrong.
+  const char* why = "";
 };
+
+// A good file whose first int member holds a value nested `depth` arrays
+// deep (about 95 KB at 48,000), the shape that once overflowed the stack.
+std::string nestedInside(const std::string& good, int depth) {
+  const std::string member = "\"playerAvatarIndex\": ";
+  const size_t at = good.find(member) + member.size();
+  return good.substr(0, at) + std::string(depth, '[') + std::string(depth, ']') +
+         good.substr(good.find(',', at));
+}
 void PrintTo(const DamagedFile& d, std::ostream* os) {
   *os << d.name;
 }
@@ -38,9 +50,10 @@ TEST_P(UnparsableFile, IsKeptAsideAndProgressStartsAfresh) {
   SaveData& loaded = loadRecord();
 
   EXPECT_TRUE(log.contains(LogLevel::Error, "cannot be read as a progress record"));
+  EXPECT_TRUE(log.contains(LogLevel::Error, GetParam().why)) << GetParam().why;
   EXPECT_EQ(FieldsOf(loaded), FieldsOf(SaveData()));
-  ASSERT_TRUE(std::filesystem::exists(rejectedPath()));
-  EXPECT_EQ(platform::ReadFile(rejectedPath()).value(), damaged);
+  ASSERT_EQ(rejectedFiles().size(), 1u);
+  EXPECT_EQ(lastRejectedText(), damaged);
   // A good file holding the fresh record replaces the damaged one.
   EXPECT_EQ(fileText(), SaveDataToJsonText(loaded));
   const int errors = log.count(LogLevel::Error);
@@ -60,7 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{"NotAnObject", [](const std::string&) { return std::string("[1, 2, 3]"); }},
         DamagedFile{"Null", [](const std::string&) { return std::string("null"); }},
         DamagedFile{"Binary",
-                    [](const std::string&) { return std::string("\x01\x02\xff garbage", 12); }}),
+                    [](const std::string&) { return std::string("\x01\x02\xff garbage", 12); }},
+        DamagedFile{"NestedDeep", [](const std::string& good) { return nestedInside(good, 48000); },
+                    "nested deeper than 64 levels"}),
     [](const ::testing::TestParamInfo<DamagedFile>& info) { return info.param.name; });
 
 TEST_F(ProgressTest, AModifiedFileIsKeptAsideAndTheRecordReset) {
@@ -73,7 +88,7 @@ TEST_F(ProgressTest, AModifiedFileIsKeptAsideAndTheRecordReset) {
   SaveData& loaded = loadRecord();
 
   EXPECT_TRUE(log.contains(LogLevel::Warning, GSF_SaveLoad::kModificationWarning));
-  EXPECT_EQ(platform::ReadFile(rejectedPath()).value(), edited);
+  EXPECT_EQ(lastRejectedText(), edited);
   EXPECT_EQ(FieldsOf(loaded), FieldsOf(SaveData()));
   EXPECT_EQ(fileJson()["Coins"], 0);
   EXPECT_EQ(fileJson()["hashOfSaveData"],
@@ -83,27 +98,24 @@ TEST_F(ProgressTest, AModifiedFileIsKeptAsideAndTheRecordReset) {
 TEST_F(ProgressTest, AFailedWriteIsLoggedKeepsTheOldFileAndTheRecordStaysUsable) {
   saveRecord(SampleRecord());
   const std::string before = fileText();
-  // The temporary's place is taken by a directory, so the write fails even
-  // for root, for whom permissions do not bite.
-  std::filesystem::create_directory(savePath() + ".tmp");
-
-  SaveData::Instance(world)->Coins += 50;
-  GSF_SaveLoad::SaveProgress(world);
-
+  {
+    testing_support::FileSizeLimit fullDisk(16);
+    SaveData::Instance(world)->Coins += 50;
+    GSF_SaveLoad::SaveProgress(world);
+  }
   EXPECT_TRUE(log.contains(LogLevel::Error, "Could not write the save file"));
   EXPECT_EQ(fileText(), before);
   EXPECT_EQ(SaveData::Instance(world)->Coins, SampleRecord().Coins + 50);
   EXPECT_EQ(SaveData::Instance(world)->hashOfSaveData,
             GSF_SaveLoad::HashGenerator(GSF_SaveLoad::SaveObjectJSON(world)));
 
-  // Once the disk is writable again the next save goes through.
-  std::filesystem::remove(savePath() + ".tmp");
+  // Once the disk takes writes again the next save goes through.
   GSF_SaveLoad::SaveProgress(world);
   EXPECT_EQ(fileJson()["Coins"], SampleRecord().Coins + 50);
 }
 
 TEST_F(ProgressTest, AFirstRunThatCannotWriteStillHasAFreshRecord) {
-  std::filesystem::create_directory(savePath() + ".tmp");
+  testing_support::FileSizeLimit fullDisk(16);
   SaveData& loaded = loadRecord();
   EXPECT_TRUE(log.contains(LogLevel::Error, "Could not write the save file"));
   EXPECT_EQ(FieldsOf(loaded), FieldsOf(SaveData()));
@@ -112,10 +124,26 @@ TEST_F(ProgressTest, AFirstRunThatCannotWriteStillHasAFreshRecord) {
 
 TEST_F(ProgressTest, ARejectedFileThatCannotBeKeptIsReportedNotSilentlyLost) {
   writeFileText("{ cut");
-  std::filesystem::create_directory(rejectedPath() + ".tmp");
+  testing_support::FileSizeLimit fullDisk(2);
   SaveData& loaded = loadRecord();
   EXPECT_TRUE(log.contains(LogLevel::Error, "Could not keep the rejected save file"));
   EXPECT_EQ(FieldsOf(loaded), FieldsOf(SaveData()));
+  // Nothing could be written, so the damaged file is still there.
+  EXPECT_EQ(fileText(), "{ cut");
+}
+
+// Once a single ".rejected" file was overwritten by the next rejection.
+TEST_F(ProgressTest, EveryRejectedFileIsKeptUnderItsOwnNameTheLastTenStay) {
+  std::vector<std::string> damaged;
+  for (int i = 1; i <= 12; ++i) {
+    damaged.push_back("{ cut short, the " + std::to_string(i) + ". time");
+    writeFileText(damaged.back());
+    loadRecord();
+  }
+  const std::vector<std::string> kept = rejectedFiles();
+  ASSERT_EQ(kept.size(), static_cast<size_t>(GSF_SaveLoad::kRejectedKept));
+  for (size_t i = 0; i < kept.size(); ++i)
+    EXPECT_EQ(platform::ReadFile(kept[i]).value_or(""), damaged[i + 2]) << kept[i];
 }
 
 // A value of the wrong type keeps the member's previous value and is logged;

@@ -170,14 +170,14 @@ TEST_P(EditedFile, IsDetectedOnlyWhenTheHashedRecordChanged) {
     EXPECT_TRUE(log.contains(LogLevel::Warning, GSF_SaveLoad::kModificationWarning));
     // Progress starts again, and the edited file is kept, byte for byte.
     EXPECT_EQ(FieldsOf(loaded), FieldsOf(SaveData()));
-    EXPECT_EQ(platform::ReadFile(rejectedPath()).value_or(""), edited);
+    EXPECT_EQ(lastRejectedText(), edited);
     // The rewritten file loads cleanly.
     const int warnings = log.count(LogLevel::Warning);
     EXPECT_EQ(FieldsOf(loadRecord()), FieldsOf(SaveData()));
     EXPECT_EQ(log.count(LogLevel::Warning), warnings);
   } else {
     EXPECT_FALSE(log.contains(GSF_SaveLoad::kModificationWarning));
-    EXPECT_FALSE(std::filesystem::exists(rejectedPath()));
+    EXPECT_TRUE(rejectedFiles().empty());
     SaveData expected = SampleRecord();
     expected.usevibration = stored["usevibration"];
     EXPECT_EQ(FieldsOf(loaded), FieldsOf(expected));

@@ -7,10 +7,13 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 
 #include "capture_fixture.h"
+#include "platform/files.h"
 #include "puzzle_world/level_data_json.h"
+#include "support/file_size_limit.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
@@ -79,7 +82,9 @@ TEST(CaptureCommand, WritesTheCapturedLayoutAndKeepsTheHandSetFields) {
   EXPECT_EQ(after.characterWPArr[0].waypointsCount, 2);
   // Written in the asset format, with no temporary file left behind.
   EXPECT_EQ(ReadText(w.level), LevelDataToJsonText(after));
-  EXPECT_FALSE(std::filesystem::exists(w.level + ".tmp"));
+  EXPECT_EQ(
+      platform::RemoveAtomicWriteLeftovers(std::filesystem::path(w.level).parent_path().string()),
+      0);
 }
 
 TEST(CaptureCommand, AnAssetAlreadyStoredIsLeftUntouchedAndTheCommandSaysSo) {
@@ -114,6 +119,9 @@ struct BadInput {
   // Which file the line names: the scene (true) or the level asset.
   bool namesScene;
   const char* says;
+  // When set, the run may write no more than this many bytes to a file, as
+  // on a full disk.
+  size_t diskBytes = 0;
   friend void PrintTo(const BadInput& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -131,7 +139,10 @@ TEST_P(CaptureCommandBadInput, GivesOneLineAndLeavesTheAssetAsItWas) {
   GetParam().spoil(w);
   const bool levelExists = std::filesystem::exists(w.level);
   const std::string before = levelExists ? ReadText(w.level) : "";
+  std::optional<testing_support::FileSizeLimit> fullDisk;
+  if (GetParam().diskBytes) fullDisk.emplace(GetParam().diskBytes);
   ToolRun r = run({w.scene, w.level});
+  fullDisk.reset();
   EXPECT_EQ(r.code, capture::kExitFailed);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(lines(r.err), 1) << r.err;
@@ -177,8 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                  true, "vehiclesContainer has 4 children, fewer than totalVehicles (6)"},
         BadInput{"WriteFails",
                  // Where the new asset is written first, before it replaces the old one.
-                 [](Workspace& w) { std::filesystem::create_directory(w.level + ".tmp"); }, false,
-                 "not written: cannot create"}),
+                 [](Workspace&) {}, false, "not written: cannot write", 16}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- executable
