@@ -10,6 +10,7 @@
 #include "platform/log.h"
 #include "platform/world.h"
 #include "progress/save_data_json.h"
+#include "progress/save_data_ranges.h"
 #include "progress/save_file_session.h"
 
 namespace {
@@ -149,6 +150,8 @@ void GSF_SaveLoad::LoadProgress(platform::World& world) {
     resetAndSave(world, *record);
     return;
   }
+  for (const std::string& change : KeepWithinRanges(*record))
+    platform::Debug::LogWarning("Save file member " + change);
 }
 
 void GSF_SaveLoad::DeleteProgress(platform::World& world) {

@@ -1,6 +1,7 @@
 #include "puzzle/delayed_counter.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "platform/game_object.h"
@@ -28,12 +29,14 @@ void DelayedCounter::StartCounting(int start, int end) {
 }
 
 platform::Sequence DelayedCounter::counting(int start, int end) {
-  const int step = std::max(1, (end - start) / kSteps);
+  // Counted in 64 bits: near the int's end the last step would wrap and
+  // the count never finish.
+  const int64_t step = std::max<int64_t>(1, (int64_t{end} - start) / kSteps);
   if (audioSfx) {
     audioSfx->loop = true;
     audioSfx->Play();
   }
-  for (int value = start; value <= end; value += step) {
+  for (int64_t value = start; value <= end; value += step) {
     if (textUi) textUi->text = std::to_string(value);
     if (animator) animator->Play(kBlinkState);
     co_await platform::WaitForSecondsRealtime{countingDelay};

@@ -93,11 +93,11 @@ platform::Sequence GameplayHandler::AwakeFunction() {
   UpdateCoins();
   totalLevels = puzzle_texts::kTotalLevels;
   if (_saveData) {
-    if (_saveData->ParkingLevel <= totalLevels) {
+    if (_saveData->ParkingLevel >= 1 && _saveData->ParkingLevel <= totalLevels) {
       levelNum = _saveData->ParkingLevel;
     } else {
-      // Past the last level the player starts again at level 1; the record
-      // is written by the next save.
+      // Past the last level (or at none) the player starts again at level
+      // 1; the record is written by the next save.
       levelNum = _saveData->ParkingLevel = 1;
     }
   }

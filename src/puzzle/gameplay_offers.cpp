@@ -6,6 +6,7 @@
 #include "platform/world.h"
 #include "progress/gsf_save_load.h"
 #include "progress/save_data.h"
+#include "progress/save_data_ranges.h"
 #include "puzzle/delayed_counter.h"
 #include "puzzle/gameplay_handler.h"
 #include "puzzle/level_functionality.h"
@@ -142,7 +143,7 @@ void GameplayHandler::RewardMethodForSkipLevel() {
 void GameplayHandler::RewardMethodForDoubleCoins() {
   if (!_saveData) return;
   const int before = _saveData->Coins;
-  _saveData->Coins += puzzle_texts::kCoinsPerVehicle * wonVehicles_;
+  _saveData->Coins = SaturatingAdd(_saveData->Coins, puzzle_texts::kCoinsPerVehicle * wonVehicles_);
   SetText(totalCoins, std::to_string(_saveData->Coins));
   if (totalCoins)
     if (auto* counter = totalCoins->gameObject().GetComponent<DelayedCounter>())

@@ -8,6 +8,7 @@
 #include "progress/game_manager.h"
 #include "progress/gsf_save_load.h"
 #include "progress/save_data.h"
+#include "progress/save_data_ranges.h"
 #include "puzzle/delayed_counter.h"
 #include "puzzle/gameplay_handler.h"
 #include "puzzle/level_functionality.h"
@@ -138,10 +139,10 @@ platform::Sequence GameplayHandler::LevelCompleteCoroutine() {
 
 void GameplayHandler::awardCoins(int reward, int vehicles) {
   if (!_saveData) return;
-  _saveData->Score += puzzle_texts::kScorePerVehicle * vehicles;
+  _saveData->Score = SaturatingAdd(_saveData->Score, puzzle_texts::kScorePerVehicle * vehicles);
   countUp(scoreText, 0, reward);
   const int before = _saveData->Coins;
-  _saveData->Coins += reward;
+  _saveData->Coins = SaturatingAdd(_saveData->Coins, reward);
   GSF_SaveLoad::SaveProgress(world());
   countUp(totalCoins, before, _saveData->Coins);
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "ads/puzzle_session_link.h"
 #include "platform/physics/physics.h"
 #include "progress/game_manager.h"
@@ -71,14 +73,19 @@ TEST(GameplayStart, TheLastLevelHasNoSkipButton) {
   EXPECT_EQ(text(s.controller()->levelText), "BOSS LEVEL #  6");
 }
 
-TEST(GameplayStart, PastTheLastLevelStartsAgainAtOne) {
-  PuzzleScene s;
-  s.loadLevel(1, oneCar());
-  SaveData::Instance(s.world)->ParkingLevel = 67;
-  ASSERT_TRUE(s.runUntilBuilt());
-  EXPECT_EQ(s.controller()->levelNum, 1);
-  EXPECT_EQ(SaveData::Instance(s.world)->ParkingLevel, 1);
-  EXPECT_EQ(s.builder()->levelNum, 0);
+// Past the last level, and at a level of 0 or less (which once left the
+// loading screen up for good), the puzzle starts again at level 1.
+TEST(GameplayStart, OutsideTheLevelsStartsAgainAtOne) {
+  for (int stored : {67, INT_MAX, 0, -1, INT_MIN}) {
+    SCOPED_TRACE(stored);
+    PuzzleScene s;
+    s.loadLevel(1, oneCar());
+    SaveData::Instance(s.world)->ParkingLevel = stored;
+    ASSERT_TRUE(s.runUntilBuilt());
+    EXPECT_EQ(s.controller()->levelNum, 1);
+    EXPECT_EQ(SaveData::Instance(s.world)->ParkingLevel, 1);
+    EXPECT_EQ(s.builder()->levelNum, 0);
+  }
 }
 
 TEST(GameplayStart, WritesThePowerUpStocksAndLoadsTheVolume) {

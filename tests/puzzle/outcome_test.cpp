@@ -2,6 +2,8 @@
 // level number, events, and the buttons that lead on.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "frontend/scene_names.h"
 #include "platform/audio.h"
 #include "platform/files.h"
@@ -87,6 +89,24 @@ TEST(LevelOutcome, WinningARegularLevelPaysSavesAndOffersTheNextLevel) {
   ASSERT_TRUE(s.runUntilBuilt());
   EXPECT_EQ(s.gh().levelNum, 11);
   EXPECT_EQ(s.gh().levelText->text, "BOSS LEVEL #  1");
+}
+
+// Coins and score near the int's end once wrapped to large negative numbers
+// and were saved so, with a valid hash.
+TEST(LevelOutcome, CoinsAndScoreHoldAtTheirLargestValue) {
+  RulesScene s;
+  s.start(10, cars(3));
+  save(s).Coins = INT_MAX - 10;
+  save(s).Score = INT_MAX - 100;
+  ASSERT_TRUE(clearLot(s));
+  s.run.stepSeconds(2.1);
+  ASSERT_TRUE(s.gh().completePanel->activeSelf());
+  EXPECT_EQ(save(s).Coins, INT_MAX);
+  EXPECT_EQ(save(s).Score, INT_MAX);
+  EXPECT_NE(saveFile(s).find("\"Coins\": 2147483647"), std::string::npos);
+  // The labels finish counting on the amounts.
+  s.run.stepSeconds(3);
+  EXPECT_EQ(s.gh().totalCoins->text, "2147483647");
 }
 
 struct Replay {
