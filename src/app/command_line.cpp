@@ -6,11 +6,14 @@
 
 namespace {
 
+// A number of `text` within min..max. Written as a test that the value lies
+// inside rather than outside, so that "nan" (which from_chars reads and no
+// comparison holds for) is refused too.
 template <class T>
 std::optional<T> parseNumber(const std::string& text, T min, T max) {
   T value{};
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max)
+  if (ec != std::errc() || end != text.data() + text.size() || !(value >= min && value <= max))
     return std::nullopt;
   return value;
 }

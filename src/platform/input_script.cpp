@@ -15,16 +15,31 @@ constexpr double kTapHold = 0.05;
 constexpr double kDefaultSwipeSeconds = 0.25;
 constexpr int kSwipeSteps = 8;
 
-bool number(const std::string& word, double& out) {
+// The latest time a script may name, seconds (a day, as the screenshot's
+// --after); coordinates and durations are held to ranges of the same kind,
+// so that no "nan" or 1e300 reaches the replay (a NaN time once held back
+// every later event, and a huge coordinate has no float value).
+constexpr double kMaxSeconds = 24 * 3600;
+// Farthest a pointer position may lie from the screen's origin, pixels.
+constexpr double kMaxPixels = 1e6;
+// Highest finger number of a touch.
+constexpr double kMaxFinger = 99;
+
+// A finite number within min..max (the test is written so that NaN fails it).
+bool number(const std::string& word, double& out, double min, double max) {
   const char* end = word.data() + word.size();
   auto [p, ec] = std::from_chars(word.data(), end, out);
-  return ec == std::errc() && p == end;
+  return ec == std::errc() && p == end && out >= min && out <= max;
 }
 
 struct LineReader {
   std::vector<std::string> words;
   size_t at = 0;
-  bool next(double& out) { return at < words.size() && number(words[at++], out); }
+  bool next(double& out, double min, double max) {
+    return at < words.size() && number(words[at++], out, min, max);
+  }
+  bool seconds(double& out) { return next(out, 0, kMaxSeconds); }
+  bool pixels(double& out) { return next(out, -kMaxPixels, kMaxPixels); }
 };
 
 ScriptEvent pointer(double t, Kind kind, double x, double y, int button = 0) {
@@ -48,7 +63,7 @@ bool command(LineReader& r, double t, const std::string& verb, std::vector<Scrip
     e.quit = true;
     out.push_back(e);
   } else if (verb == "press" || verb == "move" || verb == "release" || verb == "tap") {
-    if (!r.next(x) || !r.next(y)) return fail(verb + " needs <x> <y>");
+    if (!r.pixels(x) || !r.pixels(y)) return fail(verb + " needs <x> <y> (pixels)");
     if (verb == "tap") {
       out.push_back(pointer(t, Kind::Press, x, y));
       out.push_back(pointer(t + kTapHold, Kind::Release, x, y));
@@ -57,11 +72,11 @@ bool command(LineReader& r, double t, const std::string& verb, std::vector<Scrip
       out.push_back(pointer(t, k, x, y));
     }
   } else if (verb == "swipe") {
-    if (!r.next(x) || !r.next(y) || !r.next(x1) || !r.next(y1))
-      return fail("swipe needs <x0> <y0> <x1> <y1> [<seconds>]");
+    if (!r.pixels(x) || !r.pixels(y) || !r.pixels(x1) || !r.pixels(y1))
+      return fail("swipe needs <x0> <y0> <x1> <y1> [<seconds>] (pixels)");
     double seconds = kDefaultSwipeSeconds;
-    if (r.at < r.words.size() && (!r.next(seconds) || seconds <= 0))
-      return fail("swipe needs a positive duration in seconds");
+    if (r.at < r.words.size() && (!r.seconds(seconds) || seconds <= 0))
+      return fail("swipe needs a positive duration in seconds (at most a day)");
     out.push_back(pointer(t, Kind::Press, x, y));
     for (int i = 1; i <= kSwipeSteps; ++i) {
       double f = static_cast<double>(i) / kSwipeSteps;
@@ -69,9 +84,9 @@ bool command(LineReader& r, double t, const std::string& verb, std::vector<Scrip
     }
     out.push_back(pointer(t + seconds, Kind::Release, x1, y1));
   } else if (verb == "touch-begin" || verb == "touch-move" || verb == "touch-end") {
-    if (!r.next(finger) || !r.next(x) || !r.next(y) || finger < 0 ||
+    if (!r.next(finger, 0, kMaxFinger) || !r.pixels(x) || !r.pixels(y) ||
         finger != static_cast<int>(finger))
-      return fail(verb + " needs <finger> <x> <y> with a whole finger number");
+      return fail(verb + " needs <finger> <x> <y> with a whole finger number 0 to 99");
     Kind k = verb == "touch-begin"  ? Kind::TouchBegin
              : verb == "touch-move" ? Kind::TouchMove
                                     : Kind::TouchEnd;
@@ -99,8 +114,8 @@ InputScriptResult ParseInputScript(const std::string& text) {
     if (r.words.empty()) continue;
     double t = 0;
     std::string error;
-    if (!r.next(t) || t < 0) {
-      error = "a line starts with its time in seconds (0 or more)";
+    if (!r.seconds(t)) {
+      error = "a line starts with its time in seconds (0 to 86400)";
     } else if (r.at >= r.words.size()) {
       error = "a command follows the time";
     } else {

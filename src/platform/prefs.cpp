@@ -1,5 +1,6 @@
 #include "platform/prefs.h"
 
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/files.h"
@@ -9,6 +10,35 @@
 namespace platform {
 
 using nlohmann::ordered_json;
+
+namespace {
+
+constexpr double kFloatMax = std::numeric_limits<float>::max();
+
+}  // namespace
+
+// Stored as {"key": {"int": 1}}; an int beyond 32 bits or a float beyond
+// the float range (a double such as 1e300 has no float value) is no entry.
+bool PlayerPrefs::readEntry(const std::string& key, const ordered_json& entry) {
+  if (!entry.is_object() || entry.size() != 1) return false;
+  auto it = entry.begin();
+  if (it.key() == "int") {
+    const auto i =
+        WholeNumberWithin(*it, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    if (i) values_[key] = static_cast<int>(*i);
+    return i.has_value();
+  }
+  if (it.key() == "float") {
+    const auto f = NumberWithin(*it, -kFloatMax, kFloatMax);
+    if (f) values_[key] = static_cast<float>(*f);
+    return f.has_value();
+  }
+  if (it.key() == "string" && it->is_string()) {
+    values_[key] = it->get<std::string>();
+    return true;
+  }
+  return false;
+}
 
 void PlayerPrefs::open(std::string path) {
   path_ = std::move(path);
@@ -25,13 +55,10 @@ void PlayerPrefs::open(std::string path) {
                       "); starting with defaults");
     return;
   }
-  for (auto& [key, entry] : doc->items()) {
-    if (!entry.is_object() || entry.size() != 1) continue;
-    auto it = entry.begin();
-    if (it.key() == "int" && it->is_number_integer()) values_[key] = it->get<int>();
-    if (it.key() == "float" && it->is_number()) values_[key] = it->get<float>();
-    if (it.key() == "string" && it->is_string()) values_[key] = it->get<std::string>();
-  }
+  for (auto& [key, entry] : doc->items())
+    if (!readEntry(key, entry))
+      Debug::LogWarning("preferences file " + path_ + ": entry \"" + key +
+                        "\" is not an int, a float or a text in range; left out");
 }
 
 int PlayerPrefs::GetInt(std::string_view key, int fallback) const {
@@ -101,7 +128,10 @@ bool PlayerPrefs::Save() {
     if (auto* s = std::get_if<std::string>(&value)) doc[key] = {{"string", *s}};
   }
   std::string error;
-  if (!WriteFileAtomically(path_, doc.dump(2) + "\n", &error)) {
+  // A text set at run time that is not valid UTF-8 is written with
+  // replacement characters rather than throwing out of the frame.
+  const std::string text = doc.dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n";
+  if (!WriteFileAtomically(path_, text, &error)) {
     Debug::LogError("preferences not saved: " + error);
     writeFailed_ = true;
     return false;

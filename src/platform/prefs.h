@@ -3,6 +3,7 @@
 // kept in "prefs.json" in the data directory. Changes are written at the end
 // of the frame they happen in (and by `Save`), atomically.
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -37,6 +38,8 @@ class PlayerPrefs {
  private:
   using Value = std::variant<int, float, std::string>;
   void set(std::string_view key, Value v);
+  // One entry of the file; false when it is not usable.
+  bool readEntry(const std::string& key, const nlohmann::ordered_json& entry);
   std::map<std::string, Value, std::less<>> values_;
   std::string path_;
   bool dirty_ = false;

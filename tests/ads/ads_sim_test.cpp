@@ -360,8 +360,13 @@ TEST_F(AdsSimTest, AFetchAnswersEveryListenerWithTheServersValues) {
 }
 
 TEST(RemoteAppConfig, TypedReadsFallBackOnMissingOrMistypedKeys) {
-  RemoteAppConfig config(
-      nlohmann::json{{"flag", true}, {"count", 4}, {"zero", 0}, {"text", "x"}, {"big", 1e12}});
+  RemoteAppConfig config(nlohmann::json{{"flag", true},
+                                        {"count", 4},
+                                        {"zero", 0},
+                                        {"text", "x"},
+                                        {"big", 1e12},
+                                        {"huge", 18446744073709551615u},
+                                        {"low", -2147483649LL}});
   EXPECT_TRUE(config.GetBool("flag", false));
   EXPECT_TRUE(config.GetBool("count", false));
   EXPECT_FALSE(config.GetBool("zero", true));
@@ -371,6 +376,8 @@ TEST(RemoteAppConfig, TypedReadsFallBackOnMissingOrMistypedKeys) {
   EXPECT_EQ(config.GetInt("flag", -1), 1);
   EXPECT_EQ(config.GetInt("text", -1), -1);
   EXPECT_EQ(config.GetInt("big", -1), -1);
+  EXPECT_EQ(config.GetInt("huge", -1), -1);
+  EXPECT_EQ(config.GetInt("low", -1), -1);
   EXPECT_EQ(config.GetInt("missing", -1), -1);
 }
 
@@ -399,13 +406,35 @@ TEST(AdSimConfig, FieldsLeftOutKeepTheirBaseValues) {
 }
 
 TEST(AdSimConfig, InvalidTextIsRefusedWithAReason) {
-  for (const char* text :
-       {"not json", "[]", R"({"defaults": {"fillRate": 2}})",
-        R"({"defaults": {"loadLatency": -1}})", R"({"units": {"u": 3}})", R"({"seed": "x"})"}) {
+  struct Case {
+    const char* text;
+    const char* says;
+  };
+  for (const Case& c : {
+           Case{"not json", "parse error"},
+           Case{"[]", "must be an object"},
+           Case{R"({"defaults": {"fillRate": 2}})", "fillRate must lie between 0 and 1"},
+           Case{R"({"defaults": {"fillRate": 1e300}})", "fillRate must lie between 0 and 1"},
+           Case{R"({"defaults": {"loadLatency": -1}})", "loadLatency must be 0 to 3600 seconds"},
+           Case{R"({"units": {"u": 3}})", "must be an object"},
+           Case{R"({"seed": "x"})", "seed must be a whole number"},
+           // Numbers that are not what they claim: a float seed once became
+           // an undefined conversion, a latency of 1e300 infinity.
+           Case{R"({"seed": 1e300})", "seed must be a whole number"},
+           Case{R"({"seed": -1})", "seed must be a whole number"},
+           Case{R"({"seed": 2.5})", "seed must be a whole number"},
+           Case{R"({"initLatency": 1e300})", "initLatency must be 0 to 3600 seconds"},
+           Case{R"({"units": {"u": {"onScreenTime": 1e300}}})", "onScreenTime must be 0 to 3600"},
+           Case{R"({"remoteConfig": {"fetchLatency": 1e999}})", "number overflow"},
+       }) {
     std::string error;
-    EXPECT_FALSE(ParseAdNetworksConfig(text, {}, &error)) << text;
-    EXPECT_FALSE(error.empty()) << text;
+    EXPECT_FALSE(ParseAdNetworksConfig(c.text, {}, &error)) << c.text;
+    EXPECT_NE(error.find(c.says), std::string::npos) << c.text << ": " << error;
   }
+  std::string error;
+  auto biggest = ParseAdNetworksConfig(R"({"seed": 18446744073709551615})", {}, &error);
+  ASSERT_TRUE(biggest) << error;
+  EXPECT_EQ(biggest->seed, 18446744073709551615u);
 }
 
 TEST(AdSimConfigFile, TheDataDirectoryFileIsReadAndABadOneLeavesTheDefaults) {

@@ -22,14 +22,27 @@ TEST(CommandLine, ReadsEveryOption) {
 
 TEST(CommandLine, BadInputGivesOneLineAndExitCodeTwo) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--frobnicate"},   {"--frames"},       {"--frames", "ten"},
-      {"--frames", "-1"}, {"--frames", "5x"}, {"--seed", "abc"},
-      {"--level", "0"},   {"--level", "67"},  {"--challenge", "11"},
-      {"--data-dir"},     {"--scene", ""},    {"--level", "3", "--challenge", "2"},
+      {"--frobnicate"},
+      {"--frames"},
+      {"--frames", "ten"},
+      {"--frames", "-1"},
+      {"--frames", "5x"},
+      {"--seed", "abc"},
+      {"--level", "0"},
+      {"--level", "67"},
+      {"--challenge", "11"},
+      {"--data-dir"},
+      {"--scene", ""},
+      {"--level", "3", "--challenge", "2"},
       {"--autoplay"},
+      // "nan" passed every range check and was taken as 0.
+      {"--screenshot", "a.png", "--after", "nan"},
+      {"--screenshot", "a.png", "--after", "-nan"},
+      {"--screenshot", "a.png", "--after", "inf"},
+      {"--screenshot", "a.png", "--after", "1e400"},
   };
   for (const auto& args : cases) {
-    SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
+    SCOPED_TRACE(args.back());
     auto r = ParseCommandLine(args);
     EXPECT_FALSE(r.options);
     EXPECT_EQ(r.exitCode, 2);

@@ -85,4 +85,38 @@ TEST(Prefs, AnUnreadableFileGivesDefaultsWithAWarning) {
   EXPECT_TRUE(log.contains(LogLevel::Warning, "prefs.json"));
 }
 
+// A float of 1e300 has no float value (converting it is undefined), an int
+// past 32 bits none of an int: such entries are left out with a warning,
+// the rest is read.
+TEST(Prefs, EntriesOutOfTheirTypesRangeAreLeftOut) {
+  TempDir dir;
+  ASSERT_TRUE(WriteFileAtomically(dir.file("prefs.json"), R"({
+    "MASTER_VOLUME": {"float": 1e300},
+    "QualityLevel": {"int": 5000000000},
+    "AdJump": {"int": -2147483649},
+    "Gameplay": {"int": 1.5},
+    "Native": {"int": 0},
+    "Low": {"float": -3.5e38}
+  })"));
+  testing_support::LogCapture log;
+  World world({dir.path()});
+  for (const char* key : {"MASTER_VOLUME", "QualityLevel", "AdJump", "Gameplay", "Low"}) {
+    EXPECT_FALSE(world.prefs().HasKey(key)) << key;
+    EXPECT_TRUE(log.contains(LogLevel::Warning, std::string("\"") + key + "\"")) << key;
+  }
+  EXPECT_TRUE(world.prefs().HasKey("Native"));
+}
+
+// A text set while playing that is not valid UTF-8 is still written.
+TEST(Prefs, ATextThatIsNotUtf8IsWrittenNotThrown) {
+  TempDir dir;
+  {
+    World world({dir.path()});
+    world.prefs().SetString("name", std::string("caf\xe9", 4));
+    EXPECT_TRUE(world.prefs().Save());
+  }
+  World again({dir.path()});
+  EXPECT_TRUE(again.prefs().HasKey("name"));
+}
+
 }  // namespace

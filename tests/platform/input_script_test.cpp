@@ -62,17 +62,32 @@ TEST(InputScript, MistakesAreReportedWithTheirLine) {
     const char* text;
     const char* error;
   } cases[] = {
-      {"press 1 2\n", "line 1: a line starts with its time in seconds (0 or more)"},
-      {"0 press 1 2\n-1 press 1 2\n", "line 2: a line starts with its time in seconds (0 or more)"},
+      {"press 1 2\n", "line 1: a line starts with its time in seconds (0 to 86400)"},
+      {"0 press 1 2\n-1 press 1 2\n",
+       "line 2: a line starts with its time in seconds (0 to 86400)"},
       {"1\n", "line 1: a command follows the time"},
       {"1 jump 3 4\n", "line 1: unknown command \"jump\""},
-      {"1 press 3\n", "line 1: press needs <x> <y>"},
-      {"1 press 3 four\n", "line 1: press needs <x> <y>"},
+      {"1 press 3\n", "line 1: press needs <x> <y> (pixels)"},
+      {"1 press 3 four\n", "line 1: press needs <x> <y> (pixels)"},
       {"1 press 3 4 5\n", "line 1: unexpected \"5\""},
-      {"1 swipe 1 2 3\n", "line 1: swipe needs <x0> <y0> <x1> <y1> [<seconds>]"},
-      {"1 swipe 1 2 3 4 0\n", "line 1: swipe needs a positive duration in seconds"},
+      {"1 swipe 1 2 3\n", "line 1: swipe needs <x0> <y0> <x1> <y1> [<seconds>] (pixels)"},
+      {"1 swipe 1 2 3 4 0\n", "line 1: swipe needs a positive duration in seconds (at most a day)"},
       {"1 touch-begin 0.5 3 4\n",
-       "line 1: touch-begin needs <finger> <x> <y> with a whole finger number"},
+       "line 1: touch-begin needs <finger> <x> <y> with a whole finger number 0 to 99"},
+      // Numbers that are not numbers: a NaN time once held back every later
+      // event, so the game never quit.
+      {"nan press 1 2\n", "line 1: a line starts with its time in seconds (0 to 86400)"},
+      {"-nan quit\n", "line 1: a line starts with its time in seconds (0 to 86400)"},
+      {"inf quit\n", "line 1: a line starts with its time in seconds (0 to 86400)"},
+      {"1e300 quit\n", "line 1: a line starts with its time in seconds (0 to 86400)"},
+      {"1 press nan 2\n", "line 1: press needs <x> <y> (pixels)"},
+      {"1 move 1 1e300\n", "line 1: move needs <x> <y> (pixels)"},
+      {"1 swipe 1 2 3 4 nan\n",
+       "line 1: swipe needs a positive duration in seconds (at most a day)"},
+      {"1 swipe 1 2 3 4 infinity\n",
+       "line 1: swipe needs a positive duration in seconds (at most a day)"},
+      {"1 touch-end 1e300 3 4\n",
+       "line 1: touch-end needs <finger> <x> <y> with a whole finger number 0 to 99"},
   };
   for (const Case& c : cases) {
     auto r = ParseInputScript(c.text);

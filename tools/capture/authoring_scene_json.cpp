@@ -5,14 +5,19 @@
 #include <nlohmann/json.hpp>
 
 #include "capture/authoring_scene.h"
+#include "platform/json_text.h"
 #include "scenes/puzzle/barrier_templates.h"
 #include "scenes/puzzle/pedestrian_templates.h"
 #include "scenes/puzzle/vehicle_templates.h"
-#include "platform/json_text.h"
 
 namespace capture {
 
 namespace {
+
+// Largest coordinate of a position (metres), angle (degrees) or scale: far
+// beyond any lot (about 30 m across) and any turn, and well inside what the
+// physics and a float take.
+constexpr double kMaxCoordinate = 10000;
 
 using Json = nlohmann::json;
 using platform::ObjectTemplate;
@@ -66,10 +71,10 @@ class Reader {
       return fail(path, "expected [x, y, z], three numbers");
     for (size_t i = 0; i < 3; ++i) {
       if (!value[i].is_number()) return fail(path, "expected [x, y, z], three numbers");
-      const double d = value[i].get<double>();
-      if (!(std::abs(d) <= std::numeric_limits<float>::max()))
-        return fail(path, "number out of range");
-      out[static_cast<int>(i)] = static_cast<float>(d);
+      const std::optional<double> d =
+          platform::NumberWithin(value[i], -kMaxCoordinate, kMaxCoordinate);
+      if (!d) return fail(path, "number out of range (-10000 to 10000)");
+      out[static_cast<int>(i)] = static_cast<float>(*d);
     }
     return true;
   }

@@ -9,19 +9,23 @@ namespace {
 
 using nlohmann::json;
 
+// The longest wait the simulation takes: an hour of real time, seconds.
+// Anything longer is a typing error (1e300 once read as infinity).
+constexpr double kMaxSeconds = 3600;
+
 float readSeconds(const json& object, const char* key, float fallback) {
   if (!object.contains(key)) return fallback;
-  const float value = object.at(key).get<float>();
-  if (!(value >= 0)) throw std::invalid_argument(std::string(key) + " must be 0 or more seconds");
-  return value;
+  const auto value = NumberWithin(object.at(key), 0, kMaxSeconds);
+  if (!value) throw std::invalid_argument(std::string(key) + " must be 0 to 3600 seconds");
+  return static_cast<float>(*value);
 }
 
 AdUnitBehaviour readBehaviour(const json& object, AdUnitBehaviour base) {
   if (!object.is_object()) throw std::invalid_argument("a unit's behaviour must be an object");
   if (object.contains("fillRate")) {
-    base.fillRate = object.at("fillRate").get<float>();
-    if (!(base.fillRate >= 0 && base.fillRate <= 1))
-      throw std::invalid_argument("fillRate must lie between 0 and 1");
+    const auto rate = NumberWithin(object.at("fillRate"), 0, 1);
+    if (!rate) throw std::invalid_argument("fillRate must lie between 0 and 1");
+    base.fillRate = static_cast<float>(*rate);
   }
   base.loadLatency = readSeconds(object, "loadLatency", base.loadLatency);
   base.onScreenTime = readSeconds(object, "onScreenTime", base.onScreenTime);
@@ -43,7 +47,14 @@ RemoteConfigBehaviour readRemote(const json& object, RemoteConfigBehaviour base)
 
 void readInto(const json& root, AdNetworksConfig& config) {
   if (!root.is_object()) throw std::invalid_argument("the configuration must be an object");
-  if (root.contains("seed")) config.seed = root.at("seed").get<uint64_t>();
+  if (root.contains("seed")) {
+    // Read as it stands: a float (1e300) or a negative number has no
+    // unsigned value, and converting one is undefined.
+    const json& seed = root.at("seed");
+    if (!seed.is_number_unsigned())
+      throw std::invalid_argument("seed must be a whole number from 0 to 18446744073709551615");
+    config.seed = seed.get<uint64_t>();
+  }
   config.initLatency = readSeconds(root, "initLatency", config.initLatency);
   if (root.contains("secondaryInitSucceeds"))
     config.secondaryInitSucceeds = root.at("secondaryInitSucceeds").get<bool>();

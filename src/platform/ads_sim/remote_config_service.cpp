@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "platform/ads_sim/ad_simulation.h"
+#include "platform/json_text.h"
 #include "platform/log.h"
 #include "platform/world.h"
 
@@ -35,14 +36,10 @@ int RemoteAppConfig::GetInt(std::string_view key, int fallback) const {
   const nlohmann::json* value = find(key);
   if (!value) return fallback;
   if (value->is_boolean()) return value->get<bool>() ? 1 : 0;
-  if (value->is_number_integer()) {
-    const auto wide = value->get<long long>();
-    // A value out of the int range is no integer this game can use.
-    if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max())
-      return fallback;
-    return static_cast<int>(wide);
-  }
-  return fallback;
+  // A value out of the int range is no integer this game can use.
+  const auto whole =
+      WholeNumberWithin(*value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+  return whole ? static_cast<int>(*whole) : fallback;
 }
 
 // ---------------------------------------------------------------- the service
