@@ -37,13 +37,15 @@ const LevelData* LevelAssetList::get(int index, std::string& error) {
     error = FileName(index) + ": no such level asset";
     return nullptr;
   }
-  auto text = platform::ReadFile(path);
-  if (!text) {
-    error = path + ": missing or unreadable";
+  // Only a regular file is read: a pipe in its place would block the game.
+  const platform::FileRead file = platform::ReadRegularFile(path);
+  if (!file.bytes) {
+    error = path + ": " +
+            (file.problem == platform::FileProblem::Missing ? "missing or unreadable" : file.why);
     return nullptr;
   }
   LevelData level;
-  if (!ReadLevelDataText(*text, path, level, error)) return nullptr;
+  if (!ReadLevelDataText(*file.bytes, path, level, error)) return nullptr;
   return &(loaded_[index] = std::move(level));
 }
 

@@ -437,6 +437,26 @@ TEST(AdSimConfig, InvalidTextIsRefusedWithAReason) {
   EXPECT_EQ(biggest->seed, 18446744073709551615u);
 }
 
+// A value nested 200,000 deep (in the simulation's own fields or in the
+// remote configuration it hands out) once crashed the game; the game's own
+// unit configuration is read the same way.
+TEST(AdSimConfig, AValueNestedTensOfThousandsDeepIsRefusedWithOneMessage) {
+  const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+  for (const std::string& text : {R"({"seed": 3, "testUnits": )" + deep + "}",
+                                  R"({"remoteConfig": {"values": {"AdJump": )" + deep + "}}}"}) {
+    testing_support::LogCapture log;
+    testing_support::TempDir dir;
+    ASSERT_TRUE(WriteFileAtomically(dir.file("ads.json"), text));
+    World world(WorldOptions{dir.path()});
+    EXPECT_FALSE(ConfigureAdNetworks(world, dir.file("ads.json")));
+    EXPECT_EQ(log.count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.contains(LogLevel::Error, "nested deeper than 64 levels"));
+  }
+  std::string error;
+  EXPECT_FALSE(ParseAdUnitConfig(R"({"primary": {"test": )" + deep + "}}", &error));
+  EXPECT_NE(error.find("nested deeper than 64 levels"), std::string::npos) << error;
+}
+
 TEST(AdSimConfigFile, TheDataDirectoryFileIsReadAndABadOneLeavesTheDefaults) {
   testing_support::LogCapture log;
   testing_support::TempDir dir;

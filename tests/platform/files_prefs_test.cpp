@@ -85,6 +85,20 @@ TEST(Prefs, AnUnreadableFileGivesDefaultsWithAWarning) {
   EXPECT_TRUE(log.contains(LogLevel::Warning, "prefs.json"));
 }
 
+// A value nested 48,000 deep once crashed the game at start, every start.
+TEST(Prefs, AValueNestedTensOfThousandsDeepIsRefusedWithOneWarning) {
+  TempDir dir;
+  const std::string deep = std::string(48000, '[') + std::string(48000, ']');
+  ASSERT_TRUE(WriteFileAtomically(
+      dir.file("prefs.json"),
+      R"({"BannerShow": {"int": 0}, "MASTER_VOLUME": {"float": )" + deep + "}}"));
+  testing_support::LogCapture log;
+  World world({dir.path()});
+  EXPECT_FALSE(world.prefs().HasKey("BannerShow"));
+  EXPECT_EQ(log.lines().size(), 1u);
+  EXPECT_TRUE(log.contains(LogLevel::Warning, "nested deeper than 64 levels"));
+}
+
 // A float of 1e300 has no float value (converting it is undefined), an int
 // past 32 bits none of an int: such entries are left out with a warning,
 // the rest is read.

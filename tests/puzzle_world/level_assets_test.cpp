@@ -1,5 +1,6 @@
 // The level asset list and the hand-written levels shipped with the game.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -42,6 +43,32 @@ TEST(LevelAssetList, ReadsOnFirstUseAndKeepsWhatItRead) {
   EXPECT_NE(error.find("index 70"), std::string::npos);
   list.set(70, d);
   EXPECT_TRUE(list.get(70, error));
+}
+
+// A pipe in place of a level file once blocked the game for good, a value
+// nested 48,000 deep crashed it: each is refused with a line saying why.
+TEST(LevelAssetList, AFileThatIsNoLevelIsRefusedWithItsReason) {
+  testing_support::TempDir dir;
+  LevelAssetList list(dir.path());
+  ASSERT_EQ(::mkfifo(list.PathOf(1).c_str(), 0644), 0);
+  std::filesystem::create_directory(list.PathOf(2));
+  std::string good = LevelDataToJsonText(puzzle_testing::PlainLevel());
+  const std::string member = "\"totalMoves\": ";
+  const size_t at = good.find(member) + member.size();
+  const std::string deep = std::string(48000, '[') + std::string(48000, ']');
+  ASSERT_TRUE(platform::WriteFileAtomically(
+      list.PathOf(3), good.substr(0, at) + deep + good.substr(good.find(',', at))));
+  struct Case {
+    int index;
+    const char* says;
+  };
+  for (const Case& c : {Case{1, ": is a named pipe"}, Case{2, ": is a directory"},
+                        Case{3, ": not valid JSON: nested deeper than 64 levels"}}) {
+    std::string error;
+    EXPECT_FALSE(list.get(c.index, error)) << c.index;
+    EXPECT_EQ(error.rfind(list.PathOf(c.index), 0), 0u) << error;
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+  }
 }
 
 // Every shipped level builds in the real scene without an error, with its

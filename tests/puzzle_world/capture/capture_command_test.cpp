@@ -173,6 +173,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"SceneTemplateOutOfRange",
                  [](Workspace& w) { replaceIn(w.scene, "{\"prefab\": 1, ", "{\"prefab\": 9, "); },
                  true, "field \"vehicles[2].prefab\": 9 is not a vehicle template (0 to 3"},
+        BadInput{"SceneNestedDeep",
+                 [](Workspace& w) {
+                   replaceIn(w.scene, "\"angles\": [0, 90, 0]",
+                             "\"angles\": " + std::string(48000, '[') + std::string(48000, ']'));
+                 },
+                 true, "not valid JSON: nested deeper than 64 levels"},
         BadInput{"ScenePositionBeyondAnyLot",
                  [](Workspace& w) { replaceIn(w.scene, "[6.25, 1, 5]", "[6.25, 1e300, 5]"); }, true,
                  "field \"vehicles[2].position\": number out of range"},
