@@ -9,6 +9,7 @@
 #include "puzzle/gameplay_handler.h"
 #include "puzzle/level_functionality.h"
 #include "puzzle/tutorial.h"
+#include "puzzle_world/level_contents.h"
 #include "puzzle_world/level_generation.h"
 #include "puzzle_world/movement_script.h"
 #include "puzzle_world/puzzle_tags.h"
@@ -71,7 +72,8 @@ bool checkAsset(LevelGeneration& builder, LevelBuild& build) {
          checkIndices(builder, build, a.hurdlePrefabIndexArr, builder.hurdlesPrefabsArr,
                       "hurdlePrefabIndexArr") &&
          checkIndices(builder, build, a.characterPrefabIndexArr, builder.characterPrefabsArr,
-                      "characterPrefabIndexArr");
+                      "characterPrefabIndexArr") &&
+         CheckLevelContents(a, file, build.error);
 }
 
 // The direction flag of a placement angle; flags are only ever set.

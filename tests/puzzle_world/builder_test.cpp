@@ -77,10 +77,11 @@ TEST(LevelBuilder, OnlyTheFirstLevelGetsTheTutorial) {
 }
 
 TEST(LevelBuilder, SetsOneDirectionFlagFromEachPlacementAngle) {
-  TestLevel t;
-  t.vehicle(lot_grid::kCar, 0, 0, "+z").vehicle(lot_grid::kCar, 1, 0, "+z");
-  t.vehicle(lot_grid::kCar, 2, 0, "+z").vehicle(lot_grid::kCar, 3, 0, "+z");
-  t.vehicle(lot_grid::kCar, 4, 0, "+z");
+  // On the largest lot, far enough apart that no turned car overlaps another.
+  TestLevel t(2);
+  t.vehicle(lot_grid::kCar, 0, 0, "+z").vehicle(lot_grid::kCar, 2, 2, "+z");
+  t.vehicle(lot_grid::kCar, 4, 4, "+z").vehicle(lot_grid::kCar, 6, 6, "+z");
+  t.vehicle(lot_grid::kCar, 2, 8, "+z");
   t.data.vehicleROTArr = {{0, 0, 0}, {0, -270, 0}, {0, 180, 0}, {0, 45, 0}, {0, -90, 0}};
   PuzzleScene s;
   s.loadLevel(3, t.data);
@@ -277,6 +278,25 @@ const Malformed kMalformed[] = {
        d.characterROTArr = {{0, 0, 0}};
      },
      "field \"characterWPArr\": no route for pedestrian 0"},
+    // Contents without limits: once built as they stood.
+    {"overlapping vehicles", [](LevelData& d) { d.vehiclePOSArr[1] = d.vehiclePOSArr[0] + 1.0f; },
+     "level_002.json: field \"vehiclePOSArr[1]\": vehicle 1 overlaps vehicle 0"},
+    {"vehicle on a barrier",
+     [](LevelData& d) {
+       d.hurdlePrefabIndexArr = {0};
+       d.hurdlePOSArr = {d.vehiclePOSArr[1] + platform::Vec3{0, -1, 1.5f}};
+       d.hurdleROTArr = {{0, 0, 0}};
+       d.hurdleSCLArr = {{1, 1, 1}};
+     },
+     "field \"vehiclePOSArr[1]\": vehicle 1 stands on barrier 0 (hurdlePOSArr[0])"},
+    {"more vehicles than the lot holds",
+     [](LevelData& d) {
+       d.vehiclePrefabIndexArr.assign(5000, lot_grid::kCar);
+       d.vehiclePOSArr.assign(5000, {0, 1, 0});
+       d.vehicleROTArr.assign(5000, {0, 0, 0});
+     },
+     "field \"vehiclePrefabIndexArr\": 5000 vehicles, more than the 24 the lot of environment 0 "
+     "holds"},
 };
 
 class UnusableAsset : public testing::TestWithParam<Malformed> {};
