@@ -2,17 +2,22 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "app/autoplay/solution_player.h"
+#include "app/data_directory_hold.h"
 #include "content/game_content.h"
 #include "frontend/scene_names.h"
 #include "platform/ads_sim/ad_networks.h"
+#include "platform/data_directory.h"
+#include "platform/files.h"
 #include "platform/headless_runner.h"
 #include "platform/log.h"
 #include "platform/window/run_windowed.h"
 #include "platform/world.h"
 #include "progress/save_data.h"
+#include "scenes/notice_scene.h"
 #include "scenes/puzzle/puzzle_start.h"
 #include "scenes/register_scenes.h"
 
@@ -35,13 +40,16 @@ SolutionPlayer* StartAutoplay(platform::World& world, const CommandLine& options
   return player;
 }
 
-// "level 3: won, moves 5, seconds 9.4", and why it got stuck when it did.
+// One line: "level 3: won, moves 5, seconds 9.4", with why it got stuck
+// after a colon, or "level 20: not built: <why>".
 void PrintAutoplayOutcome(const CommandLine& options, const SolutionPlayer& player) {
   const bool level = options.level.has_value();
-  std::printf("%s %d: %s, moves %d, seconds %.1f\n", level ? "level" : "challenge",
-              level ? *options.level : *options.challenge, OutcomeName(player.outcome()),
-              player.movesMade(), player.seconds());
-  if (!player.problem().empty()) std::fprintf(stderr, "zazurir: %s\n", player.problem().c_str());
+  std::printf("%s %d: %s", level ? "level" : "challenge",
+              level ? *options.level : *options.challenge, OutcomeName(player.outcome()));
+  if (player.outcome() != SolutionPlayer::Outcome::NotBuilt)
+    std::printf(", moves %d, seconds %.1f", player.movesMade(), player.seconds());
+  if (!player.problem().empty()) std::printf(": %s", player.problem().c_str());
+  std::printf("\n");
   std::fflush(stdout);
 }
 
@@ -71,20 +79,57 @@ std::optional<int> RunInWindow(platform::World& world, const CommandLine& option
   return std::nullopt;
 }
 
+// A start that cannot go on: the reason in one line, and in the window
+// (when one opens) on a screen of its own until the player quits. The world
+// shown has no data directory, so nothing is written anywhere.
+int Refuse(const CommandLine& options, const StartRefusal& refusal) {
+  std::fprintf(stderr, "zazurir: %s\n", refusal.message.c_str());
+  if (options.headless) return refusal.exitCode;
+  platform::World world(platform::WorldOptions{});
+  content::RegisterGameContent(world);
+  platform::WindowOptions wo;
+  wo.window.title = "Zazurir";
+  wo.screenshotFile = options.screenshot;
+  wo.screenshotAfter = options.after.value_or(wo.screenshotAfter);
+  wo.inputScriptFile = options.inputScript;
+  wo.frames = options.frames;
+  wo.beforeFirstFrame = [&](platform::World& w) {
+    BuildNoticeScene(w, refusal.message, refusal.exitCode);
+  };
+  platform::RunWindowed(world, wo);
+  return refusal.exitCode;
+}
+
 }  // namespace
 
 int RunApp(const CommandLine& options) {
+  // A configuration named on the command line is a value like any other: a
+  // bad one ends the start before anything is touched.
+  std::optional<platform::AdNetworksConfig> adsConfig;
+  if (!options.adsConfig.empty()) {
+    std::string error;
+    adsConfig = platform::ReadAdNetworksConfigFile(options.adsConfig, error);
+    if (!adsConfig) {
+      std::fprintf(stderr, "zazurir: the ad configuration %s %s\n", options.adsConfig.c_str(),
+                   error.c_str());
+      return 2;
+    }
+  }
+  std::unique_ptr<platform::DirectoryLock> lock;
+  if (auto refusal = HoldDataDirectory(options.dataDir, lock)) return Refuse(options, *refusal);
+  // With the lock held no other copy writes here: what a crash left behind goes.
+  platform::RemoveAtomicWriteLeftovers(options.dataDir);
+
   platform::WorldOptions wo;
   wo.dataDir = options.dataDir;
   wo.seed = options.seed;
   platform::World world(wo);
   content::RegisterGameContent(world);
   RegisterScenes(world);
-  if (!platform::ConfigureAdNetworks(world, options.adsConfig) && !options.adsConfig.empty()) {
-    std::fprintf(stderr, "zazurir: cannot use the ad configuration \"%s\"\n",
-                 options.adsConfig.c_str());
-    return 2;
-  }
+  if (adsConfig)
+    platform::ConfigureAdNetworks(world, std::move(*adsConfig));
+  else
+    platform::ConfigureAdNetworks(world);
 
   std::string first = options.scene.empty() ? scene_names::kStart : options.scene;
   if (!world.scenes().has(first)) {
@@ -125,6 +170,7 @@ int RunApp(const CommandLine& options) {
   }
   printSummary(world, frames);
   if (player) {
+    player->giveUp("no outcome after " + std::to_string(frames) + " frames");
     PrintAutoplayOutcome(options, *player);
     return player->outcome() == SolutionPlayer::Outcome::Won ? 0 : 1;
   }

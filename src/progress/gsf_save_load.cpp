@@ -55,6 +55,29 @@ void resetAndSave(platform::World& world, SaveData& record) {
   GSF_SaveLoad::SaveProgress(world);
 }
 
+// The copy of `r` made with the copying construction: the hash input.
+SaveData hashInputOf(const SaveData& r) {
+  return SaveData(r.playerName, r.playerAvatarIndex, r.ParkingLevel, r.Cash, r.Coins, r.Score,
+                  r.currentVehiclePack, r.currentTrailPack, r.BarrierPowerUps, r.CharacterPowerUps,
+                  r.HammerPowerUps, r.BarrierPowerUpTutorial, r.CharacterPowerUpTutorial,
+                  r.HammerPowerUpTutorial, r.ZazurirEvuModeCompleted, r.ZazurirEvuFirstTrial,
+                  r.LotManagementLevel, r.ParkingLotLevelData, r.vehiclesPack, r.trailsPack,
+                  r.LotManagementTutorial, r.isLotManagementUnlocked);
+}
+
+// The text the file gets: the live record, except that a level floor set
+// for this run (see SaveFileSession) holds the stored level up, with the
+// hash of what is stored.
+std::string storedText(SaveData& record, SaveFileSession& session) {
+  // The floor holds until the level played catches up with it.
+  if (record.ParkingLevel >= session.keepParkingLevelAtLeast) session.keepParkingLevelAtLeast = 0;
+  if (session.keepParkingLevelAtLeast == 0) return SaveDataToJsonText(record);
+  SaveData stored = record;
+  stored.ParkingLevel = session.keepParkingLevelAtLeast;
+  stored.hashOfSaveData = GSF_SaveLoad::HashGenerator(SaveDataToJsonText(hashInputOf(stored)));
+  return SaveDataToJsonText(stored);
+}
+
 void reportRejectedMembers(const std::vector<std::string>& members) {
   for (const std::string& member : members)
     platform::Debug::LogWarning("Save file member " + member +
@@ -77,16 +100,8 @@ std::vector<std::string> GSF_SaveLoad::GetRejectedPaths(const platform::World& w
 
 SaveData GSF_SaveLoad::SaveObjectCreator(const platform::World& world) {
   const SaveData* r = liveRecord(world, "SaveObjectCreator");
-  if (!r) return SaveData();
-  return SaveData(r->playerName, r->playerAvatarIndex, r->ParkingLevel, r->Cash, r->Coins, r->Score,
-                  r->currentVehiclePack, r->currentTrailPack, r->BarrierPowerUps,
-                  r->CharacterPowerUps, r->HammerPowerUps, r->BarrierPowerUpTutorial,
-                  r->CharacterPowerUpTutorial, r->HammerPowerUpTutorial, r->ZazurirEvuModeCompleted,
-                  r->ZazurirEvuFirstTrial, r->LotManagementLevel, r->ParkingLotLevelData,
-                  r->vehiclesPack, r->trailsPack, r->LotManagementTutorial,
-                  r->isLotManagementUnlocked);
+  return r ? hashInputOf(*r) : SaveData();
 }
-
 std::string GSF_SaveLoad::SaveObjectJSON(const platform::World& world) {
   return SaveDataToJsonText(SaveObjectCreator(world));
 }
@@ -108,9 +123,10 @@ void GSF_SaveLoad::SaveProgress(platform::World& world) {
   if (!record) return;
   record->hashOfSaveData = HashGenerator(SaveObjectJSON(world));
   const std::string path = GetSavePath(world);
-  if (path.empty() || SaveFileSessionOf(world).leftAlone) return;
+  SaveFileSession& session = SaveFileSessionOf(world);
+  if (path.empty() || session.leftAlone) return;
   std::string error;
-  if (!platform::WriteFileAtomically(path, SaveDataToJsonText(*record), &error))
+  if (!platform::WriteFileAtomically(path, storedText(*record, session), &error))
     platform::Debug::LogError("Could not write the save file: " + error +
                               "; the previous file is unchanged");
 }

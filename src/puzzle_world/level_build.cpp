@@ -1,5 +1,7 @@
 #include "puzzle_world/level_build.h"
 
+#include <memory>
+
 #include "platform/log.h"
 #include "platform/physics/physics.h"
 #include "platform/ui.h"
@@ -115,6 +117,7 @@ bool giveRoute(GameObject& pedestrian, Walker& walker, const WaypointInfo& route
 }  // namespace
 
 bool ChooseAsset(LevelGeneration& builder, LevelBuild& build) {
+  builder.world().setShared(std::make_shared<LevelBuildReport>());
   builder._gameplayHandler = GameplayHandler::instance(builder.world());
   builder._levelFunctionality = LevelFunctionality::instance(builder.world());
   if (!builder._levelFunctionality) return fail(build, "no level state is registered");
@@ -283,6 +286,7 @@ void HandOver(LevelGeneration& builder, LevelBuild& build) {
 
 void Fail(LevelGeneration& builder, const LevelBuild& build) {
   platform::Debug::LogError("level not built: " + build.error);
+  builder.world().setShared(std::make_shared<LevelBuildReport>(LevelBuildReport{build.error}));
   platform::Physics::SetAutoSimulation(builder.world(), true);
   GameplayHandler* gh = builder._gameplayHandler.get();
   if (!gh) gh = GameplayHandler::instance(builder.world());

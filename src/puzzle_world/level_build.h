@@ -20,6 +20,12 @@ struct LevelBuild {
   std::string error;
 };
 
+// Why the last build of the world stopped, for whoever watches the build
+// from outside the scene (the autoplay); empty while none has failed.
+struct LevelBuildReport {
+  std::string failure;
+};
+
 namespace level_build {
 
 // Environment variants of an environment template.

@@ -1,11 +1,22 @@
 // Runs the real executable headless, as a player's machine would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/data_directory_hold.h"
+#include "platform/assets.h"
+#include "platform/data_directory.h"
+#include "platform/files.h"
+#include "platform/world.h"
+#include "progress/gsf_save_load.h"
+#include "progress/load_progress.h"
+#include "progress/save_data.h"
+#include "support/log_capture.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -15,8 +26,8 @@ struct GameRun {
   std::string output;  // stdout and stderr together
 };
 
-GameRun runGame(const std::string& args) {
-  std::string cmd = std::string(ZAZURIR_BINARY) + " " + args + " 2>&1";
+GameRun runGame(const std::string& args, const std::string& environment = "") {
+  std::string cmd = environment + " " + std::string(ZAZURIR_BINARY) + " " + args + " 2>&1";
   FILE* pipe = popen(cmd.c_str(), "r");
   std::string out;
   std::array<char, 512> buf{};
@@ -37,8 +48,8 @@ TEST(Executable, UnknownOptionsExitWithTwoAndOneLine) {
   GameRun r = runGame("--no-such-option");
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_EQ(r.output, "zazurir: unknown option \"--no-such-option\" (see --help)\n");
-  EXPECT_EQ(runGame("--headless --frames 1 --scene Nowhere --data-dir /tmp").exitCode, 2);
   testing_support::TempDir dir;
+  EXPECT_EQ(runGame("--headless --frames 1 --scene Nowhere --data-dir " + dir.path()).exitCode, 2);
   EXPECT_EQ(runGame("--headless --frames 1 --ads-config /nonexistent.json --data-dir " + dir.path())
                 .exitCode,
             2);
@@ -56,6 +67,102 @@ TEST(Executable, AutoplayPlaysALevelAndChallengeToTheEnd) {
     EXPECT_NE(r.output.find("\n" + name + ": won, moves "), std::string::npos) << r.output;
     EXPECT_NE(r.output.find(", seconds "), std::string::npos) << r.output;
   }
+}
+
+// ---------------------------------------------------------------- hostile places
+
+int lineCount(const std::string& text) {
+  return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// Each of these once let the game play on, log an error at every save and
+// exit 0 with nothing stored.
+TEST(Executable, AnUnusableDataDirectoryStopsTheStartWithOneLineAndTwo) {
+  testing_support::TempDir dir;
+  ASSERT_TRUE(platform::WriteFileAtomically(dir.file("file"), "x"));
+  for (const std::string& place : {dir.file("file"), std::string("/dev/null"),
+                                   std::string("/proc/self/zazurir"), std::string("/proc/self")}) {
+    GameRun r = runGame("--headless --frames 10 --data-dir " + place);
+    EXPECT_EQ(r.exitCode, 2) << place << ": " << r.output;
+    EXPECT_EQ(lineCount(r.output), 1) << r.output;
+    EXPECT_EQ(r.output.rfind("zazurir: the data directory " + place + " ", 0), 0u) << r.output;
+  }
+}
+
+// Two copies on one directory once dropped each other's saves.
+TEST(Executable, ASecondCopyOnTheSameDataDirectorySaysSoAndLeavesItAlone) {
+  testing_support::TempDir dir;
+  platform::DirectoryLock firstCopy(dir.path(), kDataDirectoryLockFile);
+  ASSERT_TRUE(firstCopy.held());
+  GameRun r = runGame("--headless --frames 10 --data-dir " + dir.path());
+  EXPECT_EQ(r.exitCode, kExitDataDirectoryInUse) << r.output;
+  EXPECT_EQ(r.output, "zazurir: another copy of the game is running on the data directory " +
+                          dir.path() + "; only one copy may use it at a time\n");
+  EXPECT_FALSE(std::filesystem::exists(dir.file("SavedGame.json")));
+}
+
+// A bad configuration once printed "using defaults" and then exited 2.
+TEST(Executable, ABadAdConfigurationIsOneLineThatSaysWhy) {
+  testing_support::TempDir dir;
+  ASSERT_TRUE(platform::WriteFileAtomically(dir.file("ads.json"), R"({"seed": 1e300})"));
+  GameRun r = runGame("--headless --frames 1 --data-dir " + dir.path() + " --ads-config " +
+                      dir.file("ads.json"));
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.output, "zazurir: the ad configuration " + dir.file("ads.json") +
+                          " is not valid: seed must be a whole number from 0 to "
+                          "18446744073709551615\n");
+}
+
+TEST(Executable, AHostileSaveFileIsKeptAsideAndPlayStartsFresh) {
+  testing_support::TempDir dir;
+  const std::string deep = std::string(48000, '[') + std::string(48000, ']');
+  ASSERT_TRUE(platform::WriteFileAtomically(dir.file("SavedGame.json"),
+                                            R"({"Coins": )" + deep + R"(, "ParkingLevel": 9})"));
+  GameRun r = runGame("--headless --frames 10 --data-dir " + dir.path());
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("nested deeper than 64 levels"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("level 1, coins 0"), std::string::npos) << r.output;
+  testing_support::LogCapture log;
+  platform::World world(platform::WorldOptions{dir.path()});
+  LoadProgressRecord(world);
+  EXPECT_EQ(GSF_SaveLoad::GetRejectedPaths(world).size(), 1u);
+  EXPECT_EQ(log.count(platform::LogLevel::Error), 0);
+}
+
+// A save at level 12 once said level 2 after `--level 1 --autoplay`.
+TEST(Executable, ReplayingAnEarlierLevelKeepsTheLevelReached) {
+  testing_support::TempDir dir;
+  auto savedLevel = [&] {
+    testing_support::LogCapture log;
+    platform::World world(platform::WorldOptions{dir.path()});
+    LoadProgressRecord(world);
+    return SaveData::Instance(world)->ParkingLevel;
+  };
+  ASSERT_EQ(runGame("--headless --level 11 --autoplay --data-dir " + dir.path()).exitCode, 0);
+  ASSERT_EQ(savedLevel(), 12);
+  GameRun r = runGame("--headless --level 1 --autoplay --data-dir " + dir.path());
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(savedLevel(), 12);
+}
+
+// A level that cannot be built once printed "level 20: playing" and gave
+// the reason only among the log lines.
+TEST(Executable, AutoplayOfALevelThatCannotBeBuiltSaysWhyAndFails) {
+  testing_support::TempDir assets;
+  std::filesystem::copy(platform::AssetsDirectory(), assets.path(),
+                        std::filesystem::copy_options::recursive);
+  const std::string level = assets.file("levels/level_019.json");
+  nlohmann::json asset = nlohmann::json::parse(platform::ReadFile(level).value());
+  asset["vehiclePOSArr"][1] = asset["vehiclePOSArr"][0];
+  ASSERT_TRUE(platform::WriteFileAtomically(level, asset.dump(2)));
+  testing_support::TempDir dir;
+  GameRun r = runGame("--headless --level 20 --autoplay --data-dir " + dir.path(),
+                      "ZAZURIR_ASSETS=" + assets.path());
+  EXPECT_EQ(r.exitCode, 1) << r.output;
+  EXPECT_NE(r.output.find("\nlevel 20: not built: " + level +
+                          ": field \"vehiclePOSArr[1]\": vehicle 1 overlaps vehicle 0\n"),
+            std::string::npos)
+      << r.output;
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
+#include "app/data_directory_hold.h"
 #include "picture.h"
+#include "platform/data_directory.h"
 #include "platform/files.h"
 #include "support/temp_dir.h"
 
@@ -49,6 +52,36 @@ TEST(WindowGame, ABadInputScriptEndsTheGameWithTwoAndSaysWhere) {
   if (r.output.find("no window") != std::string::npos) GTEST_SKIP() << r.output;
   EXPECT_EQ(r.exitCode, 2) << r.output;
   EXPECT_NE(r.output.find("line 1: tap needs <x> <y>"), std::string::npos) << r.output;
+}
+
+// Where the game cannot start as asked, the window says why and its one
+// button quits with the refusal's exit code: tapped at its centre.
+TEST(WindowGame, ARefusedStartIsShownAndTheQuitButtonEndsIt) {
+  testing_support::TempDir dir;
+  ASSERT_TRUE(platform::WriteFileAtomically(dir.file("quit.txt"), "0.5 tap 270 330\n"));
+  GameRun shown =
+      runGame("--data-dir /dev/null --screenshot " + dir.file("notice.png") + " --after 0.5");
+  if (shown.output.find("no window") != std::string::npos) GTEST_SKIP() << shown.output;
+  EXPECT_EQ(shown.exitCode, 2) << shown.output;
+  const Picture shot = LoadPicture(dir.file("notice.png"));
+  ASSERT_EQ(shot.width, 540);
+  // The message's white letters and the yellow button over the dark screen.
+  EXPECT_GT(DistinctColours(shot), 20u);
+  GameRun quit = runGame("--data-dir /dev/null --input-script " + dir.file("quit.txt"));
+  EXPECT_EQ(quit.exitCode, 2) << quit.output;
+  EXPECT_NE(quit.output.find("zazurir: the data directory /dev/null is not a directory"),
+            std::string::npos)
+      << quit.output;
+}
+
+TEST(WindowGame, ASecondCopyShowsWhyAndQuitsWithThree) {
+  testing_support::TempDir dir;
+  platform::DirectoryLock firstCopy(dir.path(), kDataDirectoryLockFile);
+  ASSERT_TRUE(platform::WriteFileAtomically(dir.file("quit.txt"), "0.5 tap 270 330\n"));
+  GameRun r = runGame("--data-dir " + dir.path() + " --input-script " + dir.file("quit.txt"));
+  if (r.output.find("no window") != std::string::npos) GTEST_SKIP() << r.output;
+  EXPECT_EQ(r.exitCode, kExitDataDirectoryInUse) << r.output;
+  EXPECT_FALSE(std::filesystem::exists(dir.file("SavedGame.json")));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "puzzle/gameplay_handler.h"
 #include "puzzle/level_functionality.h"
 #include "puzzle_world/level_asset_list.h"
+#include "puzzle_world/level_build.h"
 #include "puzzle_world/lot_grid.h"
 #include "puzzle_world/movement_script.h"
 #include "puzzle_world/piece_measures.h"
@@ -62,6 +63,8 @@ const char* OutcomeName(SolutionPlayer::Outcome outcome) {
       return "lost";
     case SolutionPlayer::Outcome::Stuck:
       return "stuck";
+    case SolutionPlayer::Outcome::NotBuilt:
+      return "not built";
     case SolutionPlayer::Outcome::Playing:
       break;
   }
@@ -131,11 +134,24 @@ void SolutionPlayer::finish(Outcome outcome, std::string problem) {
   if (onFinished) onFinished(*this);
 }
 
+void SolutionPlayer::giveUp(std::string why) {
+  if (!finished()) finish(Outcome::Stuck, std::move(why));
+}
+
 platform::Sequence SolutionPlayer::play() {
-  co_await platform::WaitUntil{[this] {
+  auto buildFailure = [this] {
+    auto report = world().shared<LevelBuildReport>();
+    return report ? report->failure : std::string();
+  };
+  co_await platform::WaitUntil{[&] {
     GameplayHandler* gh = GameplayHandler::instance(world());
-    return gh && gh->swipingEnabled && LevelFunctionality::instance(world());
+    return !buildFailure().empty() ||
+           (gh && gh->swipingEnabled && LevelFunctionality::instance(world()));
   }};
+  if (const std::string failure = buildFailure(); !failure.empty()) {
+    finish(Outcome::NotBuilt, failure);
+    co_return;
+  }
   std::string error;
   const LevelData* asset = LevelAssetsOf(world())->get(assetIndex, error);
   auto level = asset ? level_asset::GridLevelOf(*asset, assetIndex, error) : std::nullopt;

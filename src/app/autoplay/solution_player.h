@@ -5,7 +5,7 @@
 // vehicle is driving inside the lot and swipes the next vehicle with the
 // pointer, the way it is to travel. It ends when the level is won or lost,
 // or as stuck when a swipe drives nothing or the solution runs out without
-// a result.
+// a result, and as not built when the level's build stops.
 //
 // The solution is worked out from the level asset, not from the scene: the
 // asset's vehicles are spawned in order, so move k's vehicle is the k-th
@@ -24,7 +24,7 @@ class MovementScript;
 
 class SolutionPlayer : public platform::Component {
  public:
-  enum class Outcome { Playing, Won, Lost, Stuck };
+  enum class Outcome { Playing, Won, Lost, Stuck, NotBuilt };
 
   // Asset index of the level being played (0 to 65, 150 to 159).
   int assetIndex = 0;
@@ -42,8 +42,10 @@ class SolutionPlayer : public platform::Component {
   int movesPlanned() const { return planned_; }
   // Game seconds from the first swipe to the end.
   double seconds() const { return seconds_; }
-  // Why it got stuck, in words.
+  // Why it got stuck or the level was not built, in words.
   const std::string& problem() const { return problem_; }
+  // Ends a play that has no outcome yet as stuck, for `why`.
+  void giveUp(std::string why);
 
   void Start() override;
 
@@ -68,5 +70,5 @@ class SolutionPlayer : public platform::Component {
   std::string problem_;
 };
 
-// "won", "lost", "stuck" or "playing".
+// "won", "lost", "stuck", "not built" or "playing".
 const char* OutcomeName(SolutionPlayer::Outcome outcome);

@@ -69,28 +69,35 @@ AdNetworks& ConfigureAdNetworks(World& world, AdNetworksConfig config) {
   return networks;
 }
 
+std::optional<AdNetworksConfig> ReadAdNetworksConfigFile(const std::string& path,
+                                                         std::string& error) {
+  const FileRead file = ReadRegularFile(path);
+  if (!file.bytes) {
+    error = "cannot be read (" + file.why + ")";
+    return std::nullopt;
+  }
+  std::string why;
+  auto config = ParseAdNetworksConfig(*file.bytes, DefaultAdNetworksConfig(), &why);
+  if (!config) error = "is not valid: " + why;
+  return config;
+}
+
 bool ConfigureAdNetworks(World& world, const std::string& configPath) {
-  AdNetworksConfig config = DefaultAdNetworksConfig();
   std::string path = configPath;
   if (path.empty() && !world.app().persistentDataPath.empty()) {
     const std::string inData = world.app().persistentDataPath + "/" + kAdSimConfigFile;
     if (FileExists(inData)) path = inData;
   }
-  bool ok = true;
-  if (!path.empty()) {
-    std::string error;
-    const auto text = ReadFile(path);
-    auto parsed = text ? ParseAdNetworksConfig(*text, config, &error) : std::nullopt;
-    if (!text) error = "cannot be read";
-    if (parsed) {
-      config = std::move(*parsed);
-    } else {
-      Debug::LogError("ad networks: configuration " + path + " " + error + "; using defaults");
-      ok = false;
-    }
+  if (path.empty()) {
+    ConfigureAdNetworks(world, DefaultAdNetworksConfig());
+    return true;
   }
-  ConfigureAdNetworks(world, std::move(config));
-  return ok;
+  std::string error;
+  std::optional<AdNetworksConfig> config = ReadAdNetworksConfigFile(path, error);
+  if (!config)
+    Debug::LogError("ad networks: configuration " + path + " " + error + "; using defaults");
+  ConfigureAdNetworks(world, config ? std::move(*config) : DefaultAdNetworksConfig());
+  return config.has_value();
 }
 
 AdNetworks& AdNetworksOf(World& world) {

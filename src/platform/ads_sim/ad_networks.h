@@ -7,6 +7,7 @@
 // `--ads-config`, or empty for "ads-sim.json" in the data directory); game
 // code reaches the networks through AdNetworksOf(world).
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/ads_sim/ad_sim_config.h"
@@ -38,6 +39,11 @@ struct AdNetworks {
 // test units and the secondary network's rewarded placements, taken from the
 // game's unit configuration in the assets; everything else at its default.
 AdNetworksConfig DefaultAdNetworksConfig();
+
+// The configuration in the file at `path` over the defaults; nothing with
+// `error` set (one line) when the file cannot be read or is not valid.
+std::optional<AdNetworksConfig> ReadAdNetworksConfigFile(const std::string& path,
+                                                         std::string& error);
 
 // Sets up the networks of `world` from `configPath`, or (when empty) from
 // "ads-sim.json" in the data directory if there is one. An unreadable or

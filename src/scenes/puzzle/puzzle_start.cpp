@@ -4,6 +4,7 @@
 #include "progress/game_manager.h"
 #include "progress/load_progress.h"
 #include "progress/save_data.h"
+#include "progress/save_file_session.h"
 
 namespace {
 
@@ -18,7 +19,12 @@ GameManager& loadedSession(platform::World& world) {
 void PreparePuzzleLevel(platform::World& world, int level) {
   GameManager& session = loadedSession(world);
   session.isChallangeLevel = false;
-  SaveData::Instance(world)->ParkingLevel = level;
+  SaveData& save = *SaveData::Instance(world);
+  // Replaying an earlier level does not take the player's progress back:
+  // the file keeps the level reached until play catches up with it.
+  if (save.ParkingLevel > level)
+    SaveFileSessionOf(world).keepParkingLevelAtLeast = save.ParkingLevel;
+  save.ParkingLevel = level;
 }
 
 void PreparePuzzleChallenge(platform::World& world, int challenge) {

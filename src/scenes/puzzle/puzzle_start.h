@@ -7,7 +7,8 @@ namespace platform {
 class World;
 }
 
-// Regular level 1 to 66: ParkingLevel = level, not a challenge.
+// Regular level 1 to 66: ParkingLevel = level, not a challenge. A record
+// at a higher level keeps that level in the file until play reaches it.
 void PreparePuzzleLevel(platform::World& world, int level);
 // Challenge 1 to 10: isChallangeLevel and CurrentChallangeLevel; no coins taken.
 void PreparePuzzleChallenge(platform::World& world, int challenge);
