@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 BUILD := build
 ZAZURIR := $(BUILD)/src/app/zazurir
 
-.PHONY: deps configure build test play bench format clean
+.PHONY: deps configure build test sanitized fuzz soak figures play bench format clean
 
 deps:
 	@scripts/install-deps
@@ -15,8 +15,21 @@ configure: deps
 build: configure
 	@cmake --build --preset default -j $(JOBS)
 
+# Every test, then the sanitizer build: the loaders' tests and the fuzz
+# targets (each over its corpus and for a few seconds) under ASan + UBSan.
 test: build
 	@ctest --preset default -j $(JOBS)
+	@$(MAKE) --no-print-directory sanitized
+
+sanitized: deps
+	@cmake --preset fuzz > /dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@ctest --preset fuzz -j $(JOBS)
+
+# Each fuzz target for FUZZ_SECONDS (default 60); not part of the tests.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@scripts/fuzz $(FUZZ_SECONDS)
 
 play: build
 	@scripts/play
@@ -25,7 +38,7 @@ bench: build
 	@scripts/bench
 
 format:
-	@find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	@find src tests bench tools fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-fuzz

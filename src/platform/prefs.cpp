@@ -44,11 +44,14 @@ void PlayerPrefs::open(std::string path) {
   path_ = std::move(path);
   values_.clear();
   dirty_ = false;
-  auto text = ReadFile(path_);
-  if (!text) return;
+  if (auto text = ReadFile(path_)) read(*text);
+}
+
+void PlayerPrefs::read(std::string_view text) {
+  values_.clear();
   // Stored as {"key": {"int": 1}} so that a float 1.0 stays a float.
   std::string error;
-  std::optional<ordered_json> doc = ParseOrderedJson(*text, &error);
+  std::optional<ordered_json> doc = ParseOrderedJson(text, &error);
   if (doc && !doc->is_object()) error = "not a JSON object";
   if (!doc || !doc->is_object()) {
     Debug::LogWarning("preferences file " + path_ + " is unreadable (" + error +
@@ -119,19 +122,22 @@ void PlayerPrefs::DeleteAll() {
   writeFailed_ = false;
 }
 
-bool PlayerPrefs::Save() {
-  if (!dirty_ || path_.empty()) return true;
+std::string PlayerPrefs::text() const {
   ordered_json doc = ordered_json::object();
   for (const auto& [key, value] : values_) {
     if (auto* i = std::get_if<int>(&value)) doc[key] = {{"int", *i}};
     if (auto* f = std::get_if<float>(&value)) doc[key] = {{"float", *f}};
     if (auto* s = std::get_if<std::string>(&value)) doc[key] = {{"string", *s}};
   }
-  std::string error;
   // A text set at run time that is not valid UTF-8 is written with
   // replacement characters rather than throwing out of the frame.
-  const std::string text = doc.dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n";
-  if (!WriteFileAtomically(path_, text, &error)) {
+  return doc.dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n";
+}
+
+bool PlayerPrefs::Save() {
+  if (!dirty_ || path_.empty()) return true;
+  std::string error;
+  if (!WriteFileAtomically(path_, text(), &error)) {
     Debug::LogError("preferences not saved: " + error);
     writeFailed_ = true;
     return false;

@@ -15,6 +15,11 @@ class PlayerPrefs {
   PlayerPrefs() = default;
   // Reads the store at `path` (an empty or unreadable file gives an empty store).
   void open(std::string path);
+  // Replaces the values with those of the stored text `text` (what `open`
+  // reads from the file); a text that is no store gives an empty store.
+  void read(std::string_view text);
+  // The stored text of the values: what `Save` writes.
+  std::string text() const;
   const std::string& path() const { return path_; }
 
   int GetInt(std::string_view key, int fallback = 0) const;
