@@ -31,6 +31,18 @@ FUZZ_SECONDS ?= 60
 fuzz: deps
 	@scripts/fuzz $(FUZZ_SECONDS)
 
+# The kill -9 harness (1000 kills while saving) and the soak (1000 autoplayed
+# attempts under ASan, LSan and UBSan); minutes, not part of the tests.
+soak: build
+	@cmake --preset fuzz > /dev/null
+	@cmake --build --preset fuzz -j $(JOBS) --target zazurir
+	@scripts/kill9 --kills 1000
+	@scripts/asan-soak --attempts 1000
+
+# Start-up time, peak memory and installed size, one line each.
+figures: build
+	@scripts/figures
+
 play: build
 	@scripts/play
 
