@@ -23,6 +23,7 @@ WindowedLoop::WindowedLoop(World& world, const WindowOptions& options, SdlWindow
 
 WindowedLoop::~WindowedLoop() {
   world_.setDrawHook({});
+  world_.app().linkOpener = {};
   if (haptics_) world_.setShared<HapticsDevice>(nullptr);
 }
 
@@ -47,6 +48,8 @@ bool WindowedLoop::start(std::string* error, int* exitCode) {
   haptics_ = SdlHaptics::OpenFirst();
   if (haptics_) world_.setShared<HapticsDevice>(haptics_);
   world_.setDrawHook([this] { draw(); });
+  installLinkOpener();
+  world_.app().systemMemorySize = SDL_GetSystemRAM();
   updateScreen();
   Debug::Log("window: " + std::to_string(world_.screen().width) + " x " +
              std::to_string(world_.screen().height) + " pixels, " + window_.description() +
@@ -195,13 +198,16 @@ void WindowedLoop::applySettings() {
     sleepTimeout_ = timeout;
     sleepApplied_ = true;
   }
-  // Links the game asked to open; a scripted or screenshot run only logs them.
-  const auto& urls = world_.app().openedUrls;
+}
+
+void WindowedLoop::installLinkOpener() {
+  // A scripted or screenshot run opens no browser: the link is only logged.
   const bool automated = script_.has_value() || !options_.screenshotFile.empty();
-  for (; urlsOpened_ < urls.size(); ++urlsOpened_) {
-    if (automated || SDL_OpenURL(urls[urlsOpened_].c_str()) != 0)
-      Debug::Log("window: link not opened: " + urls[urlsOpened_]);
-  }
+  world_.app().linkOpener = [automated](const std::string& url) {
+    if (!automated) return SpawnLinkOpener(url);
+    Debug::Log("window: link not opened in an automated run: " + url);
+    return LinkResult::Opened;
+  };
 }
 
 void WindowedLoop::setPaused(bool paused) {
