@@ -26,7 +26,7 @@ std::string UsageText() {
          "  --headless          run without a window, on the virtual clock\n"
          "  --frames N          run N frames, then exit 0\n"
          "  --data-dir DIR      keep the save file, preferences and logs in DIR\n"
-         "  --scene NAME        start on scene NAME\n"
+         "  --scene NAME        start on scene NAME (default: the consent screen)\n"
          "  --seed N            seed of the random source (default 1)\n"
          "  --level N           start the puzzle on regular level N (1-66)\n"
          "  --challenge N       start the puzzle on challenge level N (1-10)\n"

@@ -47,9 +47,24 @@ void GSF_MainMenu::Start() {
 }
 
 void GSF_MainMenu::Update() {
+  onBackRequested();
   if (!async || !fillbar) return;
   const float progress = async->progress();
   fillbar->fillAmount = progress >= kFullBarFrom ? 1 : progress;
+}
+
+void GSF_MainMenu::onBackRequested() {
+  using Back = platform::Application::BackRequest;
+  const Back request = world().app().TakeBackRequest();
+  if (request == Back::None || !ExitDialogue) return;
+  // Back (or closing the window) asks first; asked again, back keeps
+  // playing and closing the window leaves.
+  if (!ExitDialogue->activeSelf())
+    ExitDialogue->SetActive(true);
+  else if (request == Back::CloseWindow)
+    Exit();
+  else
+    ExitDialogue->SetActive(false);
 }
 
 void GSF_MainMenu::StartFunction() {

@@ -120,6 +120,8 @@ class GSF_MainMenu : public platform::Component {
   void PurchaseCashByCoins(int Offid);
 
  private:
+  // The back key or the window's close button: the exit dialog.
+  void onBackRequested();
   void applyStoredSettings();
   void attachSettingListeners();
   void givePowerUpGift();

@@ -26,6 +26,17 @@ struct Application {
   // opener; without one (headless) a link is only recorded.
   std::function<LinkResult(const std::string&)> linkOpener;
 
+  // The player asked to go back (Escape, a phone's back key) or closed the
+  // window, this frame. A screen that answers takes it; a window close
+  // nobody took quits at the end of the frame.
+  enum class BackRequest { None, Key, CloseWindow };
+  BackRequest backRequest = BackRequest::None;
+  BackRequest TakeBackRequest() {
+    const BackRequest r = backRequest;
+    backRequest = BackRequest::None;
+    return r;
+  }
+
   void Quit(int code = 0) {
     quitRequested = true;
     exitCode = code;

@@ -11,6 +11,12 @@ void SceneManager::registerScene(std::string name, Builder builder) {
   builders_[std::move(name)] = std::move(builder);
 }
 
+std::vector<std::string> SceneManager::names() const {
+  std::vector<std::string> out;
+  for (const auto& [name, builder] : builders_) out.push_back(name);
+  return out;
+}
+
 bool SceneManager::has(std::string_view name) const { return builders_.count(name) > 0; }
 
 void SceneManager::LoadScene(std::string_view name) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -37,6 +38,8 @@ class SceneManager {
 
   void registerScene(std::string name, Builder builder);
   bool has(std::string_view name) const;
+  // The registered scene names, sorted.
+  std::vector<std::string> names() const;
   // Replaces the current scene at the end of this frame.
   void LoadScene(std::string_view name);
   std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);

@@ -79,6 +79,10 @@ void WindowedLoop::frame() {
   if (script_) playScript(world_.time().unscaledTime + seconds);
   updateScreen();
   world_.RunFrame(seconds);
+  // A window close no screen answered ends the game; a back key nobody
+  // answered is dropped.
+  if (world_.app().TakeBackRequest() == Application::BackRequest::CloseWindow)
+    world_.app().Quit(0);
   ++frames_;
   if (output_) {
     output_->lock();
@@ -99,7 +103,13 @@ void WindowedLoop::handle(const SDL_Event& e) {
   const Vec2 drawable = window_.drawableSize();
   switch (e.type) {
     case SDL_QUIT:
-      world_.app().Quit(0);
+      world_.app().backRequest = Application::BackRequest::CloseWindow;
+      break;
+    case SDL_KEYDOWN:
+      if (e.key.repeat == 0 &&
+          (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) &&
+          world_.app().backRequest == Application::BackRequest::None)
+        world_.app().backRequest = Application::BackRequest::Key;
       break;
     case SDL_APP_WILLENTERBACKGROUND:
       setPaused(true);
@@ -151,9 +161,14 @@ void WindowedLoop::deliver(const PointerEvent& e) {
 }
 
 void WindowedLoop::playScript(double now) {
-  for (const ScriptEvent& e : script_->due(now)) {
+  const SceneManager& scenes = world_.scenes();
+  for (const ScriptEvent& e : script_->due(now, scenes.activeSceneName(), scenes.loadCount())) {
     if (e.quit)
       scriptQuit_ = true;
+    else if (e.back)
+      world_.app().backRequest = Application::BackRequest::Key;
+    else if (e.close)
+      world_.app().backRequest = Application::BackRequest::CloseWindow;
     else
       deliver(e.pointer);
   }
