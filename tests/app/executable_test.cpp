@@ -25,9 +25,11 @@ GameRun runGame(const std::string& args) {
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
 
+// The splash screen loads the progress once per process, writing the first
+// file of a new player.
 TEST(Executable, AFirstHeadlessRunWritesTheSaveFile) {
   testing_support::TempDir dir;
-  GameRun r = runGame("--headless --frames 10 --data-dir " + dir.path());
+  GameRun r = runGame("--headless --frames 10 --scene SplashScreen --data-dir " + dir.path());
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_TRUE(std::filesystem::exists(dir.file("SavedGame.json"))) << r.output;
   EXPECT_NE(r.output.find("10 frames"), std::string::npos) << r.output;
