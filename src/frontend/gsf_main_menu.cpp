@@ -49,8 +49,7 @@ void GSF_MainMenu::Start() {
 void GSF_MainMenu::Update() {
   onBackRequested();
   if (!async || !fillbar) return;
-  const float progress = async->progress();
-  fillbar->fillAmount = progress >= kFullBarFrom ? 1 : progress;
+  fillbar->fillAmount = LoadingBarFill(async->progress());
 }
 
 void GSF_MainMenu::onBackRequested() {

@@ -44,6 +44,8 @@ class GSF_MainMenu : public platform::Component {
   // A load progress from here on shows a full bar.
   static constexpr float kFullBarFrom = 0.9f;
 
+  // The loading bar's fill for a load progress: as it is, full from 0.9.
+  static float LoadingBarFill(float progress) { return progress >= kFullBarFrom ? 1 : progress; }
   // Challenge k (1..10) costs 200 x k + 200 coins.
   static int ChallangePrice(int k) { return 200 * k + 200; }
 

@@ -49,8 +49,8 @@ platform::Sequence GSF_MainMenu::loadScene(std::string scenename) {
   if (MyAdsManager* ads = MyAdsManager::instance(world())) ads->HideAdmobBanner();
   if (loadingscreen) loadingscreen->SetActive(true);
   async = world().scenes().LoadSceneAsync(scenename);
-  std::shared_ptr<platform::AsyncOperation> load = async;
-  co_await platform::WaitUntil{[load] { return load->isDone(); }};
+  const std::shared_ptr<platform::AsyncOperation> load = async;
+  while (!load->isDone()) co_await platform::NextFrame{};
 }
 
 void GSF_MainMenu::prepareChallanges() {

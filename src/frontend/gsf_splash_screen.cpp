@@ -59,7 +59,8 @@ void GSF_SplashScreen::LoadOpenAds() {
 platform::Sequence GSF_SplashScreen::StartGame() {
   if (platform::Image* bar = fillBar.get()) {
     bar->fillAmount = 0;
-    platform::DOFillAmount(*bar, 1, WaitTime).SetUpdate(true);
+    // Even progress: the bar's share is the share of the splash gone.
+    platform::DOFillAmount(*bar, 1, WaitTime).SetUpdate(true).SetEase(platform::Ease::Linear);
   }
   co_await platform::WaitForSeconds{WaitTime * 0.5f};
   co_await platform::WaitForSeconds{WaitTime * 0.5f};

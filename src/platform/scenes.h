@@ -35,6 +35,8 @@ class SceneManager {
   using Builder = std::function<void(World&)>;
   // Frames an asynchronous load works before it can activate.
   static constexpr int kAsyncLoadFrames = 6;
+  // The progress of a load that waits for its activation.
+  static constexpr float kReadyProgress = 0.9f;
 
   void registerScene(std::string name, Builder builder);
   bool has(std::string_view name) const;
