@@ -54,9 +54,8 @@ platform::GameObject* CreateAdObjects(platform::World& world) {
 }
 
 platform::GameObject* CreateAdmobManager(platform::World& world) {
-  // One waterfall for the whole run: its app-open ad answers every return
-  // to the foreground, whatever scene is up.
-  if (AdmobManager* existing = AdmobManager::Instance(world)) return &existing->gameObject();
+  // Kept for the whole run: its app-open ad answers every return to the
+  // foreground, whatever scene is up.
   auto scope = world.construction();
   platform::GameObject* object = world.CreateObject(kAdmobManagerObjectName);
   fillWaterfall(*object->AddComponent<AdmobManager>(), AdUnits(world).waterfall);

@@ -18,7 +18,7 @@ inline constexpr const char* kAdmobManagerObjectName = "AdmobManager";
 platform::GameObject* CreateAdObjects(platform::World& world);
 
 // The price-floor waterfall manager, which works on its own once created and
-// survives scene loads; a second call keeps the first one. Not part of
+// survives scene loads (a later one only requests the high interstitial). Not part of
 // CreateAdObjects, since the game's screens use the facade and a deployment
 // chooses whether a run hosts it.
 platform::GameObject* CreateAdmobManager(platform::World& world);

@@ -1,6 +1,7 @@
 #include "scenes/process_objects.h"
 
 #include "ads/ad_objects.h"
+#include "ads/admob_manager.h"
 #include "ads/analytics/firebase_analytics.h"
 #include "ads/remote_config_values.h"
 #include "frontend/quality_settings.h"
@@ -24,5 +25,5 @@ void CreateProcessObjects(platform::World& world) {
   CreateScreenFader(world);
   CreateAnalyticsGateway(world);
   CreateAdObjects(world);
-  CreateAdmobManager(world);
+  if (!AdmobManager::Instance(world)) CreateAdmobManager(world);
 }

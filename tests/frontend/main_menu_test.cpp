@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/analytics/analytics_events.h"
+#include "ads/my_ads_manager.h"
 #include "frontend/menu_texts.h"
 #include "frontend/pref_keys.h"
 #include "frontend/scene_names.h"
@@ -174,21 +175,23 @@ TEST_F(MainMenu, TheLoadingBarFollowsTheLoadFrameByFrameAndIsFullWhileItWaits) {
 
 TEST_F(MainMenu, TheBannerComesATenthAfterTheMenuOpensAndGoesWhenAModeLoads) {
   auto l = launch(scene_names::kMainMenu);
-  auto& sim = *platform::AdNetworksOf(l->world).simulation;
-  auto bannerLoads = [&] {
+  // The bottom banner (the waterfall manager keeps its own at the top).
+  auto bottomBanners = [&] {
     int n = 0;
-    for (const auto& load : sim.loads()) n += load.kind == platform::AdKind::Banner;
+    for (const auto& b : platform::VisibleBanners(l->world))
+      n += b->position() == platform::AdPosition::Bottom;
     return n;
   };
+  MyAdsManager* facade = MyAdsManager::instance(l->world);
   l->run.stepSeconds(0.08);
-  EXPECT_EQ(bannerLoads(), 0);
+  EXPECT_EQ(facade->admobBannerView, nullptr);
   l->run.stepSeconds(0.04);
-  EXPECT_EQ(bannerLoads(), 1);
+  EXPECT_NE(facade->admobBannerView, nullptr);
   l->run.stepSeconds(0.3);
-  EXPECT_EQ(platform::VisibleBanners(l->world).size(), 1u);
+  EXPECT_EQ(bottomBanners(), 1);
   menu(*l).onMenuPlayClick(0);
   l->run.step();
-  EXPECT_TRUE(platform::VisibleBanners(l->world).empty());
+  EXPECT_EQ(bottomBanners(), 0);
 }
 
 TEST_F(MainMenu, SendsMenuStartedAndMenuEndedForEveryModeNumber) {
