@@ -39,11 +39,26 @@ TEST(Executable, UnknownOptionsExitWithTwoAndOneLine) {
   GameRun r = runGame("--no-such-option");
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_EQ(r.output, "zazurir: unknown option \"--no-such-option\" (see --help)\n");
-  EXPECT_EQ(runGame("--headless --frames 1 --scene Nowhere --data-dir /tmp").exitCode, 2);
+  const GameRun nowhere = runGame("--headless --frames 1 --scene Nowhere --data-dir /tmp");
+  EXPECT_EQ(nowhere.exitCode, 2);
+  // It names the scenes there are.
+  for (const char* scene : {"Consent", "SplashScreen", "MainMenu", "ZazurirEvu", "LotManagementAStar"})
+    EXPECT_NE(nowhere.output.find(scene), std::string::npos) << nowhere.output;
   testing_support::TempDir dir;
   EXPECT_EQ(runGame("--headless --frames 1 --ads-config /nonexistent.json --data-dir " + dir.path())
                 .exitCode,
             2);
+}
+
+TEST(Executable, EverySceneNameStartsARun) {
+  for (const char* scene : {"Consent", "SplashScreen", "MainMenu", "ZazurirEvu", "LotManagementAStar"}) {
+    testing_support::TempDir dir;
+    GameRun r = runGame(std::string("--headless --frames 30 --scene ") + scene + " --data-dir " +
+                        dir.path());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find(std::string("on scene \"") + scene + "\""), std::string::npos)
+        << r.output;
+  }
 }
 
 // The autoplay ends on one line saying how the level went, and succeeds only

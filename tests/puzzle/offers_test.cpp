@@ -4,6 +4,8 @@
 // skipped one.
 #include <gtest/gtest.h>
 
+#include "ads/native_banner.h"
+
 #include "ads/my_ads_manager.h"
 #include "platform/files.h"
 #include "progress/gsf_save_load.h"
@@ -131,6 +133,10 @@ TEST(Revive, ASkippedVideoEndsTheAttemptForGood) {
   EXPECT_TRUE(s.gh().failPanel->activeSelf());
   EXPECT_FALSE(s.gh().revivePenal->activeSelf());
   EXPECT_EQ(s.world.time().timeScale, 1);
+  // The panel's native banner was asked for with it.
+  auto* native = s.gh().FailNativeBanner->GetComponent<NativeBanner>();
+  ASSERT_NE(native, nullptr);
+  EXPECT_NE(native->bannerView, nullptr);
   // The way on: retry.
   RulesScene::click(s.gh().levelFailButtons->findChild("RetryButton"));
   ASSERT_TRUE(s.reloaded());

@@ -39,6 +39,6 @@ GameObject* BuildBackdrop(World& world, const char* rootName) {
 void BuildTitle(World& world, GameObject* parent, float y, float scale) {
   Caption(world, parent, "Title", {0, y}, {500, 90 * scale}, front_texts::kGameTitle,
           static_cast<int>(72 * scale), kSun);
-  Caption(world, parent, "Subtitle", {0, y - 62 * scale}, {500, 40 * scale},
+  Caption(world, parent, "Subtitle", {0, y - 66 * scale}, {500, 40 * scale},
           front_texts::kGameSubtitle, static_cast<int>(28 * scale), kWhite);
 }

@@ -81,7 +81,7 @@ void BuildHome(World& world, GameObject* safe, GSF_MainMenu& menu, GameObject* c
   topBar(world, safe, menu);
   BuildTitle(world, safe, 290);
   const SaveData* save = SaveData::Instance(world);
-  GameObject* hero = Card(world, safe, "CurrentVehicle", {0, 122}, {330, 170}, kWhite);
+  GameObject* hero = Card(world, safe, "CurrentVehicle", {0, 116}, {320, 160}, kWhite);
   hero->GetComponent<platform::Image>()->sprite =
       VehiclePackPicture(save ? save->currentVehiclePack : 0);
   hero->GetComponent<platform::Image>()->raycastTarget = false;

@@ -163,7 +163,7 @@ GameObject* BuildShop(World& world, GameObject* root, GSF_MainMenu& menu) {
   cashOffer(world, menu.panelsArr[2].get(), menu, 3, 350, 7000);
   videoOffer(world, root, menu.panelsArr[2].get(), menu);
   platform::Ref<GameObject> p(panel);
-  GameObject* close = Card(world, panel, "CloseButton", {kCardSize.x / 2 - 10, kCardY + kCardSize.y / 2 - 10},
+  GameObject* close = Card(world, panel, "CloseButton", {kCardSize.x / 2 - 30, kCardY + kCardSize.y / 2 - 30},
                            {64, 64}, kStop);
   close->AddComponent<platform::Button>();
   Caption(world, close, "Label", {0, 0}, {56, 56}, "\xE2\x9C\x95", 30, kWhite);
