@@ -52,6 +52,10 @@ std::optional<int> RunInWindow(platform::World& world, const CommandLine& option
                                const std::function<void(platform::World&)>& startScenes) {
   platform::WindowOptions wo;
   wo.window.title = "Zazurir";
+  if (options.windowWidth) {
+    wo.window.width = *options.windowWidth;
+    wo.window.height = *options.windowHeight;
+  }
   wo.screenshotFile = options.screenshot;
   wo.screenshotAfter = options.after.value_or(wo.screenshotAfter);
   wo.inputScriptFile = options.inputScript;

@@ -20,12 +20,13 @@ GameObject* BuildBackdrop(World& world, const char* rootName) {
   auto* bandRect = band->GetComponent<platform::RectTransform>();
   bandRect->anchorMin.x = 0;
   bandRect->anchorMax.x = 1;
-  bandRect->sizeDelta.x = 0;
+  // Wider than the screen: its rounded ends stay out of sight.
+  bandRect->sizeDelta.x = 60;
   GameObject* road = Card(world, back, "Road", {0, -420}, {0, 120}, {0.16f, 0.18f, 0.24f, 1});
   auto* roadRect = road->GetComponent<platform::RectTransform>();
   roadRect->anchorMin.x = 0;
   roadRect->anchorMax.x = 1;
-  roadRect->sizeDelta.x = 0;
+  roadRect->sizeDelta.x = 60;
   road->GetComponent<platform::Image>()->raycastTarget = false;
   for (int i = 0; i < kStripes; ++i) {
     const float x = (i - kStripes / 2) * kStripeSpacing;
