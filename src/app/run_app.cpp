@@ -13,8 +13,8 @@
 #include "platform/window/run_windowed.h"
 #include "platform/world.h"
 #include "progress/save_data.h"
-#include "scenes/puzzle/puzzle_start.h"
 #include "scenes/process_objects.h"
+#include "scenes/puzzle/puzzle_start.h"
 #include "scenes/register_scenes.h"
 
 namespace {

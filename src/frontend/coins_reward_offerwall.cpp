@@ -38,7 +38,8 @@ void CoinsRewardOfferwall::HandleDialogue(bool isTrue) {
 void CoinsRewardOfferwall::ShowRewardedVideo() {
   GSF_AdsManager::ShowRewardedVideo(world(), SequenceID, kRewardedSceneName);
   if (MyAdsManager* ads = MyAdsManager::instance(world()))
-    ads->onRewardedVideoCompleteEvent.Subscribe(this, &CoinsRewardOfferwall::RewardedVideoCompleted);
+    ads->onRewardedVideoCompleteEvent.Subscribe(this,
+                                                &CoinsRewardOfferwall::RewardedVideoCompleted);
 }
 
 void CoinsRewardOfferwall::RewardedVideoCompleted() {

@@ -32,8 +32,7 @@ struct SharedLinks {
 }  // namespace
 
 GameLinks BuiltInGameLinks() {
-  return {"https://zazurir.example.com/privacy-policy",
-          "https://zazurir.example.com/terms-of-use",
+  return {"https://zazurir.example.com/privacy-policy", "https://zazurir.example.com/terms-of-use",
           "https://store.example.com/apps/details?id=com.zazurir.parking",
           "https://store.example.com/apps/developer?id=Zazurir+Studio"};
 }
@@ -68,8 +67,8 @@ const GameLinks& GameLinksOf(platform::World& world) {
   if (auto shared = world.shared<SharedLinks>()) return shared->links;
   const std::string path = platform::AssetsDirectory() + kLinksFile;
   const auto text = platform::ReadFile(path);
-  auto shared = std::make_shared<SharedLinks>(
-      SharedLinks{ParseGameLinks(text ? &*text : nullptr, path)});
+  auto shared =
+      std::make_shared<SharedLinks>(SharedLinks{ParseGameLinks(text ? &*text : nullptr, path)});
   world.setShared(shared);
   return shared->links;
 }

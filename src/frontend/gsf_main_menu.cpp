@@ -1,9 +1,9 @@
 #include "frontend/gsf_main_menu.h"
 
 #include "ads/analytics/analytics_events.h"
+#include "ads/analytics/firebase_analytics.h"
 #include "ads/gsf_ads_manager.h"
 #include "ads/my_ads_manager.h"
-#include "ads/analytics/firebase_analytics.h"
 #include "frontend/pref_keys.h"
 #include "frontend/screen_fader.h"
 #include "platform/world.h"
@@ -39,7 +39,8 @@ void GSF_MainMenu::Awake() {
 void GSF_MainMenu::Start() {
   // Every visit works on a record read afresh from the save file.
   LoadProgressRecord(world(), true);
-  if (ScreenFader* fader = ScreenFader::Instance(world())) fader->FadeOut(kFadeOutSeconds, {}, true);
+  if (ScreenFader* fader = ScreenFader::Instance(world()))
+    fader->FadeOut(kFadeOutSeconds, {}, true);
   _saveData = SaveData::Instance(world());
   listVehiclePrices_ = vehiclesPriceArr;
   listTrailPrices_ = trailsPriceArr;
@@ -95,7 +96,8 @@ void GSF_MainMenu::givePowerUpGift() {
 
 void GSF_MainMenu::unlockLotMode() {
   if (!_saveData) return;
-  if (_saveData->ParkingLevel <= kLotUnlockAfterLevel && !_saveData->isLotManagementUnlocked) return;
+  if (_saveData->ParkingLevel <= kLotUnlockAfterLevel && !_saveData->isLotManagementUnlocked)
+    return;
   _saveData->isLotManagementUnlocked = true;
   GSF_SaveLoad::SaveProgress(world());
   if (platform::GameObject* button = lotMngmntModeBtn.get()) {

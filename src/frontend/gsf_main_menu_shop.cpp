@@ -119,7 +119,8 @@ void GSF_MainMenu::OpenStorePanel(int index) {
   SettingHighlightsInStore();
   for (int j = 0; j < kTabCount; ++j) {
     platform::GameObject* tab = btnsArr[j].get();
-    if (auto* b = tab ? tab->GetComponent<platform::Button>() : nullptr) b->interactable = j != index;
+    if (auto* b = tab ? tab->GetComponent<platform::Button>() : nullptr)
+      b->interactable = j != index;
     Show(Child(tab, 0), j == index);
     Show(panelsArr[j].get(), j == index);
   }

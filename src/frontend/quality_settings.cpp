@@ -12,7 +12,8 @@ int QualityLevelForMemory(int megabytes) {
 }
 
 void SetQualityLevel(platform::World& world, int level, bool /*applyExpensiveChanges*/) {
-  world.app().qualityLevel = std::clamp(level, quality_settings::kLowest, quality_settings::kHighest);
+  world.app().qualityLevel =
+      std::clamp(level, quality_settings::kLowest, quality_settings::kHighest);
 }
 
 void ApplyStartQualityLevel(platform::World& world) {

@@ -35,7 +35,8 @@ ShopPrices BuiltInShopPrices() {
 ShopPrices ParseShopPrices(const std::string* text, const std::string& path) {
   ShopPrices prices = BuiltInShopPrices();
   if (!text) {
-    platform::Debug::LogError("shop prices: " + path + " cannot be read; using the built-in prices");
+    platform::Debug::LogError("shop prices: " + path +
+                              " cannot be read; using the built-in prices");
     return prices;
   }
   std::string error;

@@ -17,5 +17,6 @@ platform::UserReportSettings GameReportSettings() {
 
 void UserReportStartup::Awake() {
   UserReportClient& client = UserReportClient::of(world());
-  if (!client.configured()) client.Configure(world().app().persistentDataPath, GameReportSettings());
+  if (!client.configured())
+    client.Configure(world().app().persistentDataPath, GameReportSettings());
 }

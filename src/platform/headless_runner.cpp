@@ -28,8 +28,8 @@ bool HeadlessRunner::play(InputScriptPlayer& script, double seconds) {
                                            scenes.activeSceneName(), scenes.loadCount())) {
       if (e.quit) return false;
       if (e.back || e.close) {
-        world_.app().backRequest = e.back ? Application::BackRequest::Key
-                                          : Application::BackRequest::CloseWindow;
+        world_.app().backRequest =
+            e.back ? Application::BackRequest::Key : Application::BackRequest::CloseWindow;
         continue;
       }
       world_.input().queue(e.pointer);

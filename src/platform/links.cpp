@@ -35,7 +35,8 @@ bool hostCharacter(char c) {
 bool validHost(std::string_view host) {
   const size_t colon = host.find(':');
   std::string_view name = host.substr(0, colon);
-  if (name.empty() || name.front() == '.' || name.front() == '-' || name.back() == '.') return false;
+  if (name.empty() || name.front() == '.' || name.front() == '-' || name.back() == '.')
+    return false;
   for (char c : name)
     if (!hostCharacter(c)) return false;
   if (colon == std::string_view::npos) return true;
@@ -95,7 +96,8 @@ bool IsSafeLink(std::string_view url) {
 LinkResult SpawnLinkOpener(const std::string& url) {
   reapFinished();
   if (!IsSafeLink(url)) {
-    Debug::LogWarning("link refused (not a well-formed https link): \"" + PrintableLink(url) + "\"");
+    Debug::LogWarning("link refused (not a well-formed https link): \"" + PrintableLink(url) +
+                      "\"");
     return LinkResult::Refused;
   }
   std::string program = kOpener;

@@ -1,10 +1,11 @@
 // The remote configuration as the simulated service serves it: the shipped
 // values equal the preference defaults, so a fresh install stores those,
 // and a bad file or key falls back to its default with one log line.
+#include "ads/remote_config_values.h"
+
 #include <gtest/gtest.h>
 
 #include "ads/ads_remote_config_manager.h"
-#include "ads/remote_config_values.h"
 #include "ads_fixture.h"
 
 namespace {

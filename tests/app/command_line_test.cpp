@@ -29,12 +29,14 @@ TEST(CommandLine, TheWindowSizeIsWidthByHeight) {
 
 TEST(CommandLine, BadInputGivesOneLineAndExitCodeTwo) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--frobnicate"},   {"--frames"},       {"--frames", "ten"},
-      {"--frames", "-1"}, {"--frames", "5x"}, {"--seed", "abc"},
-      {"--level", "0"},   {"--level", "67"},  {"--challenge", "11"},
-      {"--data-dir"},     {"--scene", ""},    {"--level", "3", "--challenge", "2"},
-      {"--autoplay"},     {"--window", "960"}, {"--window", "0x540"},
-      {"--window", "960x540", "--headless"},
+      {"--frobnicate"},      {"--frames"},
+      {"--frames", "ten"},   {"--frames", "-1"},
+      {"--frames", "5x"},    {"--seed", "abc"},
+      {"--level", "0"},      {"--level", "67"},
+      {"--challenge", "11"}, {"--data-dir"},
+      {"--scene", ""},       {"--level", "3", "--challenge", "2"},
+      {"--autoplay"},        {"--window", "960"},
+      {"--window", "0x540"}, {"--window", "960x540", "--headless"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));

@@ -42,7 +42,8 @@ TEST(Executable, UnknownOptionsExitWithTwoAndOneLine) {
   const GameRun nowhere = runGame("--headless --frames 1 --scene Nowhere --data-dir /tmp");
   EXPECT_EQ(nowhere.exitCode, 2);
   // It names the scenes there are.
-  for (const char* scene : {"Consent", "SplashScreen", "MainMenu", "ZazurirEvu", "LotManagementAStar"})
+  for (const char* scene :
+       {"Consent", "SplashScreen", "MainMenu", "ZazurirEvu", "LotManagementAStar"})
     EXPECT_NE(nowhere.output.find(scene), std::string::npos) << nowhere.output;
   testing_support::TempDir dir;
   EXPECT_EQ(runGame("--headless --frames 1 --ads-config /nonexistent.json --data-dir " + dir.path())
@@ -51,7 +52,8 @@ TEST(Executable, UnknownOptionsExitWithTwoAndOneLine) {
 }
 
 TEST(Executable, EverySceneNameStartsARun) {
-  for (const char* scene : {"Consent", "SplashScreen", "MainMenu", "ZazurirEvu", "LotManagementAStar"}) {
+  for (const char* scene :
+       {"Consent", "SplashScreen", "MainMenu", "ZazurirEvu", "LotManagementAStar"}) {
     testing_support::TempDir dir;
     GameRun r = runGame(std::string("--headless --frames 30 --scene ") + scene + " --data-dir " +
                         dir.path());

@@ -147,7 +147,8 @@ Places findPlaces() {
 class FrontDoor : public ::testing::Test {
  protected:
   // Runs the game with `script` (and `extra` options); false when there is no window.
-  GameRun launch(const std::string& name, const std::string& script, const std::string& extra = "") {
+  GameRun launch(const std::string& name, const std::string& script,
+                 const std::string& extra = "") {
     std::string args = "--data-dir " + dir.path() + " --seed 1 --ads-config " +
                        dir.file("no_ads.json") + " --frames " + std::to_string(kFrameBudget);
     if (!script.empty()) {
@@ -162,8 +163,8 @@ class FrontDoor : public ::testing::Test {
     platform::World world(platform::WorldOptions{dir.path()});
     LoadProgressRecord(world);
     EXPECT_FALSE(log.contains(GSF_SaveLoad::kModificationWarning)) << "the hash did not hold";
-    EXPECT_FALSE(platform::FileExists(dir.file(std::string(GSF_SaveLoad::kSaveFileName) +
-                                               GSF_SaveLoad::kRejectedSuffix)));
+    EXPECT_FALSE(platform::FileExists(
+        dir.file(std::string(GSF_SaveLoad::kSaveFileName) + GSF_SaveLoad::kRejectedSuffix)));
     return *SaveData::Instance(world);
   }
   nlohmann::json prefs() {
@@ -176,8 +177,8 @@ class FrontDoor : public ::testing::Test {
   }
 
   void SetUp() override {
-    ASSERT_TRUE(platform::WriteFileAtomically(dir.file("no_ads.json"),
-                                              R"({"defaults": {"fillRate": 0}})"));
+    ASSERT_TRUE(
+        platform::WriteFileAtomically(dir.file("no_ads.json"), R"({"defaults": {"fillRate": 0}})"));
   }
 
   testing_support::TempDir dir;
@@ -215,8 +216,8 @@ TEST_F(FrontDoor, FromTheConsentDialogToThePuzzleInABoughtPackAndBack) {
   EXPECT_FALSE(platform::FileExists(dir.file(GSF_SaveLoad::kSaveFileName)));
 
   // 2. Yes: remembered; the splash fills its bar and writes the first save file.
-  GameRun yes = launch("yes", tap(1.2, at.yes),
-                       "--screenshot " + dir.file("splash.png") + " --after 2.8");
+  GameRun yes =
+      launch("yes", tap(1.2, at.yes), "--screenshot " + dir.file("splash.png") + " --after 2.8");
   ASSERT_EQ(yes.exitCode, 0) << yes.output;
   EXPECT_NE(yes.output.find("on scene \"SplashScreen\""), std::string::npos) << yes.output;
   {
@@ -236,7 +237,8 @@ TEST_F(FrontDoor, FromTheConsentDialogToThePuzzleInABoughtPackAndBack) {
   GameRun won = launch("play", play);
   ASSERT_EQ(won.exitCode, 0) << won.output;
   EXPECT_NE(won.output.find("on scene \"MainMenu\"; level 2"), std::string::npos)
-      << won.output << "\nscript:\n" << play;
+      << won.output << "\nscript:\n"
+      << play;
   {
     const SaveData s = saved();
     EXPECT_EQ(s.ParkingLevel, 2);
@@ -267,8 +269,8 @@ TEST_F(FrontDoor, FromTheConsentDialogToThePuzzleInABoughtPackAndBack) {
   }
 
   // 5. The puzzle in pack 1's blue, not pack 0's red.
-  GameRun look = launch("look", "", "--scene ZazurirEvu --screenshot " + dir.file("pack1.png") +
-                                        " --after 3");
+  GameRun look =
+      launch("look", "", "--scene ZazurirEvu --screenshot " + dir.file("pack1.png") + " --after 3");
   ASSERT_EQ(look.exitCode, 0) << look.output;
   {
     const Picture shot = LoadPicture(dir.file("pack1.png"));

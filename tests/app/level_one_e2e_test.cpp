@@ -29,9 +29,9 @@
 
 namespace {
 
+using e2e_support::Plan;
 using platform::Vec2;
 using platform::Vec3;
-using e2e_support::Plan;
 
 constexpr int kWidth = 540, kHeight = 960;
 struct GameRun {
@@ -65,7 +65,9 @@ TEST(LevelOneInTheWindow, SwipedClearItSavesTheWinAndShowsTheCompletionPanel) {
   ASSERT_EQ(plan.vehicles, 3);
 
   testing_support::TempDir dir;
-  ASSERT_TRUE(platform::WriteFileAtomically(dir.file("level1.txt"), "# level 1: every vehicle driven forwards, one after the other\n" + e2e_support::SwipeLines(plan)));
+  ASSERT_TRUE(platform::WriteFileAtomically(
+      dir.file("level1.txt"), "# level 1: every vehicle driven forwards, one after the other\n" +
+                                  e2e_support::SwipeLines(plan)));
   // No ad fills: an interstitial would cover the panel for a few seconds.
   ASSERT_TRUE(
       platform::WriteFileAtomically(dir.file("no_ads.json"), R"({"defaults": {"fillRate": 0}})"));

@@ -19,7 +19,7 @@ inline constexpr double kMarginSeconds = 1;
 inline constexpr float kSwipePixels = 60;
 
 struct Swipe {
-  double at = 0;  // seconds from the level's start
+  double at = 0;            // seconds from the level's start
   platform::Vec2 from, to;  // screen pixels of a 540 x 960 window, origin bottom-left
 };
 

@@ -2,6 +2,8 @@
 // every load, and do their work later in the run: the waterfall manager's
 // app-open ad on return to the foreground during play, the analytics
 // gateway's events in a run started on the puzzle.
+#include "scenes/process_objects.h"
+
 #include <gtest/gtest.h>
 
 #include "ads/ad_safe_area_manager.h"
@@ -17,7 +19,6 @@
 #include "platform/analytics/analytics_service.h"
 #include "platform/headless_runner.h"
 #include "platform/world.h"
-#include "scenes/process_objects.h"
 #include "scenes/puzzle/puzzle_start.h"
 #include "scenes/register_scenes.h"
 #include "support/log_capture.h"
@@ -36,9 +37,9 @@ struct Objects {
 };
 
 Objects objectsOf(const platform::World& w) {
-  return {ScreenFader::Instance(w),        FirebaseAnalytics::instance(w),
-          MyAdsManager::instance(w),       AdsRemoteConfigManager::Instance(w),
-          AdSafeAreaManager::Instance(w),  AdmobManager::Instance(w)};
+  return {ScreenFader::Instance(w),       FirebaseAnalytics::instance(w),
+          MyAdsManager::instance(w),      AdsRemoteConfigManager::Instance(w),
+          AdSafeAreaManager::Instance(w), AdmobManager::Instance(w)};
 }
 
 bool allThere(const Objects& o) {
@@ -84,7 +85,8 @@ TEST_F(Start, EveryFirstSceneHasTheProcessObjectsAndTheySurviveEveryLoad) {
     ASSERT_TRUE(allThere(first)) << first.fader << " " << first.gateway << " " << first.facade
                                  << " " << first.remote << " " << first.safeArea << " "
                                  << first.waterfall;
-    for (const char* next : {scene_names::kMainMenu, scene_names::kPuzzle, scene_names::kMainMenu}) {
+    for (const char* next :
+         {scene_names::kMainMenu, scene_names::kPuzzle, scene_names::kMainMenu}) {
       w.scenes().LoadScene(next);
       r.stepSeconds(0.5);
       EXPECT_EQ(objectsOf(w), first) << "after loading " << next;

@@ -151,8 +151,12 @@ TEST_F(MainMenu, AChallengeCostsItsPriceAndTooFewCoinsSaySo) {
 }
 
 TEST(LoadingBar, ShowsTheProgressAsItIsAndFullFromNinetyPercent) {
-  for (auto [progress, fill] : {std::pair{0.0f, 0.0f}, {0.45f, 0.45f}, {0.89f, 0.89f}, {0.9f, 1.0f},
-                                {0.95f, 1.0f}, {1.0f, 1.0f}})
+  for (auto [progress, fill] : {std::pair{0.0f, 0.0f},
+                                {0.45f, 0.45f},
+                                {0.89f, 0.89f},
+                                {0.9f, 1.0f},
+                                {0.95f, 1.0f},
+                                {1.0f, 1.0f}})
     EXPECT_FLOAT_EQ(GSF_MainMenu::LoadingBarFill(progress), fill) << progress;
 }
 

@@ -48,7 +48,8 @@ class MenuLayout : public front_testing::MenuFixture {
   void check(platform::World& world, const platform::GameObject* parent, bool mayOverlap) {
     for (const Size& s : kSizes) {
       SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
-      const UiLayout layout = UiLayout::Build(world, platform::CanvasScale::forScreen(s.width, s.height));
+      const UiLayout layout =
+          UiLayout::Build(world, platform::CanvasScale::forScreen(s.width, s.height));
       const UiRect screen{{0, 0}, layout.canvas().size};
       const UiRect banner =
           platform::BannerRect({320, 50, false}, platform::AdPosition::Bottom, layout.canvas());

@@ -130,8 +130,8 @@ struct OfferCase {
 };
 
 TEST_F(Shop, CoinsBuyCashAtTheThreeRates) {
-  for (OfferCase c : {OfferCase{1, 3000, 100, 0}, {2, 5000, 200, 0}, {3, 7000, 350, 0},
-                      {3, 6999, 0, 6999}}) {
+  for (OfferCase c :
+       {OfferCase{1, 3000, 100, 0}, {2, 5000, 200, 0}, {3, 7000, 350, 0}, {3, 6999, 0, 6999}}) {
     SCOPED_TRACE(std::to_string(c.offer) + " with " + std::to_string(c.coins));
     seed([c](SaveData& s, platform::PlayerPrefs&) {
       s.Coins = c.coins;

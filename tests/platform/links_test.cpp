@@ -1,6 +1,8 @@
 // Links reach the browser only as well-formed https links, handed as one
 // argument to `xdg-open` without a shell. A fake `xdg-open` on PATH writes
 // the arguments it got, one per line, so the test sees exactly what ran.
+#include "platform/links.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -9,7 +11,6 @@
 
 #include "platform/application.h"
 #include "platform/files.h"
-#include "platform/links.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 

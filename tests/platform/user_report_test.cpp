@@ -88,8 +88,7 @@ TEST(UserReport, AFatalSignalOrAnUncaughtExceptionLeavesANoteTheNextRunAnnounces
                  Case{"uncaught exception: the wheels came off",
                       // Escaping a thread's function, as it would escape the game's loop.
                       [] {
-                        std::thread([] { throw std::runtime_error("the wheels came off"); })
-                            .join();
+                        std::thread([] { throw std::runtime_error("the wheels came off"); }).join();
                       }}}) {
     SCOPED_TRACE(c.what);
     testing_support::LogCapture log;

@@ -4,9 +4,8 @@
 // skipped one.
 #include <gtest/gtest.h>
 
-#include "ads/native_banner.h"
-
 #include "ads/my_ads_manager.h"
+#include "ads/native_banner.h"
 #include "platform/files.h"
 #include "progress/gsf_save_load.h"
 #include "progress/save_data.h"

@@ -81,8 +81,7 @@ void WindowedLoop::frame() {
   world_.RunFrame(seconds);
   // A window close no screen answered ends the game; a back key nobody
   // answered is dropped.
-  if (world_.app().TakeBackRequest() == Application::BackRequest::CloseWindow)
-    world_.app().Quit(0);
+  if (world_.app().TakeBackRequest() == Application::BackRequest::CloseWindow) world_.app().Quit(0);
   ++frames_;
   if (output_) {
     output_->lock();

@@ -17,8 +17,8 @@ constexpr Vec2 kCardSize{480, 560};
 
 void buildDialog(World& world, GameObject* root, ConsentScript& consent) {
   GameObject* panel = nullptr;
-  GameObject* card = Dialog(world, root, "ConsentDialog", kCardSize, front_texts::kConsentTitle,
-                            &panel);
+  GameObject* card =
+      Dialog(world, root, "ConsentDialog", kCardSize, front_texts::kConsentTitle, &panel);
   GameObject* body = Widget(world, card, "Body", {0, 90}, {420, 200}, false);
   auto* text = body->AddComponent<platform::Text>();
   text->text = front_texts::kConsentBody;
@@ -28,16 +28,18 @@ void buildDialog(World& world, GameObject* root, ConsentScript& consent) {
   body->AddComponent<UITextTypeWriter>();
   body->SetActive(true);
   platform::Ref<ConsentScript> c(&consent);
-  Button(world, card, "PrivacyButton", {-110, -50}, {200, 56}, "PRIVACY POLICY", kBlue, kWhite,
-         [c] {
-           if (c) c->openPrivacyPolicy();
-         },
-         20);
-  Button(world, card, "TermsButton", {110, -50}, {200, 56}, "TERMS OF USE", kBlue, kWhite,
-         [c] {
-           if (c) c->openTermPolicy();
-         },
-         20);
+  Button(
+      world, card, "PrivacyButton", {-110, -50}, {200, 56}, "PRIVACY POLICY", kBlue, kWhite,
+      [c] {
+        if (c) c->openPrivacyPolicy();
+      },
+      20);
+  Button(
+      world, card, "TermsButton", {110, -50}, {200, 56}, "TERMS OF USE", kBlue, kWhite,
+      [c] {
+        if (c) c->openTermPolicy();
+      },
+      20);
   Button(world, card, "NoButton", {-110, -190}, {190, 80}, "NO", kGrey, kWhite, [c] {
     if (c) c->No();
   });

@@ -2,8 +2,8 @@
 // the home screen and the panels over it, the exit dialog and the loading
 // screen on top, the menu controller and the studio of pack pictures.
 #include "frontend/game_links.h"
-#include "frontend/scene_names.h"
 #include "frontend/gsf_main_menu.h"
+#include "frontend/scene_names.h"
 #include "frontend/shop_prices.h"
 #include "platform/world.h"
 #include "scenes/frontend/backdrop.h"

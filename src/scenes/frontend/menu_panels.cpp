@@ -31,9 +31,9 @@ std::function<void()> hide(GameObject* panel) {
 // 0 the price), 2 title, 3 lock overlay.
 GameObject* challengeEntry(World& world, GameObject* card, GSF_MainMenu& menu, int k) {
   const int col = (k - 1) % 2, row = (k - 1) / 2;
-  GameObject* e = Card(world, card, "Challenge" + std::to_string(k),
-                       {col == 0 ? -115.0f : 115.0f, 262.0f - row * 128.0f}, kEntrySize,
-                       kEntryColor);
+  GameObject* e =
+      Card(world, card, "Challenge" + std::to_string(k),
+           {col == 0 ? -115.0f : 115.0f, 262.0f - row * 128.0f}, kEntrySize, kEntryColor);
   e->AddComponent<platform::Button>()->interactable = false;
   OnClick(e, Call(menu, [k](GSF_MainMenu& m) { m.PlayChallangeLevel(k); }));
   GameObject* tag = Card(world, e, "PriceTag", {0, -28}, {150, 40}, kSun);
@@ -72,7 +72,8 @@ void oneOfThree(std::array<platform::Ref<platform::Toggle>, 3> toggles) {
     });
 }
 
-void resetConfirmation(World& world, GameObject* root, GSF_MainMenu& menu, GameObject* resetButton) {
+void resetConfirmation(World& world, GameObject* root, GSF_MainMenu& menu,
+                       GameObject* resetButton) {
   GameObject* panel = nullptr;
   GameObject* card = Dialog(world, root, "ResetConfirm", {440, 340}, "RESET PROGRESS?", &panel);
   Caption(world, card, "Body", {0, 30}, {380, 80},
@@ -109,7 +110,8 @@ GameObject* BuildSettings(World& world, GameObject* root, GSF_MainMenu& menu) {
   const char* levels[] = {"LOW", "MEDIUM", "HIGH"};
   std::array<platform::Ref<platform::Toggle>, 3> toggles;
   for (int i = 0; i < 3; ++i) {
-    GameObject* r = row(world, card, std::string("Quality") + levels[i], 150 - 62.0f * i, levels[i]);
+    GameObject* r =
+        row(world, card, std::string("Quality") + levels[i], 150 - 62.0f * i, levels[i]);
     toggles[i] = r->AddComponent<platform::Toggle>();
     toggles[i]->SetIsOnWithoutNotify(i == 2);
     menu.qualityButtons[i] = toggles[i];
@@ -120,9 +122,8 @@ GameObject* BuildSettings(World& world, GameObject* root, GSF_MainMenu& menu) {
   menu.vibration->SetIsOnWithoutNotify(true);
   Button(world, card, "ReportButton", {0, -130}, {400, 58}, "REPORT A PROBLEM", kBlue, kWhite,
          Call(menu, [](GSF_MainMenu& m) { m.reportProblem(); }), 22);
-  GameObject* reset =
-      Button(world, card, "ResetProgressButton", {0, -200}, {400, 58}, "RESET PROGRESS", kStop,
-             kWhite, {}, 22);
+  GameObject* reset = Button(world, card, "ResetProgressButton", {0, -200}, {400, 58},
+                             "RESET PROGRESS", kStop, kWhite, {}, 22);
   GameObject* close = Button(world, card, "CloseButton", {-105, -310}, {190, 72}, "CLOSE", kGrey,
                              kWhite, Call(menu, [](GSF_MainMenu& m) { m.cancelSettings(); }));
   OnClick(close, hide(panel));
@@ -146,7 +147,8 @@ void BuildLoadingScreen(World& world, GameObject* root, GSF_MainMenu& menu) {
   GameObject* screen = Stretch(world, root, "LoadingScreen", false);
   screen->AddComponent<platform::Image>()->color = kNight;
   BuildTitle(world, screen, 160);
-  GameObject* track = Card(world, screen, "BarTrack", {0, -120}, {412, 40}, {0.05f, 0.07f, 0.15f, 1});
+  GameObject* track =
+      Card(world, screen, "BarTrack", {0, -120}, {412, 40}, {0.05f, 0.07f, 0.15f, 1});
   GameObject* fill = Card(world, track, "Fill", {0, 0}, {400, 28}, kSun);
   menu.fillbar = fill->GetComponent<platform::Image>();
   menu.fillbar->fillAmount = 0;

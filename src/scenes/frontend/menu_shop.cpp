@@ -38,7 +38,8 @@ void highlight(World& world, GameObject* entry) {
 void priceGroup(World& world, GameObject* entry, bool trail) {
   GameObject* g = Widget(world, entry, "PriceGroup", {0, 0}, kEntrySize);
   if (trail) g->AddComponent<platform::Text>()->fontSize = 18;
-  GameObject* shade = Card(world, g, "LockIcon", {0, 0}, kEntrySize - Vec2{2, 2}, {0, 0, 0.1f, 0.5f});
+  GameObject* shade =
+      Card(world, g, "LockIcon", {0, 0}, kEntrySize - Vec2{2, 2}, {0, 0, 0.1f, 0.5f});
   shade->GetComponent<platform::Image>()->raycastTarget = false;
   // A padlock: the shackle's ring, then the body over its lower half.
   GameObject* padlock = Widget(world, shade, "Padlock", {0, 8}, {40, 48});
@@ -109,8 +110,8 @@ void cashOffer(World& world, GameObject* panel, GSF_MainMenu& menu, int id, int 
 
 void videoOffer(World& world, GameObject* root, GameObject* panel, GSF_MainMenu& menu) {
   auto* offer = panel->AddComponent<CoinsRewardOfferwall>();
-  GameObject* dialog = Card(world, panel, "OfferWallDialog", {0, -100}, {460, 70},
-                            {0.6f, 0.36f, 0.9f, 1}, false);
+  GameObject* dialog =
+      Card(world, panel, "OfferWallDialog", {0, -100}, {460, 70}, {0.6f, 0.36f, 0.9f, 1}, false);
   Caption(world, dialog, "Text", {0, 0}, {440, 60}, "FREE CASH! WATCH A SHORT VIDEO", 22, kWhite);
   GameObject* watch = Card(world, panel, "WatchButton", {0, -190}, {300, 74}, kSun);
   auto* button = watch->AddComponent<platform::Button>();
@@ -119,7 +120,8 @@ void videoOffer(World& world, GameObject* root, GameObject* panel, GSF_MainMenu&
   label->text = "WATCH: +1000 CASH";
   label->fontSize = 24;
   label->color = kInk;
-  GameObject* none = Card(world, watch, "NoVideo", {0, 0}, {300, 74}, {0.3f, 0.32f, 0.38f, 1}, false);
+  GameObject* none =
+      Card(world, watch, "NoVideo", {0, 0}, {300, 74}, {0.3f, 0.32f, 0.38f, 1}, false);
   Caption(world, none, "Text", {0, 0}, {280, 60}, "NO VIDEO RIGHT NOW", 20, kWhite);
   GameObject* rewarded = nullptr;
   GameObject* card = Dialog(world, root, "RewardedPanel", {440, 300}, "CONGRATS!", &rewarded);
@@ -163,8 +165,8 @@ GameObject* BuildShop(World& world, GameObject* root, GSF_MainMenu& menu) {
   cashOffer(world, menu.panelsArr[2].get(), menu, 3, 350, 7000);
   videoOffer(world, root, menu.panelsArr[2].get(), menu);
   platform::Ref<GameObject> p(panel);
-  GameObject* close = Card(world, panel, "CloseButton", {kCardSize.x / 2 - 30, kCardY + kCardSize.y / 2 - 30},
-                           {64, 64}, kStop);
+  GameObject* close = Card(world, panel, "CloseButton",
+                           {kCardSize.x / 2 - 30, kCardY + kCardSize.y / 2 - 30}, {64, 64}, kStop);
   close->AddComponent<platform::Button>();
   Caption(world, close, "Label", {0, 0}, {56, 56}, "\xE2\x9C\x95", 30, kWhite);
   OnClick(close, [p] {

@@ -79,7 +79,8 @@ void BuildPackPictures(World& world) {
   sun->transform().setEulerAngles({55, -35, 0});
   sun->AddComponent<platform::Light>();
   for (int i = 0; i < content::kPackCount; ++i) {
-    GameObject* v = set(world, "VehicleSet" + std::to_string(i), {kStudioX + i * kSetSpacing, 0, 0});
+    GameObject* v =
+        set(world, "VehicleSet" + std::to_string(i), {kStudioX + i * kSetSpacing, 0, 0});
     car(world, v, i);
     camera(world, v, VehiclePackPicture(i), v->transform().position() + Vec3{0, 0.7f, 0});
     GameObject* t =

@@ -18,8 +18,8 @@ void BuildSplashScene(World& world) {
   auto scope = world.construction();
   GameObject* root = BuildBackdrop(world, "SplashCanvas");
   BuildTitle(world, root, 200, 1.2f);
-  GameObject* track = Card(world, root, "BarTrack", {0, -160}, kBarSize + Vec2{12, 12},
-                           {0.05f, 0.07f, 0.15f, 1});
+  GameObject* track =
+      Card(world, root, "BarTrack", {0, -160}, kBarSize + Vec2{12, 12}, {0.05f, 0.07f, 0.15f, 1});
   GameObject* fill = Card(world, track, "Fill", {0, 0}, kBarSize, kSun);
   Caption(world, root, "LoadingText", {0, -215}, {400, 40}, front_texts::kLoading, 24, kWhite);
   auto* splash = world.CreateObject("GSF_SplashScreen")->AddComponent<GSF_SplashScreen>();

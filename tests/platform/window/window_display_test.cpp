@@ -130,7 +130,8 @@ double differingShare(const Picture& a, const Picture& b, int threshold = 24) {
 
 double meanBrightness(const Picture& p) {
   double sum = 0;
-  for (size_t i = 0; i + 3 < p.rgba.size(); i += 4) sum += p.rgba[i] + p.rgba[i + 1] + p.rgba[i + 2];
+  for (size_t i = 0; i + 3 < p.rgba.size(); i += 4)
+    sum += p.rgba[i] + p.rgba[i + 1] + p.rgba[i + 2];
   return sum / (p.rgba.size() / 4.0) / 3;
 }
 
