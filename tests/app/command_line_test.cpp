@@ -20,21 +20,23 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(r.options->adsConfig, "a.json");
 }
 
+TEST(CommandLine, TheWindowSizeIsWidthByHeight) {
+  auto r = ParseCommandLine({"--window", "960x540"});
+  ASSERT_TRUE(r.options);
+  EXPECT_EQ(r.options->windowWidth, 960);
+  EXPECT_EQ(r.options->windowHeight, 540);
+}
+
 TEST(CommandLine, BadInputGivesOneLineAndExitCodeTwo) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--frobnicate"},
-      {"--frames"},
-      {"--frames", "ten"},
-      {"--frames", "-1"},
-      {"--frames", "5x"},
-      {"--seed", "abc"},
-      {"--level", "0"},
-      {"--level", "67"},
-      {"--challenge", "11"},
-      {"--data-dir"},
-      {"--scene", ""},
-      {"--level", "3", "--challenge", "2"},
-      {"--autoplay"},
+      {"--frobnicate"},      {"--frames"},
+      {"--frames", "ten"},   {"--frames", "-1"},
+      {"--frames", "5x"},    {"--seed", "abc"},
+      {"--level", "0"},      {"--level", "67"},
+      {"--challenge", "11"}, {"--data-dir"},
+      {"--scene", ""},       {"--level", "3", "--challenge", "2"},
+      {"--autoplay"},        {"--window", "960"},
+      {"--window", "0x540"}, {"--window", "960x540", "--headless"},
       // "nan" passed every range check and was taken as 0.
       {"--screenshot", "a.png", "--after", "nan"},
       {"--screenshot", "a.png", "--after", "-nan"},

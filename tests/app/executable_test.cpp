@@ -36,9 +36,11 @@ GameRun runGame(const std::string& args, const std::string& environment = "") {
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
 
+// The splash screen loads the progress once per process, writing the first
+// file of a new player.
 TEST(Executable, AFirstHeadlessRunWritesTheSaveFile) {
   testing_support::TempDir dir;
-  GameRun r = runGame("--headless --frames 10 --data-dir " + dir.path());
+  GameRun r = runGame("--headless --frames 10 --scene SplashScreen --data-dir " + dir.path());
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_TRUE(std::filesystem::exists(dir.file("SavedGame.json"))) << r.output;
   EXPECT_NE(r.output.find("10 frames"), std::string::npos) << r.output;
@@ -49,10 +51,27 @@ TEST(Executable, UnknownOptionsExitWithTwoAndOneLine) {
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_EQ(r.output, "zazurir: unknown option \"--no-such-option\" (see --help)\n");
   testing_support::TempDir dir;
-  EXPECT_EQ(runGame("--headless --frames 1 --scene Nowhere --data-dir " + dir.path()).exitCode, 2);
+  const GameRun nowhere = runGame("--headless --frames 1 --scene Nowhere --data-dir " + dir.path());
+  EXPECT_EQ(nowhere.exitCode, 2);
+  // It names the scenes there are.
+  for (const char* scene :
+       {"Consent", "SplashScreen", "MainMenu", "ZazurirEvu", "LotManagementAStar"})
+    EXPECT_NE(nowhere.output.find(scene), std::string::npos) << nowhere.output;
   EXPECT_EQ(runGame("--headless --frames 1 --ads-config /nonexistent.json --data-dir " + dir.path())
                 .exitCode,
             2);
+}
+
+TEST(Executable, EverySceneNameStartsARun) {
+  for (const char* scene :
+       {"Consent", "SplashScreen", "MainMenu", "ZazurirEvu", "LotManagementAStar"}) {
+    testing_support::TempDir dir;
+    GameRun r = runGame(std::string("--headless --frames 30 --scene ") + scene + " --data-dir " +
+                        dir.path());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find(std::string("on scene \"") + scene + "\""), std::string::npos)
+        << r.output;
+  }
 }
 
 // The autoplay ends on one line saying how the level went, and succeeds only
@@ -118,7 +137,8 @@ TEST(Executable, AHostileSaveFileIsKeptAsideAndPlayStartsFresh) {
   const std::string deep = std::string(48000, '[') + std::string(48000, ']');
   ASSERT_TRUE(platform::WriteFileAtomically(dir.file("SavedGame.json"),
                                             R"({"Coins": )" + deep + R"(, "ParkingLevel": 9})"));
-  GameRun r = runGame("--headless --frames 10 --data-dir " + dir.path());
+  // Straight into the puzzle, which loads the progress at once.
+  GameRun r = runGame("--headless --level 1 --frames 10 --data-dir " + dir.path());
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_NE(r.output.find("nested deeper than 64 levels"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("level 1, coins 0"), std::string::npos) << r.output;
