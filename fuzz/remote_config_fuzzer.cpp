@@ -1,10 +1,11 @@
-// The remote configuration as the game applies it: any bytes as the values
-// a fetch hands out, through the ad switches into the preferences store.
+// The remote configuration as the game gets it: any bytes as the shipped
+// values file (config/remote_config.json), served by the simulated service
+// and applied by the ad switches to the preferences store.
 #include <memory>
 
 #include "ads/ads_remote_config_manager.h"
+#include "ads/remote_config_values.h"
 #include "platform/ads_sim/remote_config_service.h"
-#include "platform/json_text.h"
 #include "platform/world.h"
 #include "support/fuzz_support.h"
 
@@ -21,9 +22,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::optional<nlohmann::json> values = platform::ParseJson(fuzz_support::Text(data, size));
-  if (!values || !values->is_object()) return 0;
-  manager->ApplyConfig(platform::ConfigResponse{platform::RemoteAppConfig(*values)});
+  const std::string text = fuzz_support::Text(data, size);
+  const nlohmann::json values = ParseRemoteConfigValues(&text, "fuzz.json");
+  manager->ApplyConfig(platform::ConfigResponse{platform::RemoteAppConfig(values)});
   manager->UpdateAdsValuesToLastSaves();
   if (manager->JumpValue() < 1) fuzz_support::Broken("the ad-jump step is below 1");
   return 0;

@@ -79,4 +79,18 @@ TEST(RemoteValuesFile, BadValuesFallBackKeyByKey) {
   EXPECT_EQ(values["AdJump"], 3);
 }
 
+// A value nested tens of thousands deep, or a number with no int value, is
+// refused with one line and the defaults stand.
+TEST_F(RemoteValues, AHostileFileIsRefusedWithOneLine) {
+  const std::string deep = std::string(48000, '[') + std::string(48000, ']');
+  const std::string nested = R"({"AdJump": )" + deep + "}";
+  EXPECT_EQ(ParseRemoteConfigValues(&nested, kPath), BuiltInRemoteConfigValues());
+  EXPECT_EQ(log.count(platform::LogLevel::Error), 1);
+  EXPECT_TRUE(log.contains(platform::LogLevel::Error, "nested deeper than 64 levels"));
+  const std::string huge = R"({"BannerShow": 1, "HideAllAds": 0, "Gameplay": 1, "Native": 1,
+                               "AdJump": 18446744073709551615})";
+  EXPECT_EQ(ParseRemoteConfigValues(&huge, kPath)["AdJump"], 1);
+  EXPECT_TRUE(log.contains(platform::LogLevel::Error, "field \"AdJump\" has no usable value"));
+}
+
 }  // namespace

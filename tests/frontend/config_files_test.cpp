@@ -94,4 +94,23 @@ TEST(ConfigFiles, BadPriceListsFallBackToTheBuiltInPricesOfThatKind) {
   EXPECT_TRUE(log.contains(platform::LogLevel::Error, "cannot be read"));
 }
 
+// A value nested tens of thousands deep is refused with one line, and the
+// built-in values stand.
+TEST(ConfigFiles, AValueNestedTensOfThousandsDeepIsRefusedWithOneLine) {
+  const std::string deep = std::string(48000, '[') + std::string(48000, ']');
+  {
+    testing_support::LogCapture log;
+    const std::string text = R"({"privacyPolicy": )" + deep + "}";
+    const GameLinks links = ParseGameLinks(&text, kPath);
+    EXPECT_EQ(links.privacyPolicy, BuiltInGameLinks().privacyPolicy);
+    EXPECT_EQ(log.count(platform::LogLevel::Error), 1);
+    EXPECT_TRUE(log.contains(platform::LogLevel::Error, "nested deeper than 64 levels"));
+  }
+  testing_support::LogCapture log;
+  const std::string text = R"({"vehiclePacks": )" + deep + "}";
+  EXPECT_EQ(ParseShopPrices(&text, kPath).vehiclePacks, BuiltInShopPrices().vehiclePacks);
+  EXPECT_EQ(log.count(platform::LogLevel::Error), 1);
+  EXPECT_TRUE(log.contains(platform::LogLevel::Error, "nested deeper than 64 levels"));
+}
+
 }  // namespace
