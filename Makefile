@@ -26,10 +26,11 @@ sanitized: deps
 	@cmake --build --preset fuzz -j $(JOBS)
 	@ctest --preset fuzz -j $(JOBS)
 
-# Each fuzz target for FUZZ_SECONDS (default 60); not part of the tests.
+# Each fuzz target (or those of FUZZ_TARGETS) for FUZZ_SECONDS (default 60);
+# not part of the tests.
 FUZZ_SECONDS ?= 60
 fuzz: deps
-	@scripts/fuzz $(FUZZ_SECONDS)
+	@FUZZ_TARGETS="$(FUZZ_TARGETS)" scripts/fuzz $(FUZZ_SECONDS)
 
 # The kill -9 harness (1000 kills while saving) and the soak (1000 autoplayed
 # attempts under ASan, LSan and UBSan); minutes, not part of the tests.
