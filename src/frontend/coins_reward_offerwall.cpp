@@ -6,6 +6,7 @@
 #include "platform/world.h"
 #include "progress/gsf_save_load.h"
 #include "progress/save_data.h"
+#include "progress/save_data_ranges.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void CoinsRewardOfferwall::RewardedVideoCompleted() {
   if (OfferWallDialog) OfferWallDialog->SetActive(false);
   setButtonLive(watchAdButton.get(), false);
   if (SaveData* save = SaveData::Instance(world())) {
-    save->Cash += coinsToGive;
+    save->Cash = SaturatingAdd(save->Cash, coinsToGive);
     GSF_SaveLoad::SaveProgress(world());
     if (cashText) cashText->text = std::to_string(save->Cash);
   }

@@ -10,6 +10,7 @@
 #include "platform/world.h"
 #include "progress/gsf_save_load.h"
 #include "progress/save_data.h"
+#include "progress/save_data_ranges.h"
 
 using menu_parts::Child;
 using menu_parts::Show;
@@ -214,7 +215,7 @@ void GSF_MainMenu::PurchaseCashByCoins(int Offid) {
                         kShopToastSeconds);
     return;
   }
-  _saveData->Cash += amountToaddCash;
+  _saveData->Cash = SaturatingAdd(_saveData->Cash, amountToaddCash);
   _saveData->Coins -= coinsToDeduct;
   GSF_SaveLoad::SaveProgress(world());
   UpdateCoins();

@@ -6,6 +6,7 @@
 #include "platform/world.h"
 #include "progress/gsf_save_load.h"
 #include "progress/save_data.h"
+#include "progress/save_data_ranges.h"
 #include "puzzle/cs_highlighter_controller.h"
 #include "puzzle/gameplay_handler.h"
 #include "puzzle/level_functionality.h"
@@ -156,13 +157,16 @@ void GameplayHandler::PowerUpsAddition() {
   if (!_saveData) return;
   switch (powerUpID) {
     case kBarriersId:
-      SetText(disableBarriersCount, std::to_string(++_saveData->BarrierPowerUps));
+      SetText(disableBarriersCount, std::to_string(_saveData->BarrierPowerUps = SaturatingAdd(
+                                                       _saveData->BarrierPowerUps, 1)));
       break;
     case kCharactersId:
-      SetText(disableGranniesCount, std::to_string(++_saveData->CharacterPowerUps));
+      SetText(disableGranniesCount, std::to_string(_saveData->CharacterPowerUps = SaturatingAdd(
+                                                       _saveData->CharacterPowerUps, 1)));
       break;
     case kHammerId:
-      SetText(hammerCount, std::to_string(++_saveData->HammerPowerUps));
+      SetText(hammerCount, std::to_string(_saveData->HammerPowerUps =
+                                              SaturatingAdd(_saveData->HammerPowerUps, 1)));
       break;
     default:
       break;

@@ -149,6 +149,18 @@ TEST_F(Shop, CoinsBuyCashAtTheThreeRates) {
   }
 }
 
+// Cash near the int's end once wrapped to a large negative amount.
+TEST_F(Shop, CashHoldsAtItsLargestValue) {
+  seed([](SaveData& s, platform::PlayerPrefs&) {
+    s.Coins = 3000;
+    s.Cash = 2147483600;
+  });
+  auto l = openMenu();
+  menu(*l).PurchaseCashByCoins(1);
+  EXPECT_EQ(save(*l).Cash, 2147483647);
+  EXPECT_EQ(save(*l).Coins, 0);
+}
+
 TEST_F(Shop, AnUnknownOfferRepeatsTheLastOne) {
   seed([](SaveData& s, platform::PlayerPrefs&) { s.Coins = 10000; });
   auto l = openMenu();
