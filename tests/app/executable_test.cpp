@@ -75,9 +75,10 @@ TEST(Executable, EverySceneNameStartsARun) {
 }
 
 // The autoplay ends on one line saying how the level went, and succeeds only
-// when it was won.
+// when it was won. On level 35 the run's first app-open ad comes up in the
+// middle of the first swipe and takes it; the swipe is made again.
 TEST(Executable, AutoplayPlaysALevelAndChallengeToTheEnd) {
-  for (const std::string level : {"--level 11", "--challenge 2"}) {
+  for (const std::string level : {"--level 11", "--level 35", "--challenge 2"}) {
     SCOPED_TRACE(level);
     testing_support::TempDir dir;
     GameRun r = runGame("--headless " + level + " --autoplay --data-dir " + dir.path());

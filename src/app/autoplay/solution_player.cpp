@@ -185,41 +185,55 @@ platform::Sequence SolutionPlayer::play() {
   startedAt_ = world().time().time;
   for (const level_model::Move& move : solution.moves) {
     const double deadline = world().time().time + moveTimeout;
-    // A full-screen ad (the first app-open ad of the run shows as soon as it
-    // loads) is waited out, as a player would close it.
-    co_await platform::WaitUntil{[&] {
-      closePopups();
-      return decided() || world().time().time > deadline ||
-             (!vehicleDriving() && !adOnScreen() &&
-              GameplayHandler::instance(world())->swipingEnabled);
-    }};
-    if (decided()) break;
-    MovementScript* v = vehicles_[move.vehicle].get();
-    if (!v || world().time().time > deadline) {
-      finish(Outcome::Stuck, "move " + std::to_string(moves_ + 1) + " never got its turn");
-      co_return;
-    }
-    const Vec3 before = v->transform().position();
-    const Vec2 from = pressPoint(*v);
-    const Vec2 way =
-        screenDirection(level_model::SwipeFor(level->vehicles[move.vehicle].facing, move.drive)) *
-        swipePixels;
-    platform::Input& input = world().input();
-    input.queue({platform::PointerEvent::Kind::Press, from});
-    co_await platform::NextFrame{};
-    for (int i = 1; i <= swipeFrames; ++i) {
-      input.queue({platform::PointerEvent::Kind::Move,
-                   from + way * (static_cast<float>(i) / static_cast<float>(swipeFrames))});
+    bool swiped = false;
+    bool moved = false;
+    while (!swiped) {
+      // A full-screen ad (the first app-open ad of the run shows as soon as
+      // it loads) is waited out, as a player would close it.
+      co_await platform::WaitUntil{[&] {
+        closePopups();
+        return decided() || world().time().time > deadline ||
+               (!vehicleDriving() && !adOnScreen() &&
+                GameplayHandler::instance(world())->swipingEnabled);
+      }};
+      if (decided()) break;
+      MovementScript* v = vehicles_[move.vehicle].get();
+      if (!v || world().time().time > deadline) {
+        finish(Outcome::Stuck, "move " + std::to_string(moves_ + 1) + " never got its turn");
+        co_return;
+      }
+      const Vec3 before = v->transform().position();
+      const Vec2 from = pressPoint(*v);
+      const Vec2 way =
+          screenDirection(level_model::SwipeFor(level->vehicles[move.vehicle].facing, move.drive)) *
+          swipePixels;
+      // That ad may come up in the middle of a swipe and take the pointer:
+      // the swipe is then made again once the ad is closed.
+      bool adCameUp = false;
+      platform::Input& input = world().input();
+      input.queue({platform::PointerEvent::Kind::Press, from});
       co_await platform::NextFrame{};
+      adCameUp |= adOnScreen();
+      for (int i = 1; i <= swipeFrames; ++i) {
+        input.queue({platform::PointerEvent::Kind::Move,
+                     from + way * (static_cast<float>(i) / static_cast<float>(swipeFrames))});
+        co_await platform::NextFrame{};
+        adCameUp |= adOnScreen();
+      }
+      input.queue({platform::PointerEvent::Kind::Release, from + way});
+      co_await platform::NextFrame{};
+      adCameUp |= adOnScreen();
+      co_await platform::NextFrame{};
+      adCameUp |= adOnScreen();
+      // A short slide may be over already; waiting in the exit zone for a
+      // vehicle on the road is driving too.
+      moved = glm::length(v->transform().position() - before) > kMovedMetres || v->startMoving ||
+              v->isWaiting || v->boundaryFlag;
+      swiped = moved || !adCameUp || decided();
     }
-    input.queue({platform::PointerEvent::Kind::Release, from + way});
-    co_await platform::NextFrame{};
-    co_await platform::NextFrame{};
+    if (!swiped) break;
     ++moves_;
-    // A short slide may be over already; waiting in the exit zone for a
-    // vehicle on the road is driving too.
-    const bool moved = glm::length(v->transform().position() - before) > kMovedMetres;
-    if (!moved && !v->startMoving && !v->isWaiting && !v->boundaryFlag && !decided()) {
+    if (!moved && !decided()) {
       finish(Outcome::Stuck, "move " + std::to_string(moves_) + " drove nothing");
       co_return;
     }
