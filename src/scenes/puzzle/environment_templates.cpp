@@ -80,17 +80,20 @@ void addRoute(World& world, GameObject* variant, const LotFrame& f) {
 }
 
 void addZones(World& world, GameObject* variant, const LotFrame& f) {
-  const float zone = lot_grid::kExitZoneDepth, edge = lot_grid::kBoundaryDepth;
+  const float edge = lot_grid::kBoundaryDepth;
+  // The zone runs from just beyond a closed exit's reach to the walls.
+  const float gap = lot_grid::kExitZoneGap, zone = lot_grid::kExitZoneDepth - gap;
   const float y = kTriggerHeight / 2 - 0.5f;
   GameObject* exitZone = world.CreateObject("ExitZone", variant);
   const float zoneW = 2 * f.wallX, zoneD = 2 * f.wallZ;
-  trigger(world, exitZone, "ZonePosZ", puzzle_tags::kParkingTag, {0, y, f.halfDepth + zone / 2},
+  const float alongZ = f.halfDepth + gap + zone / 2, alongX = f.halfWidth + gap + zone / 2;
+  trigger(world, exitZone, "ZonePosZ", puzzle_tags::kParkingTag, {0, y, alongZ},
           {zoneW, kTriggerHeight, zone});
-  trigger(world, exitZone, "ZoneNegZ", puzzle_tags::kParkingTag, {0, y, -f.halfDepth - zone / 2},
+  trigger(world, exitZone, "ZoneNegZ", puzzle_tags::kParkingTag, {0, y, -alongZ},
           {zoneW, kTriggerHeight, zone});
-  trigger(world, exitZone, "ZoneNegX", puzzle_tags::kParkingTag, {-f.halfWidth - zone / 2, y, 0},
+  trigger(world, exitZone, "ZoneNegX", puzzle_tags::kParkingTag, {-alongX, y, 0},
           {zone, kTriggerHeight, zoneD});
-  trigger(world, exitZone, "ZonePosX", puzzle_tags::kParkingTag, {f.halfWidth + zone / 2, y, 0},
+  trigger(world, exitZone, "ZonePosX", puzzle_tags::kParkingTag, {alongX, y, 0},
           {zone, kTriggerHeight, zoneD});
   GameObject* boundary = world.CreateObject("Boundary", variant);
   const float bW = zoneW + 2 * edge, bD = zoneD + 2 * edge;
