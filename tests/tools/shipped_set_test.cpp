@@ -42,6 +42,23 @@ TEST(ShippedSet, IsExactlyWhatThePlanMakes) {
       << err.str() << out.str();
 }
 
+// A range of the set alone: the levels before it are read back, not made.
+TEST(ShippedSet, ARangeIsCheckedAloneAndABadRangeIsAUsageError) {
+  std::ostringstream out, err;
+  EXPECT_EQ(
+      ShipCommand({"--levels", levelsDir(), "--check", "--only", "150-151"}, levelsDir(), out, err),
+      kExitOk)
+      << err.str();
+  const std::string lines = out.str();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2) << lines;
+  EXPECT_NE(lines.find("level_151.json"), std::string::npos) << lines;
+  for (const char* bad : {"150", "a-b", "1-2-3"}) {
+    std::ostringstream o, e;
+    EXPECT_EQ(ShipCommand({"--check", "--only", bad}, levelsDir(), o, e), kExitUsage) << bad;
+    EXPECT_NE(e.str().find("--only"), std::string::npos) << bad;
+  }
+}
+
 TEST(ShippedSet, HoldsSeventySixLevelsEveryOneAccepted) {
   ASSERT_EQ(shipped().size(), 76u);
   for (const auto& [index, row] : shipped()) {
@@ -104,6 +121,23 @@ TEST(ShippedSet, EachChallengeIsHarderThanItsTenth) {
     }
     EXPECT_GT(minMoves(index) - 1, hardest);
   }
+}
+
+// The stated minimum holds for a player who crosses a pedestrian's route at
+// right angles while its walker is away, on every level with a route.
+TEST(ShippedSet, NoLevelIsShorterForAPlayerWhoTimesARouteCrossing) {
+  int withRoutes = 0;
+  for (const auto& [index, row] : shipped()) {
+    if (row.level.pedestrians.empty()) continue;
+    SCOPED_TRACE(row.file);
+    ++withRoutes;
+    const int minimum = row.verdict.solution.minMoves;
+    const Solution timed =
+        Solve(row.level, {SolveOptions{}.maxStates, minimum - 1, PedestrianRule::TimedCrossing});
+    EXPECT_EQ(timed.status, SolveStatus::GaveUp) << "won in " << timed.minMoves;
+    EXPECT_LT(timed.statesExplored, SolveOptions{}.maxStates);
+  }
+  EXPECT_GT(withRoutes, 40);
 }
 
 }  // namespace
