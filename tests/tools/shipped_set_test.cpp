@@ -99,6 +99,18 @@ TEST(ShippedSet, BarriersFromLevelElevenPedestriansFromLevelSixteen) {
   }
 }
 
+// Some lots have fewer open edges: closed exits, regular levels and
+// challenges alike (each is played through in the physics elsewhere).
+TEST(ShippedSet, SomeLotsHaveClosedExits) {
+  int regular = 0, challenges = 0;
+  for (const auto& [index, row] : shipped()) {
+    if (row.level.closedExits.empty()) continue;
+    ++(index >= kFirstChallengeIndex ? challenges : regular);
+  }
+  EXPECT_GE(regular, 10);
+  EXPECT_GE(challenges, 3);
+}
+
 TEST(ShippedSet, BossBudgetsShrinkFromFourToOneMoveOfSlack) {
   const int slack[] = {4, 3, 3, 2, 2, 1};
   for (int b = 0; b < 6; ++b) {
