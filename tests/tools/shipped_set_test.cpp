@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "level_model/dependency_chain.h"
 #include "levelgen/commands.h"
 #include "levelgen/report.h"
 #include "platform/assets.h"
@@ -109,6 +110,16 @@ TEST(ShippedSet, SomeLotsHaveClosedExits) {
   }
   EXPECT_GE(regular, 10);
   EXPECT_GE(challenges, 3);
+}
+
+// Levels 1 to 3 let every vehicle drive out as it stands; from level 4 on
+// the shortest solution has some vehicle wait for another.
+TEST(ShippedSet, FromLevelFourOnSomeVehicleWaitsForAnother) {
+  for (int i = 3; i < 66; ++i) {
+    SCOPED_TRACE(i + 1);
+    const ReportRow& row = shipped().at(i);
+    EXPECT_GE(LongestChain(row.level, row.verdict.solution.moves), 2);
+  }
 }
 
 TEST(ShippedSet, BossBudgetsShrinkFromFourToOneMoveOfSlack) {

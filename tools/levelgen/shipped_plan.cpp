@@ -22,6 +22,7 @@ struct Lot {
   int height;
 };
 
+constexpr int kFirstOrderedLevel = 4;
 // Places in a round (0 to 10) whose lot has one edge closed along its
 // whole length: fewer ways out for the same pieces.
 constexpr int kFarEdgeClosed = 3;
@@ -68,6 +69,8 @@ PlannedLevel regular(int level) {
   } else {
     t.lengths = {2, 2, 3};
   }
+  // From level 4 on, some vehicle waits for another.
+  if (level >= kFirstOrderedLevel) t.minChain = 2;
   if (round > 0 && place == kFarEdgeClosed) closeEdge(t, Direction::PositiveZ, t.width / 2);
   if (round > 0 && place == kSideEdgeClosed) closeEdge(t, Direction::PositiveX, t.height / 2);
   if (boss) p.bossSlack = kBossSlack[round];
