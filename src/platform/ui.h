@@ -87,6 +87,8 @@ class Text : public Component {
   Color color = Color::black();
   int fontSize = 32;
   enum class Align { Left, Center, Right } alignment = Align::Center;
+  // False: pointer presses pass through the label (a toast over the board).
+  bool raycastTarget = true;
 };
 
 class Image : public Component {

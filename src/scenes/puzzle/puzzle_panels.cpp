@@ -47,6 +47,15 @@ platform::Text* countingLabel(World& world, GameObject* parent, const std::strin
   return label;
 }
 
+// A message label, hidden until a toast shows it; presses pass through it.
+platform::Text* toast(World& world, GameObject* parent, const std::string& name,
+                      platform::Vec2 at) {
+  platform::Text* label = Label(world, parent, name, at, "", 22);
+  label->raycastTarget = false;
+  label->gameObject().SetActive(false);
+  return label;
+}
+
 GameObject* buttonRow(World& world, GameObject* panel, const std::string& name) {
   return Widget(world, panel, name, {0, -200}, {500, 160}, false);
 }
@@ -68,8 +77,7 @@ void buildComplete(World& world, GameObject* canvas, GameplayHandler& gh) {
   gh.commentsArr = {"SMOOTH PARKING, DRIVER!", "NOT A SCRATCH ON THEM!", "THE LOT IS CLEAR!"};
   gh.scoreText = countingLabel(world, p, "ScoreText", {0, 20});
   gh.totalCoins = countingLabel(world, p, "TotalCoins", {0, -40});
-  gh.completeToastMsg = Label(world, p, "CompleteToast", {0, -380}, "", 22);
-  gh.completeToastMsg->gameObject().SetActive(false);
+  gh.completeToastMsg = toast(world, p, "CompleteToast", {0, -380});
 
   GameObject* level = buttonRow(world, p, "LevelCompleteBtns");
   button(world, level, "NextButton", {120, 40}, "NEXT", gh, &GameplayHandler::NextLevel);
@@ -148,8 +156,7 @@ void buildChallenges(World& world, GameObject* canvas, GameplayHandler& gh) {
   close->GetComponent<platform::Button>()->onClick.AddListener([self] {
     if (self) self->SetActive(false);
   });
-  gh.challangeModeToast = Label(world, p, "ChallangeModeToast", {0, -400}, "", 22);
-  gh.challangeModeToast->gameObject().SetActive(false);
+  gh.challangeModeToast = toast(world, p, "ChallangeModeToast", {0, -400});
 }
 
 // Declining an offer ends the attempt: no further offer, the failure panel
@@ -192,8 +199,7 @@ void buildBuyPanel(World& world, GameObject* canvas, GameplayHandler& gh) {
   close->GetComponent<platform::Button>()->onClick.AddListener([self] {
     if (self) self->SetActive(false);
   });
-  gh.powerupToast = Label(world, buy, "PowerupToast", {0, -380}, "", 22);
-  gh.powerupToast->gameObject().SetActive(false);
+  gh.powerupToast = toast(world, buy, "PowerupToast", {0, -380});
 }
 
 GameObject* tutorialPanel(World& world, GameObject* canvas, const std::string& name,
@@ -258,8 +264,7 @@ void BuildPuzzlePanels(World& world, GameObject* canvas, GameplayHandler& gh) {
   buildNewModePopup(world, canvas, gh);
   // Over every panel: the skip and extra-moves offers tell of a missing
   // video from the HUD and the revive panel as well as from the failure panel.
-  gh.failToastMsg = Label(world, canvas, "FailToast", {0, -380}, "", 22);
-  gh.failToastMsg->gameObject().SetActive(false);
+  gh.failToastMsg = toast(world, canvas, "FailToast", {0, -380});
   gh.AdaptiveBannerPanel = Widget(world, canvas, "AdaptiveBannerPanel", {0, -440}, {540, 80});
   GameObject* sounds = world.CreateObject("Sounds", canvas);
   gh.WinSound = sound(world, sounds, "WinSound", "win", 2, false);

@@ -39,7 +39,9 @@ GameObject* ButtonWidget(platform::World& world, GameObject* parent, const std::
   GameObject* o = Widget(world, parent, name, at, {200, 70}, active);
   o->AddComponent<platform::Image>()->color = {0.95f, 0.7f, 0.1f, 1};
   o->AddComponent<platform::Button>();
-  Label(world, o, "Label", {0, 0}, caption, 24, platform::Color::black());
+  // The caption spans its button and no more: the text shrinks to fit it.
+  platform::Text* label = Label(world, o, "Label", {0, 0}, caption, 24, platform::Color::black());
+  label->gameObject().GetComponent<platform::RectTransform>()->sizeDelta = {192, 66};
   return o;
 }
 
