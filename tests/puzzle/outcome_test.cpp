@@ -2,6 +2,8 @@
 // level number, events, and the buttons that lead on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "frontend/scene_names.h"
 #include "platform/audio.h"
 #include "platform/files.h"
@@ -210,6 +212,29 @@ TEST(Challenges, ChallengeThreeCostsEightHundredAndPaysTwelveHundred) {
   EXPECT_EQ(s.world.prefs().GetInt("ChallangeCleared3"), 1);
   s.run.stepSeconds(0.7);
   EXPECT_TRUE(s.sent("pj_challangelevel_completed_3", "completed"));
+}
+
+TEST(Challenges, AVehicleLeavingAfterTheCarOutOneDoesNotPayTheChallengeAgain) {
+  RulesScene s;
+  TestLevel t;
+  t.vehicle(lot_grid::kCarOut, 0, 0, "+z").vehicle(lot_grid::kCar, 2, 0, "+z").carOut();
+  s.startChallenge(1, t.data);
+  MovementScript* carOut = s.vehicle(0);
+  MovementScript* car = s.vehicle(1);
+  ASSERT_TRUE(carOut->isCarOutVehicle);
+  // Both on their way out; the car-out vehicle passes the exit barrier first.
+  s.swipe(*carOut, kUp);
+  ASSERT_TRUE(s.run.runUntil([&] { return carOut->boundaryFlag; }, 300));
+  s.swipe(*car, kUp);
+  ASSERT_TRUE(s.run.runUntil([&] { return s.gh().WinSound->playCount() == 1; }, 600));
+  ASSERT_TRUE(s.run.runUntil([&] { return s.lf().vehiclesParked == 2; }, 600));
+  s.run.stepSeconds(2.5);
+  EXPECT_EQ(s.gh().WinSound->playCount(), 1);
+  EXPECT_EQ(save(s).Coins, 800);
+  EXPECT_EQ(save(s).Score, 2 * 75);
+  s.run.stepSeconds(1);
+  const std::vector<std::string> events = s.events();
+  EXPECT_EQ(std::count(events.begin(), events.end(), "pj_challangelevel_completed_1"), 1);
 }
 
 TEST(Challenges, AFailedChallengeSilencesTheSirensAndOffersItsOwnButtons) {
