@@ -89,6 +89,10 @@ class Text : public Component {
   enum class Align { Left, Center, Right } alignment = Align::Center;
   // False: pointer presses pass through the label (a toast over the board).
   bool raycastTarget = true;
+  // A TrueType font file to draw with instead of the interface's own (an
+  // icon font whose glyphs are written as their code points); empty: the
+  // interface font.
+  std::string font;
 };
 
 class Image : public Component {

@@ -107,13 +107,13 @@ void UiPainter::face(const UiRect& px, int mood, float alpha) {
 }
 
 const UiPainter::CachedText* UiPainter::label(const std::string& s, int pixelSize, Vec2 box,
-                                              Text::Align align) {
+                                              Text::Align align, const std::string& font) {
   std::string key = s + '\x1f' + std::to_string(pixelSize) + '\x1f' +
                     std::to_string(std::lround(box.x)) + 'x' + std::to_string(std::lround(box.y)) +
-                    '\x1f' + std::to_string(static_cast<int>(align));
+                    '\x1f' + std::to_string(static_cast<int>(align)) + '\x1f' + font;
   auto it = texts_.find(key);
   if (it == texts_.end()) {
-    TextBitmap bmp = rasterizer_.render(s, pixelSize, box, align);
+    TextBitmap bmp = rasterizer_.render(s, pixelSize, box, align, font);
     CachedText t;
     if (!bmp.empty()) {
       glGenTextures(1, &t.texture);
@@ -138,9 +138,9 @@ const UiPainter::CachedText* UiPainter::label(const std::string& s, int pixelSiz
 }
 
 void UiPainter::text(const std::string& s, int pixelSize, const UiRect& box, Text::Align align,
-                     Color color, bool shadow) {
+                     Color color, bool shadow, const std::string& font) {
   if (s.empty() || color.a <= 0.002f || pixelSize < 2) return;
-  const CachedText* t = label(s, pixelSize, box.size(), align);
+  const CachedText* t = label(s, pixelSize, box.size(), align, font);
   if (!t) return;
   const Vec2 size{static_cast<float>(t->width), static_cast<float>(t->height)};
   float x = box.min.x + (box.size().x - size.x) / 2;

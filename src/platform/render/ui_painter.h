@@ -41,8 +41,9 @@ class UiPainter {
   // A round face filling the largest square in `px`; mood 0 happy, 1 angry, 2 sad.
   void face(const UiRect& px, int mood, float alpha);
   // Text fitted into `box`, aligned horizontally, centred vertically.
+  // `font`: a font file to draw with (Text::font), empty for the interface's.
   void text(const std::string& s, int pixelSize, const UiRect& box, Text::Align align, Color color,
-            bool shadow);
+            bool shadow, const std::string& font = {});
   size_t cachedTexts() const { return texts_.size(); }
 
  private:
@@ -51,7 +52,8 @@ class UiPainter {
     int width = 0, height = 0;
     long lastUsed = 0;
   };
-  const CachedText* label(const std::string& s, int pixelSize, Vec2 box, Text::Align align);
+  const CachedText* label(const std::string& s, int pixelSize, Vec2 box, Text::Align align,
+                          const std::string& font);
   void draw(const UiRect& px, Color color, const RectStyle& style, int mode, GLuint texture,
             Vec4 uv);
 
