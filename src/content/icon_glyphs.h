@@ -37,6 +37,8 @@ inline constexpr Glyph kSwipe{0xe9ec, "\xee\xa7\xac"};
 // A cleared challenge.
 inline constexpr Glyph kCheck{0xe86c, "\xee\xa1\xac"};
 inline constexpr Glyph kClose{0xe5cd, "\xee\x97\x8d"};
+// A finger pressing: the pointer hand of a power-up introduction.
+inline constexpr Glyph kHand{0xe913, "\xee\xa4\x93"};
 
 inline constexpr Glyph kAll[] = {kLock,   kCoin,  kBarrier, kPedestrian, kHammer, kPause,
                                  kTrophy, kStar,  kVideo,   kHome,       kReplay, kNext,

@@ -176,6 +176,29 @@ TEST(Challenges, ThePanelOpensByLevelAndShowsPricesAndClearedMarks) {
   }
 }
 
+TEST(Challenges, TappingALockedTileSaysWhichLevelOpensItAndWhatItCosts) {
+  RulesScene s;
+  s.start(12, cars(1));
+  save(s).Coins = 5000;
+  RulesScene::click(s.gh().HUD->findChild("ChallengesButton"));
+  const auto& tiles = s.gh().challangeLevelsArr;
+  // Challenge 2 waits for level 20, challenge 8 for all 66 levels.
+  for (auto [n, words] :
+       {std::pair{2, "FINISH LEVEL 20 TO OPEN CHALLENGE 2 (ENTRY 600 COINS)"},
+        std::pair{8, "FINISH ALL 66 LEVELS TO OPEN CHALLENGE 8 (ENTRY 1800 COINS)"}}) {
+    SCOPED_TRACE(n);
+    platform::GameObject* lock = tiles[n - 1]->child(3);
+    ASSERT_TRUE(lock->activeInHierarchy());
+    RulesScene::click(lock);
+    EXPECT_TRUE(s.gh().challangeModeToast->gameObject().activeSelf());
+    EXPECT_EQ(s.gh().challangeModeToast->text, words);
+    EXPECT_FALSE(GameManager::Instance(s.world).isChallangeLevel)
+        << "a locked challenge is not bought";
+    EXPECT_EQ(save(s).Coins, 5000);
+  }
+  EXPECT_FALSE(s.reloaded());
+}
+
 TEST(Challenges, ChallengeThreeCostsEightHundredAndPaysTwelveHundred) {
   RulesScene s;
   s.assets->set(152, challengeLevel());

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "panel_cases.h"
 #include "platform/game_object.h"
 #include "platform/render/ui_layout.h"
 #include "platform/render/ui_pointer_router.h"
@@ -32,8 +33,10 @@ using platform::Vec2;
 using puzzle_testing::PuzzleScene;
 using puzzle_testing::TestLevel;
 using Kind = PointerEvent::Kind;
-using Shown = std::function<std::vector<GameObject*>(GameplayHandler&)>;
-constexpr int kHud = -1;
+using puzzle_testing::PanelCase;
+using puzzle_testing::PanelCaseName;
+using puzzle_testing::PanelCases;
+using puzzle_testing::ShowPanel;
 
 // The interface in front of the world, as the windowed loop has it.
 class Pointer {
@@ -71,93 +74,7 @@ struct ScreenSize {
 };
 const ScreenSize kScreens[] = {{540, 960}, {1280, 720}};
 
-// A panel as the game shows it: the objects switched on, over the HUD.
-struct PanelCase {
-  const char* name;
-  Shown shown;
-  // Whose buttons are pressed: those below shown[pressed], or the HUD's
-  // (seen through the panel) at kHud.
-  int pressed = 0;
-};
-
-void PrintTo(const PanelCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
-std::vector<GameObject*> all(std::initializer_list<GameplayHandler::ObjectRef> refs) {
-  std::vector<GameObject*> list;
-  for (const auto& r : refs) list.push_back(r.get());
-  return list;
-}
-
-const PanelCase kPanels[] = {
-    {"HUD", [](GameplayHandler&) { return std::vector<GameObject*>{}; }, kHud},
-    {"level complete",
-     [](GameplayHandler& g) {
-       return all({g.completePanel, g.levelCompleteBtns});
-     }},
-    {"game complete",
-     [](GameplayHandler& g) {
-       return all({g.completePanel, g.gameCompleteBtns});
-     }},
-    {"challenge complete",
-     [](GameplayHandler& g) {
-       return all({g.completePanel, g.challangeCompleteBtns});
-     }},
-    {"lot invitation",
-     [](GameplayHandler& g) {
-       return all({g.completePanel, g.levelCompleteBtns, g.newModePopup_stay});
-     },
-     2},
-    {"level failed",
-     [](GameplayHandler& g) {
-       return all({g.failPanel, g.levelFailButtons, g.onfailScreenSkipLevelButton});
-     }},
-    {"challenge failed",
-     [](GameplayHandler& g) {
-       return all({g.failPanel, g.challangeFailBtns});
-     }},
-    {"revive",
-     [](GameplayHandler& g) {
-       return all({g.revivePenal, g.reviveToResetBtn});
-     }},
-    {"extra moves",
-     [](GameplayHandler& g) {
-       return all({g.revivePenal, g.reviveForMovesBtn});
-     }},
-    {"pause", [](GameplayHandler& g) { return all({g.pausePanel}); }},
-    {"buy power-up", [](GameplayHandler& g) { return all({g.rewardedPanelForPowerUps}); }},
-    {"challenges", [](GameplayHandler& g) { return all({g.challangeModePanel}); }},
-    {"boss popup", [](GameplayHandler& g) { return all({g.bossLevelPopup}); }},
-    {"challenge introduction", [](GameplayHandler& g) { return all({g.challangeModeTutorial}); }},
-    {"pedestrian notice", [](GameplayHandler& g) { return all({g.grannyPanel}); }},
-    {"barrier introduction", [](GameplayHandler& g) { return all({g.barrierTutorialPanel}); },
-     kHud},
-    {"hammer introduction", [](GameplayHandler& g) { return all({g.hammerTutorialPanel}); }, kHud},
-};
-
-// The objects under the canvas that a panel case switches: every one but the HUD.
-std::vector<GameObject*> panelsOf(GameplayHandler& gh) {
-  std::vector<GameObject*> list;
-  GameObject* canvas = gh.HUD->parent();
-  for (GameObject* child : canvas->children())
-    if (child != gh.HUD.get()) list.push_back(child);
-  return list;
-}
-
-class PanelPresses : public ::testing::TestWithParam<PanelCase> {
- protected:
-  // Only the case's panel (and what it shows), over the HUD with all its widgets.
-  void show(GameplayHandler& gh, const std::vector<GameObject*>& shown) {
-    for (GameObject* p : panelsOf(gh)) p->SetActive(false);
-    for (GameObject* w : gh.HUD->children()) w->SetActive(true);
-    gh.HUD->SetActive(true);
-    for (GameObject* o : shown) {
-      ASSERT_NE(o, nullptr);
-      for (GameObject* up = o; up; up = up->parent()) up->SetActive(true);
-    }
-  }
-};
+class PanelPresses : public ::testing::TestWithParam<PanelCase> {};
 
 TEST_P(PanelPresses, TheCentreOfEveryButtonRunsThatButton) {
   const PanelCase& panel = GetParam();
@@ -174,10 +91,10 @@ TEST_P(PanelPresses, TheCentreOfEveryButtonRunsThatButton) {
     GameplayHandler& gh = *s.controller();
     gh.ChallangeModeUnlockingMethod();
     const std::vector<GameObject*> shown = panel.shown(gh);
-    show(gh, shown);
+    ShowPanel(gh, shown);
     // The buttons of the case that show.
     std::vector<platform::Button*> buttons;
-    GameObject* root = panel.pressed == kHud ? gh.HUD.get() : shown[panel.pressed];
+    GameObject* root = panel.pressed == PanelCase::kHud ? gh.HUD.get() : shown[panel.pressed];
     for (platform::Button* b : root->GetComponentsInChildren<platform::Button>())
       if (b->interactable && b->gameObject().activeInHierarchy() &&
           std::find(buttons.begin(), buttons.end(), b) == buttons.end())
@@ -188,7 +105,7 @@ TEST_P(PanelPresses, TheCentreOfEveryButtonRunsThatButton) {
     Pointer pointer(s.world, size.width, size.height);
     for (platform::Button* b : buttons) {
       // Each press finds the case as the player sees it, whatever the last one opened.
-      show(gh, shown);
+      ShowPanel(gh, shown);
       runs.clear();
       pointer.tap(pointer.centreOf(b->gameObject()));
       EXPECT_EQ(runs[b], 1) << b->gameObject().name << " did not run";
@@ -198,12 +115,9 @@ TEST_P(PanelPresses, TheCentreOfEveryButtonRunsThatButton) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPanel, PanelPresses, testing::ValuesIn(kPanels),
+INSTANTIATE_TEST_SUITE_P(EveryPanel, PanelPresses, testing::ValuesIn(PanelCases()),
                          [](const testing::TestParamInfo<PanelCase>& info) {
-                           std::string name;
-                           for (const char* c = info.param.name; *c; ++c)
-                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                           return name;
+                           return PanelCaseName(info.param);
                          });
 
 TEST(PanelPresses, ASwipeUnderTheBossPopupNeitherSpendsAMoveNorMovesACar) {

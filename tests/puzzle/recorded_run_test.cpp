@@ -25,7 +25,7 @@ namespace {
 
 using puzzle_testing::PuzzleScene;
 
-constexpr uint64_t kRecordedHash = 0xdb597f4244a7b9aeull;
+constexpr uint64_t kRecordedHash = 0x88d98b6c119ed5deull;
 // The picture is taken 26 s in; the script's last swipe is at 15 s.
 constexpr double kScriptSeconds = 26;
 

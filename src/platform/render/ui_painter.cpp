@@ -138,7 +138,8 @@ const UiPainter::CachedText* UiPainter::label(const std::string& s, int pixelSiz
 }
 
 void UiPainter::text(const std::string& s, int pixelSize, const UiRect& box, Text::Align align,
-                     Color color, bool shadow, const std::string& font) {
+                     Color color, bool shadow, const std::string& font,
+                     Text::VerticalAlign vertical) {
   if (s.empty() || color.a <= 0.002f || pixelSize < 2) return;
   const CachedText* t = label(s, pixelSize, box.size(), align, font);
   if (!t) return;
@@ -147,7 +148,10 @@ void UiPainter::text(const std::string& s, int pixelSize, const UiRect& box, Tex
   if (align == Text::Align::Left) x = box.min.x;
   if (align == Text::Align::Right) x = box.max.x - size.x;
   // Whole pixels keep the glyphs sharp.
-  const float y = std::round(box.min.y + (box.size().y - size.y) / 2);
+  float y = box.min.y + (box.size().y - size.y) / 2;
+  if (vertical == Text::VerticalAlign::Top) y = box.max.y - size.y;
+  if (vertical == Text::VerticalAlign::Bottom) y = box.min.y;
+  y = std::round(y);
   x = std::round(x);
   const UiRect at{{x, y}, {x + size.x, y + size.y}};
   // Stored top row first: flip vertically.

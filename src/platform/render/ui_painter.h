@@ -40,10 +40,11 @@ class UiPainter {
   void picture(const UiRect& px, GLuint texture, Vec4 uv, Color tint, float radius);
   // A round face filling the largest square in `px`; mood 0 happy, 1 angry, 2 sad.
   void face(const UiRect& px, int mood, float alpha);
-  // Text fitted into `box`, aligned horizontally, centred vertically.
-  // `font`: a font file to draw with (Text::font), empty for the interface's.
+  // Text fitted into `box`, aligned horizontally and vertically. `font`: a
+  // font file to draw with (Text::font), empty for the interface's.
   void text(const std::string& s, int pixelSize, const UiRect& box, Text::Align align, Color color,
-            bool shadow, const std::string& font = {});
+            bool shadow, const std::string& font = {},
+            Text::VerticalAlign vertical = Text::VerticalAlign::Middle);
   size_t cachedTexts() const { return texts_.size(); }
 
  private:
