@@ -41,6 +41,12 @@ inline constexpr const char* kParkingBays = "parking";
 inline constexpr const char* kRoad = "road";
 inline constexpr const char* kGrass = "grass";
 
+// --- markers over the board (marker_meshes.h) ---
+inline constexpr const char* kAxisArrow = "axis_arrow";
+inline constexpr const char* kStar = "star";
+inline constexpr const char* kRing = "ring";
+inline constexpr const char* kHand = "hand";
+
 // --- dressed boxes ---
 // A kerb: red and white blocks along the box's longest horizontal side.
 inline constexpr const char* kKerb = "kerb";

@@ -1,6 +1,9 @@
 #include "scenes/puzzle/puzzle_scene.h"
 
+#include "content/game_looks.h"
+#include "content/look_names.h"
 #include "frontend/scene_names.h"
+#include "platform/highlight.h"
 #include "platform/render.h"
 #include "platform/world.h"
 #include "puzzle/gameplay_handler.h"
@@ -14,6 +17,7 @@
 #include "scenes/puzzle/pedestrian_templates.h"
 #include "scenes/puzzle/power_up_templates.h"
 #include "scenes/puzzle/puzzle_hud.h"
+#include "scenes/puzzle/selection_arrow.h"
 #include "scenes/puzzle/template_parts.h"
 #include "scenes/puzzle/vehicle_templates.h"
 
@@ -26,8 +30,10 @@ GameObject* buildLevelCamera(World& world) {
   GameObject* cam = world.CreateObject("LevelCam");
   cam->tag = puzzle_tags::kMainCamera;
   auto* camera = cam->AddComponent<platform::Camera>();
-  camera->fieldOfView = 60;
+  camera->fieldOfView = kLevelCameraFieldOfView;
   camera->farClipPlane = 300;
+  // Outlines (the challenge's target, the hammer's flashing) are drawn from the start.
+  cam->AddComponent<platform::OutlineRenderer>();
   // First child: the win effect.
   template_parts::EffectChild(world, cam, "WinEffect", "confetti", platform::Color::white(), 3)
       ->SetActive(false);
@@ -45,6 +51,17 @@ std::vector<platform::Ref<GameObject>> buildCameraAnchors(World& world) {
                                                 pose.position, pose.euler));
   }
   return anchors;
+}
+
+// The arrow over the vehicle the player holds.
+void buildSelectionArrow(World& world) {
+  GameObject* holder = world.CreateObject("SelectionArrow");
+  GameObject* arrow = template_parts::MeshChild(world, holder, "Arrow",
+                                                content::Look(world, look_names::kAxisArrow),
+                                                {1.3f, 0.04f, 6}, {1, 1, 1, 1}, {0, 0, 0});
+  arrow->GetComponent<platform::MeshRenderer>()->castShadows = false;
+  arrow->SetActive(false);
+  holder->AddComponent<SelectionArrow>()->arrow = arrow;
 }
 
 void buildLight(World& world) {
@@ -87,6 +104,7 @@ void BuildPuzzleScene(World& world) {
   ApplyPuzzleCollisionMatrix(world);
   auto scope = world.construction();
   buildLight(world);
+  buildSelectionArrow(world);
   GameObject* camera = buildLevelCamera(world);
   GameObject* controllerObject = world.CreateObject("GameplayHandler");
   auto* gh = controllerObject->AddComponent<GameplayHandler>();

@@ -9,6 +9,7 @@
 #include "platform/audio.h"
 #include "platform/physics/physics.h"
 #include "platform/world.h"
+#include "puzzle/constant_highlighting.h"
 #include "puzzle/cs_highlighter_controller.h"
 #include "puzzle_world/lot_grid.h"
 #include "puzzle_world/movement_script.h"
@@ -16,7 +17,9 @@
 #include "puzzle_world/puzzle_layers.h"
 #include "puzzle_world/puzzle_tags.h"
 #include "puzzle_world/stay_script.h"
+#include "scenes/puzzle/hover.h"
 #include "scenes/puzzle/template_parts.h"
+#include "scenes/puzzle/vehicle_paint.h"
 
 namespace {
 
@@ -36,6 +39,8 @@ constexpr float kGroundClearance = 0.25f;
 // Exit-point sensor: across the road, height, along the road, metres.
 const Vec3 kSensorSize{3.0f, 4.0f, 6.0f};
 constexpr int kEmojis = 4;
+// The marks of a challenge's target vehicle.
+const platform::Color kTargetColor{1.0f, 0.86f, 0.1f, 1};
 
 struct Body {
   // A look of content/look_names.h.
@@ -127,6 +132,17 @@ void addBodies(World& world, GameObject* bodyParent, const VehicleSpec& spec, fl
   }
 }
 
+// The vehicle a challenge asks to drive out: outlined, a star hovering over
+// its roof, for the whole challenge.
+void markTarget(World& world, GameObject* vehicle, float top) {
+  vehicle->AddComponent<ConstantHighlighting>()->color = kTargetColor;
+  GameObject* star =
+      MeshChild(world, vehicle, "TargetStar", content::Look(world, look_names::kStar),
+                {1.8f, 0.06f, 1.8f}, kTargetColor, {0, top + 1.0f, 0});
+  star->GetComponent<platform::MeshRenderer>()->castShadows = false;
+  star->AddComponent<Hover>();
+}
+
 GameObject* buildVehicle(World& world, const VehicleSpec& spec) {
   GameObject* root = world.CreateObject(spec.name);
   root->tag = puzzle_tags::kDraggable;
@@ -144,6 +160,7 @@ GameObject* buildVehicle(World& world, const VehicleSpec& spec) {
   root->AddComponent<CSHighlighterController>();
 
   auto* m = root->AddComponent<MovementScript>();
+  root->AddComponent<VehiclePaint>();
   m->isCarOutVehicle = spec.carOut;
   m->prefabIndex = spec.prefabIndex;
   m->FirstPackMaterialIndex = spec.firstPackMaterialIndex;
@@ -182,6 +199,7 @@ GameObject* buildVehicle(World& world, const VehicleSpec& spec) {
       emojis(world, root, "AngryEmojis", look_names::kEffectEmojiAngry, {1, 0.3f, 0.2f, 1}, top);
   m->happyEmojies =
       emojis(world, root, "HappyEmojis", look_names::kEffectEmojiHappy, {1, 0.9f, 0.2f, 1}, top);
+  if (spec.carOut) markTarget(world, root, top);
   // Placed inactive: the builder activates it once its fields are set.
   root->SetActive(false);
   return root;
