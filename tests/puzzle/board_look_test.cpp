@@ -6,11 +6,14 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "content/vehicle_palettes.h"
 #include "platform/game_object.h"
 #include "platform/highlight.h"
 #include "platform/render.h"
+#include "platform/ui.h"
 #include "progress/save_data.h"
 #include "puzzle/gameplay_handler.h"
 #include "puzzle_fixture.h"
@@ -118,6 +121,37 @@ TEST(BoardLook, TheFirstLevelsHandGlidesAlongTheSwipeAndStartsAgain) {
   int restarts = 0;
   for (size_t i = 1; i < along.size(); ++i) restarts += along[i] < along[i - 1] - 1.0f;
   EXPECT_EQ(restarts, 1);
+}
+
+// The pictures of the popups: each is drawn by a camera of the scene, only
+// while shown, with models of the game in its view.
+TEST(BoardLook, EveryPopupPictureIsDrawnFromTheGamesOwnModels) {
+  PuzzleScene s;
+  s.loadLevel(5, puzzle_testing::PlainLevel());
+  ASSERT_TRUE(s.runUntilBuilt());
+  GameplayHandler& gh = *s.controller();
+  std::vector<std::string> pictures{gh.ambulance1Sprite, gh.policeSprite, gh.ambulance2Sprite};
+  for (const auto& o : gh.grannySpritesArr)
+    pictures.push_back(o->GetComponent<platform::Image>()->sprite);
+  for (const std::string& picture : pictures) {
+    SCOPED_TRACE(picture);
+    platform::Camera* camera = nullptr;
+    for (platform::Camera* c : s.world.FindObjectsOfType<platform::Camera>(true))
+      if (c->targetTexture == picture) camera = c;
+    ASSERT_NE(camera, nullptr);
+    EXPECT_TRUE(camera->onlyWhenShown);
+    // What it frames: models of the game, near, in the middle of its square picture.
+    int framed = 0;
+    for (platform::MeshRenderer* r : s.world.FindObjectsOfType<platform::MeshRenderer>()) {
+      const platform::Vec3 at = r->transform().position();
+      const platform::Vec3 d = at - camera->transform().position();
+      const float ahead = glm::dot(d, camera->transform().forward());
+      if (ahead <= 0 || ahead > 20) continue;
+      const float offAxis = glm::length(d - camera->transform().forward() * ahead) / ahead;
+      framed += offAxis < 0.35f;
+    }
+    EXPECT_GE(framed, 2) << "a set with its ground and a model";
+  }
 }
 
 }  // namespace

@@ -3,11 +3,14 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include "platform/game_object.h"
 #include "platform/render.h"
 #include "platform/render/render_targets.h"
 #include "platform/render/scene_pass.h"
+#include "platform/render/ui_layout.h"
 #include "platform/render/ui_pass.h"
 #include "platform/world.h"
 
@@ -44,9 +47,12 @@ void Renderer::render(World& world, int width, int height, const UiPointerRouter
   stats_ = {};
   parts_->scene.prepare(world, std::clamp(world.app().qualityLevel, 0, 2));
   const std::vector<Camera*> cams = camerasByDepth(world);
+  const std::set<std::string> shown =
+      ShownPictures(UiLayout::Build(world, CanvasScale::forScreen(width, height)));
   // Pictures first, so that the interface shows this frame's.
   for (Camera* c : cams) {
     if (c->targetTexture.empty()) continue;
+    if (c->onlyWhenShown && !shown.count(c->targetTexture)) continue;
     parts_->targets.bind(c->targetTexture);
     parts_->scene.drawCamera(*c, RenderTargets::kSize, RenderTargets::kSize, true);
     ++stats_.cameras;

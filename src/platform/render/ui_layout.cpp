@@ -132,6 +132,14 @@ int UiLayout::widgetFor(int node) const {
   return -1;
 }
 
+std::set<std::string> ShownPictures(const UiLayout& layout) {
+  std::set<std::string> names;
+  for (const UiNode& n : layout.nodes())
+    if (n.image && n.image->enabled() && !n.image->sprite.empty() && n.alpha > 0)
+      names.insert(n.image->sprite);
+  return names;
+}
+
 int UiLayout::indexOf(const GameObject* object) const {
   for (size_t i = 0; i < nodes_.size(); ++i)
     if (nodes_[i].object == object) return static_cast<int>(i);

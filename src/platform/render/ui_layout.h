@@ -20,6 +20,8 @@
 //     is part of it and takes hits only within the widget's own rectangle: a
 //     caption wider than its button never takes a press meant for the button
 //     beside it.
+#include <set>
+#include <string>
 #include <vector>
 
 #include "platform/math.h"
@@ -131,5 +133,9 @@ class UiLayout {
   CanvasScale canvas_;
   std::vector<UiNode> nodes_;
 };
+
+// The picture names the images of `layout` show: what cameras that draw only
+// when their picture is seen (Camera::onlyWhenShown) must draw this frame.
+std::set<std::string> ShownPictures(const UiLayout& layout);
 
 }  // namespace platform

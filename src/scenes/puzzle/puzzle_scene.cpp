@@ -5,6 +5,7 @@
 #include "frontend/scene_names.h"
 #include "platform/highlight.h"
 #include "platform/render.h"
+#include "platform/ui.h"
 #include "platform/world.h"
 #include "puzzle/gameplay_handler.h"
 #include "puzzle/level_functionality.h"
@@ -15,6 +16,7 @@
 #include "scenes/puzzle/barrier_templates.h"
 #include "scenes/puzzle/environment_templates.h"
 #include "scenes/puzzle/pedestrian_templates.h"
+#include "scenes/puzzle/picture_studio.h"
 #include "scenes/puzzle/power_up_templates.h"
 #include "scenes/puzzle/puzzle_hud.h"
 #include "scenes/puzzle/selection_arrow.h"
@@ -112,6 +114,11 @@ void BuildPuzzleScene(World& world) {
   gh->carOutD1_Mat = {"challenge_checks", {0.2f, 0.2f, 0.2f, 1}};
   gh->hammerObj = PuzzleHammerTemplate();
   BuildPuzzleHud(world, *gh);
+  PictureNames pictures{gh->ambulance1Sprite, gh->policeSprite, gh->ambulance2Sprite, {}};
+  for (size_t i = 0; i < pictures.pedestrians.size() && i < gh->grannySpritesArr.size(); ++i)
+    if (auto* image = gh->grannySpritesArr[i]->GetComponent<platform::Image>())
+      pictures.pedestrians[i] = image->sprite;
+  BuildPictureStudio(world, pictures);
   buildLevelRoot(world, *gh, camera);
 }
 

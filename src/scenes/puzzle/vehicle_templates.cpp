@@ -76,20 +76,18 @@ std::vector<Body> packBodies(const char* const looks[]) {
   return bodies;
 }
 
+std::vector<Body> carOutBodies() {
+  std::vector<Body> bodies;
+  for (const CarOutBody& b : CarOutBodies()) bodies.push_back({b.look, b.color, true});
+  return bodies;
+}
+
 std::vector<VehicleSpec> specs() {
   std::vector<VehicleSpec> list{
       {"Car", lot_grid::kCar, 1, false, packBodies(look_names::kCarPacks)},
       {"Van", lot_grid::kVan, 2, false, packBodies(look_names::kVanPacks)},
       {"Bus", lot_grid::kBus, 0, false, packBodies(look_names::kBusPacks)},
-      {"CarOutVehicle",
-       lot_grid::kCarOut,
-       0,
-       true,
-       // The ambulance, the police car and the police van, in the classic
-       // pack's bodies and colours of their own.
-       {{look_names::kVanPacks[0], Color::white(), true},
-        {look_names::kCarPacks[0], {0.1f, 0.1f, 0.35f, 1}, true},
-        {look_names::kVanPacks[0], {0.1f, 0.15f, 0.45f, 1}, true}}},
+      {"CarOutVehicle", lot_grid::kCarOut, 0, true, carOutBodies()},
   };
   for (VehicleSpec& spec : list) {
     const piece_measures::BoxSize& b = piece_measures::kVehicleBodies[spec.prefabIndex];
@@ -206,6 +204,17 @@ GameObject* buildVehicle(World& world, const VehicleSpec& spec) {
 }
 
 }  // namespace
+
+const std::array<CarOutBody, 3>& CarOutBodies() {
+  // The ambulance, the police car and the police van: bodies of the police
+  // pack (light bars on the roof, white doors) in colours of their own.
+  static const std::array<CarOutBody, 3> bodies{{
+      {look_names::kVanPacks[4], Color::white()},
+      {look_names::kCarPacks[4], {0.1f, 0.12f, 0.4f, 1}},
+      {look_names::kVanPacks[4], {0.1f, 0.16f, 0.48f, 1}},
+  }};
+  return bodies;
+}
 
 std::vector<platform::ObjectTemplate> PuzzleVehicleTemplates() {
   std::vector<platform::ObjectTemplate> list;
