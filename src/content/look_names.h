@@ -57,6 +57,8 @@ inline constexpr const char* kWall = "wall";
 inline constexpr const char* kEffectHit = "hit";
 inline constexpr const char* kEffectExplosion = "explosion";
 inline constexpr const char* kEffectTrail = "trail";
+// The win's burst of flakes, close in front of the level camera.
+inline constexpr const char* kEffectConfetti = "confetti";
 // A face popping up over the object: happy, or angry when its colour is red.
 inline constexpr const char* kEffectEmoji = "emoji";
 inline constexpr const char* kEffectEmojiHappy = "emoji_happy";

@@ -99,6 +99,8 @@ Plan planLevelOne() {
     clock = now;
   }
   EXPECT_TRUE(s.run.runUntil([&] { return s.controller()->completePanel->activeSelf(); }, 900));
+  // Once its entrance is over: the card and its buttons in their places.
+  s.run.stepSeconds(1);
   GameplayHandler& gh = *s.controller();
   plan.card = screenRectOf(s.world, gh.completePanel->findChild("Card"));
   plan.next = screenRectOf(s.world, gh.levelCompleteBtns->findChild("NextButton"));

@@ -1,7 +1,11 @@
 #include "panel_cases.h"
 
 #include <cctype>
+#include <functional>
 #include <string>
+
+#include "platform/tween.h"
+#include "platform/world.h"
 
 namespace puzzle_testing {
 
@@ -21,6 +25,13 @@ std::vector<GameObject*> panelsOf(GameplayHandler& gh) {
   for (GameObject* child : gh.HUD->parent()->children())
     if (child != gh.HUD.get()) list.push_back(child);
   return list;
+}
+
+std::vector<GameObject*> flyingCoins(GameplayHandler& gh) {
+  std::vector<GameObject*> coins;
+  if (GameObject* flight = gh.completePanel->findChild("CoinFlight"))
+    for (GameObject* c : flight->children()) coins.push_back(c);
+  return coins;
 }
 
 }  // namespace
@@ -83,6 +94,17 @@ void ShowPanel(GameplayHandler& gh, const std::vector<GameObject*>& shown) {
   gh.HUD->SetActive(true);
   for (GameObject* o : shown)
     for (GameObject* up = o; up; up = up->parent()) up->SetActive(true);
+  // As the player sees it once its entrance is over, its flying coins landed.
+  platform::World& world = gh.world();
+  std::function<void(GameObject*)> settle = [&](GameObject* o) {
+    world.tweens().killTweensOf(o, true);
+    for (GameObject* child : o->children()) settle(child);
+  };
+  for (GameObject* panel : panelsOf(gh)) settle(panel);
+  for (GameObject* coin : flyingCoins(gh)) {
+    coin->SetActive(false);
+    world.Destroy(coin);
+  }
 }
 
 std::string PanelCaseName(const PanelCase& c) {

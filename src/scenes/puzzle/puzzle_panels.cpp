@@ -12,6 +12,9 @@
 #include "puzzle/puzzle_texts.h"
 #include "puzzle/revive_controller.h"
 #include "scenes/puzzle/button_binding.h"
+#include "scenes/puzzle/coin_flight.h"
+#include "scenes/puzzle/delayed_appearance.h"
+#include "scenes/puzzle/slide_in.h"
 #include "scenes/puzzle/ui_parts.h"
 
 namespace {
@@ -146,6 +149,13 @@ void buildComplete(World& world, GameObject* canvas, GameplayHandler& gh) {
          kHalfButton, &icons::kHome);
   doubleCoins(world, challenge, gh);
   gh.challangeCompleteBtns = challenge;
+
+  // The coins of the reward fly into the total; the panel rises into place.
+  GameObject* flight = Widget(world, p, "CoinFlight", {0, 0}, kCardSize);
+  auto* coins = flight->AddComponent<CoinFlight>();
+  coins->from = p->findChild("ScoreTextRow/Coin");
+  coins->to = p->findChild("TotalCoinsRow/Coin");
+  p->AddComponent<SlideIn>();
 }
 
 void buildFail(World& world, GameObject* canvas, GameplayHandler& gh) {
@@ -176,6 +186,7 @@ void buildFail(World& world, GameObject* canvas, GameplayHandler& gh) {
   OnClick(skip, gh, &GameplayHandler::onSkipLevelShowClick);
   gh.onfailScreenSkipLevelButton = skip;
   gh.FailNativeBanner = Widget(world, p, "FailNativeBanner", {0, -440}, {540, 80}, false);
+  p->AddComponent<SlideIn>();
 }
 
 // A challenge tile: children price tag, cleared mark, title, lock (in that
@@ -241,6 +252,8 @@ void buildRevive(World& world, GameObject* canvas, GameplayHandler& gh) {
   GameObject* revive = Panel(world, canvas, "RevivePanel");
   gh.revivePenal = revive;
   auto* controller = revive->AddComponent<ReviveController>();
+  // The hit's impact and shake are seen before the offer.
+  revive->AddComponent<DelayedAppearance>();
   Card(world, revive);
   Title(world, revive, "SECOND CHANCE?");
   gh.snapshotOnHit = Widget(world, revive, "SnapshotOnHit", {0, 100}, {340, 250}, false);

@@ -15,6 +15,7 @@
 #include "puzzle_world/puzzle_tags.h"
 #include "scenes/puzzle/barrier_templates.h"
 #include "scenes/puzzle/environment_templates.h"
+#include "scenes/puzzle/hit_feedback.h"
 #include "scenes/puzzle/pedestrian_templates.h"
 #include "scenes/puzzle/picture_studio.h"
 #include "scenes/puzzle/power_up_templates.h"
@@ -37,8 +38,12 @@ GameObject* buildLevelCamera(World& world) {
   // Outlines (the challenge's target, the hammer's flashing) are drawn from the start.
   cam->AddComponent<platform::OutlineRenderer>();
   // First child: the win effect.
-  template_parts::EffectChild(world, cam, "WinEffect", "confetti", platform::Color::white(), 3)
-      ->SetActive(false);
+  // The confetti bursts 12 m in front of the lens, filling the view.
+  GameObject* confetti =
+      template_parts::EffectChild(world, cam, "WinEffect", look_names::kEffectConfetti,
+                                  platform::Color::white(), 1.6f, false, {0, 0, 12});
+  confetti->GetComponent<platform::ParticleSystem>()->playOnAwake = true;
+  confetti->SetActive(false);
   // Placed and switched on by the builder.
   cam->SetActive(false);
   return cam;
@@ -74,6 +79,18 @@ void buildLight(World& world) {
 
 // The level root: level state, containers, builder; off until the controller
 // switches it on.
+// A pedestrian hit's burst: an explosion of the hit's colours, gone after a second.
+platform::ObjectTemplate impactTemplate() {
+  return {"HitImpact", [](World& w) {
+            GameObject* root = w.CreateObject("HitImpact");
+            GameObject* burst = template_parts::EffectChild(
+                w, root, "Burst", look_names::kEffectExplosion, {1, 0.55f, 0.1f, 1}, 1);
+            burst->GetComponent<platform::ParticleSystem>()->playOnAwake = true;
+            w.Destroy(root, 1.2f);
+            return root;
+          }};
+}
+
 GameObject* buildLevelRoot(World& world, GameplayHandler& gh, GameObject* camera) {
   GameObject* root = world.CreateObject("Level");
   root->SetActive(false);
@@ -97,6 +114,9 @@ GameObject* buildLevelRoot(World& world, GameplayHandler& gh, GameObject* camera
   builder->tutorialPrefab = PuzzleTutorialTemplate();
   gh.gameplayScene = root;
   gh.levelCam = camera;
+  auto* feedback = camera->AddComponent<HitFeedback>();
+  feedback->vehicles = vehicles;
+  feedback->impact = impactTemplate();
   return root;
 }
 
