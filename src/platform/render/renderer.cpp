@@ -8,6 +8,7 @@
 
 #include "platform/game_object.h"
 #include "platform/render.h"
+#include "platform/render/fxaa_pass.h"
 #include "platform/render/render_targets.h"
 #include "platform/render/scene_pass.h"
 #include "platform/render/ui_layout.h"
@@ -34,18 +35,21 @@ struct Renderer::Parts {
   ScenePass scene;
   UiPass ui;
   RenderTargets targets;
+  FxaaPass fxaa;
 };
 
 Renderer::Renderer() : parts_(std::make_unique<Parts>()) {}
 Renderer::~Renderer() = default;
 
 bool Renderer::init(bool gles, std::string* error) {
-  return parts_->scene.init(gles, error) && parts_->ui.init(gles, error);
+  return parts_->scene.init(gles, error) && parts_->ui.init(gles, error) &&
+         parts_->fxaa.init(gles, error);
 }
 
 void Renderer::render(World& world, int width, int height, const UiPointerRouter* router) {
   stats_ = {};
-  parts_->scene.prepare(world, std::clamp(world.app().qualityLevel, 0, 2));
+  const int quality = std::clamp(world.app().qualityLevel, 0, 2);
+  parts_->scene.prepare(world, quality);
   const std::vector<Camera*> cams = camerasByDepth(world);
   const std::set<std::string> shown =
       ShownPictures(UiLayout::Build(world, CanvasScale::forScreen(width, height)));
@@ -61,7 +65,12 @@ void Renderer::render(World& world, int width, int height, const UiPointerRouter
   bool cleared = false;
   for (Camera* c : cams) {
     if (!c->targetTexture.empty()) continue;
-    parts_->scene.drawCamera(*c, width, height, !cleared);
+    // The first screen camera draws over its static layer, anti-aliased
+    // above the lowest quality; any others draw over it.
+    if (!cleared)
+      parts_->scene.drawScreenCamera(*c, width, height, quality >= 1 ? &parts_->fxaa : nullptr);
+    else
+      parts_->scene.drawCamera(*c, width, height, false);
     cleared = true;
     ++stats_.cameras;
   }
@@ -77,6 +86,8 @@ void Renderer::render(World& world, int width, int height, const UiPointerRouter
   stats_.triangles = s.triangles;
   stats_.particles = s.particles;
   stats_.outlines = s.outlines;
+  stats_.moving = s.moving;
+  stats_.layerDrawn = s.layerDrawn;
 }
 
 std::vector<uint8_t> Renderer::ReadPixels(int width, int height) {

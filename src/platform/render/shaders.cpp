@@ -41,9 +41,6 @@ out vec3 vLit;
 #if GROUND_SHADOW
 uniform vec4 uGroundRect;
 out vec2 vGround;
-#if GROUND_BLOBS > 0
-out vec2 vFloor;
-#endif
 #elif SHADOW_TAPS > 0
 out vec4 vLightSpace;
 #endif
@@ -64,9 +61,6 @@ void main() {
   vLit = color * uLightColor * max(dot(n, uToLight), 0.0) * (1.0 - glow) * (1.0 - fog);
 #if GROUND_SHADOW
   vGround = (world.xz - uGroundRect.xy) / uGroundRect.zw;
-#if GROUND_BLOBS > 0
-  vFloor = world.xz;
-#endif
 #elif SHADOW_TAPS > 0
   // Looked up a little off the surface, so that it does not shadow itself.
   vLightSpace = uLightViewProj * vec4(world.xyz + n * uNormalOffset, 1.0);
@@ -81,12 +75,6 @@ in vec3 vLit;
 #if GROUND_SHADOW
 in vec2 vGround;
 uniform sampler2D uGroundShadow;
-#if GROUND_BLOBS > 0
-in vec2 vFloor;
-// Per blob two entries: its foot (xy) and foot-to-tip (zw); then one over
-// that length squared, and 2 / radius (the fade over the outer half).
-uniform vec4 uBlobs[2 * GROUND_BLOBS];
-#endif
 #elif SHADOW_TAPS > 0
 in vec4 vLightSpace;
 uniform sampler2DShadow uShadowMap;
@@ -113,28 +101,11 @@ float shadowAt(vec3 p) {
 }
 #endif
 
-#if GROUND_SHADOW && GROUND_BLOBS > 0
-// The darkest of the people's capsule shadows at this point of the ground.
-float blobShadow() {
-  float s = 0.0;
-  for (int i = 0; i < GROUND_BLOBS; ++i) {
-    vec4 seg = uBlobs[2 * i], shape = uBlobs[2 * i + 1];
-    vec2 pa = vFloor - seg.xy;
-    float h = clamp(dot(pa, seg.zw) * shape.x, 0.0, 1.0);
-    s = max(s, clamp(2.0 - length(pa - seg.zw * h) * shape.y, 0.0, 1.0));
-  }
-  return s;
-}
-#endif
-
 void main() {
 #if GROUND_SHADOW
   // Outside the mask nothing is in shadow.
   vec2 inside = step(vec2(0.0), vGround) * step(vGround, vec2(1.0));
   float covered = texture(uGroundShadow, vGround).r * inside.x * inside.y;
-#if GROUND_BLOBS > 0
-  covered = max(covered, blobShadow());
-#endif
   float shadow = 1.0 - covered;
 #elif SHADOW_TAPS == 0
   float shadow = 1.0;
@@ -175,6 +146,57 @@ void main() {
 const char* const kGroundShadowFragment = R"(
 layout(location = 0) out vec4 fragColor;
 void main() { fragColor = vec4(1.0); }
+)";
+
+// A moving body's shadow, its mesh flattened along the light's rays onto
+// the ground just over y 0 and drawn in the view, darkening what is there.
+const char* const kPlanarShadowVertex = ZZ_INSTANCE_INPUTS R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uViewProj;
+uniform vec3 uToLight;
+uniform float uHeight;
+void main() {
+  vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+  vec3 p = world.xyz - uToLight * (max(world.y, 0.0) / uToLight.y);
+  gl_Position = uViewProj * vec4(p.x, uHeight, p.z, 1.0);
+}
+)";
+
+const char* const kShadeFragment = R"(
+uniform float uShade;
+layout(location = 0) out vec4 fragColor;
+void main() { fragColor = vec4(vec3(uShade), 1.0); }
+)";
+
+// A person's soft capsule shadow on the ground: a quad over its rectangle
+// (uRect: corner x, z and extent), made from the vertex index.
+const char* const kBlobVertex = R"(
+uniform mat4 uViewProj;
+uniform vec4 uRect;
+uniform float uHeight;
+out vec2 vFloor;
+void main() {
+  int i = gl_VertexID;
+  vec2 corner = vec2(float(i == 1 || i == 2 || i == 4), float(i == 2 || i == 4 || i == 5));
+  vFloor = uRect.xy + corner * uRect.zw;
+  gl_Position = uViewProj * vec4(vFloor.x, uHeight, vFloor.y, 1.0);
+}
+)";
+
+// The capsule from the foot along uSegment.zw; uShape: one over its length
+// squared, and 2 / radius (it fades over its outer half).
+const char* const kBlobFragment = R"(
+in vec2 vFloor;
+uniform vec4 uSegment;
+uniform vec2 uShape;
+uniform float uShade;
+layout(location = 0) out vec4 fragColor;
+void main() {
+  vec2 pa = vFloor - uSegment.xy;
+  float h = clamp(dot(pa, uSegment.zw) * uShape.x, 0.0, 1.0);
+  float covered = clamp(2.0 - length(pa - uSegment.zw * h) * uShape.y, 0.0, 1.0);
+  fragColor = vec4(vec3(mix(1.0, uShade, covered)), 1.0);
+}
 )";
 
 const char* const kOutlineVertex = ZZ_INSTANCE_INPUTS R"(
@@ -327,6 +349,53 @@ void main() {
   return;
 #endif
   fragColor = vec4(c.rgb, c.a * coverage);
+}
+)";
+
+const char* const kFullscreenVertex = R"(
+out vec2 vUv;
+void main() {
+  vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  vUv = corner;
+  gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// The edge is found from the brightness of the four diagonal neighbours;
+// where it is clear of noise the pixel blends along it, two lookups either
+// side, and keeps the wider blend unless it overshoots the neighbourhood.
+const char* const kFxaaFragment = R"(
+in vec2 vUv;
+uniform sampler2D uFrame;
+uniform vec2 uTexel;
+layout(location = 0) out vec4 fragColor;
+
+float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+
+void main() {
+  // The pixel and its four diagonal neighbours, read as they are (no filtering).
+  ivec2 at = ivec2(gl_FragCoord.xy);
+  vec3 m = texelFetch(uFrame, at, 0).rgb;
+  float lm = luma(m);
+  float lnw = luma(texelFetch(uFrame, at + ivec2(-1, 1), 0).rgb);
+  float lne = luma(texelFetch(uFrame, at + ivec2(1, 1), 0).rgb);
+  float lsw = luma(texelFetch(uFrame, at + ivec2(-1, -1), 0).rgb);
+  float lse = luma(texelFetch(uFrame, at + ivec2(1, -1), 0).rgb);
+  float lmin = min(lm, min(min(lnw, lne), min(lsw, lse)));
+  float lmax = max(lm, max(max(lnw, lne), max(lsw, lse)));
+  fragColor = vec4(m, 1.0);
+  // Flat areas keep their own pixel, and skip the blend's lookups.
+  if (lmax - lmin < max(0.0312, lmax * 0.125)) return;
+  vec2 dir = vec2(-((lnw + lne) - (lsw + lse)), (lnw + lsw) - (lne + lse));
+  float reduce = max((lnw + lne + lsw + lse) * 0.03125, 1.0 / 128.0);
+  float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
+  dir = clamp(dir * scale, vec2(-8.0), vec2(8.0)) * uTexel;
+  vec3 near = 0.5 * (texture(uFrame, vUv - dir * (1.0 / 6.0)).rgb +
+                     texture(uFrame, vUv + dir * (1.0 / 6.0)).rgb);
+  vec3 wide = near * 0.5 + 0.25 * (texture(uFrame, vUv - dir * 0.5).rgb +
+                                   texture(uFrame, vUv + dir * 0.5).rgb);
+  float lw = luma(wide);
+  fragColor = vec4((lw < lmin || lw > lmax) ? near : wide, 1.0);
 }
 )";
 
