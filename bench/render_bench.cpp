@@ -169,12 +169,13 @@ struct Screen {
                const std::function<void(int)>& each = {}) {
     for (int i = 0; i < 10; ++i) frame(world);
     std::vector<double> ms, cpu;
-    int n = 0;
+    int n = 0, layers = 0;
     for (auto _ : state) {
       if (each) each(n++);
       const auto t0 = std::chrono::steady_clock::now();
       const double c0 = processMilliseconds();
       frame(world);
+      layers += renderer.stats().layerDrawn;
       cpu.push_back(processMilliseconds() - c0);
       ms.push_back(
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
@@ -184,6 +185,8 @@ struct Screen {
     state.counters["frame_median_ms"] = ms[ms.size() / 2];
     state.counters["frame_p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
     state.counters["cpu_median_ms"] = cpu[cpu.size() / 2];
+    // Frames whose static layer was drawn again.
+    state.counters["layer_redraws"] = layers;
     state.counters["drawn"] = renderer.stats().drawn;
     state.counters["triangles"] = renderer.stats().triangles;
   }
@@ -258,6 +261,33 @@ void BM_RenderBusiestShippedLevelWhileOneDrives(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderBusiestShippedLevelWhileOneDrives)
     ->Iterations(600)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// A challenge's introduction on screen, its picture drawn by the studio's
+// camera (once: the view stays the same while it is shown).
+void BM_RenderChallengeIntroductionFrame(benchmark::State& state) {
+  Screen screen;
+  if (!screen.open(state)) return;
+  platform::Debug::SetEcho(false);
+  platform::World world;
+  screen.attach(world);
+  content::RegisterGameContent(world);
+  RegisterPuzzleScene(world);
+  PreparePuzzleChallenge(world, 2);
+  world.scenes().buildNow(world, scene_names::kPuzzle);
+  for (int i = 0; i < 600; ++i) {
+    GameplayHandler* gh = GameplayHandler::instance(world);
+    if (gh && gh->swipingEnabled) break;
+    screen.frame(world);
+  }
+  screen.measure(state, world);
+  state.counters["cameras"] = screen.renderer.stats().cameras;
+  state.counters["moving"] = screen.renderer.stats().moving;
+  platform::Debug::SetEcho(true);
+}
+BENCHMARK(BM_RenderChallengeIntroductionFrame)
+    ->Iterations(300)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
@@ -36,6 +37,8 @@ struct Renderer::Parts {
   UiPass ui;
   RenderTargets targets;
   FxaaPass fxaa;
+  // What each picture was last drawn from: an unchanged view is not drawn again.
+  std::map<std::string, uint64_t> pictureKeys;
 };
 
 Renderer::Renderer() : parts_(std::make_unique<Parts>()) {}
@@ -57,6 +60,12 @@ void Renderer::render(World& world, int width, int height, const UiPointerRouter
   for (Camera* c : cams) {
     if (c->targetTexture.empty()) continue;
     if (c->onlyWhenShown && !shown.count(c->targetTexture)) continue;
+    const uint64_t key = parts_->scene.viewKey(*c, RenderTargets::kSize, RenderTargets::kSize);
+    auto known = parts_->pictureKeys.find(c->targetTexture);
+    if (known != parts_->pictureKeys.end() && known->second == key &&
+        parts_->targets.has(c->targetTexture))
+      continue;
+    parts_->pictureKeys[c->targetTexture] = key;
     parts_->targets.bind(c->targetTexture);
     parts_->scene.drawCamera(*c, RenderTargets::kSize, RenderTargets::kSize, true);
     ++stats_.cameras;

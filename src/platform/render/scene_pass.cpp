@@ -420,6 +420,26 @@ uint64_t ScenePass::layerKey(const Mat4& viewProj, int width, int height,
   return h;
 }
 
+uint64_t ScenePass::viewKey(const Camera& camera, int width, int height) const {
+  const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
+  const Mat4 viewProj = camera.projectionMatrix(aspect) * camera.viewMatrix();
+  const Frustum frustum(viewProj);
+  uint64_t h = 1469598103934665603ull;
+  mixBytes(h, &viewProj, sizeof viewProj);
+  mixBytes(h, &camera.backgroundColor, sizeof camera.backgroundColor);
+  mixBytes(h, &shadowKey_, sizeof shadowKey_);
+  mixBytes(h, &groundKey_, sizeof groundKey_);
+  mixBytes(h, light_.get(), sizeof *light_);
+  for (const Item& it : items_) {
+    if (!frustum.sees(it.center, it.radius)) continue;
+    mixBytes(h, &it.mesh, sizeof it.mesh);
+    mixBytes(h, &it.instance, sizeof it.instance);
+  }
+  for (const ParticleQuad& q : quads_)
+    if (frustum.sees(q.center, std::max(q.halfSize.x, q.halfSize.y))) mixBytes(h, &q, sizeof q);
+  return h;
+}
+
 void ScenePass::drawScreenCamera(const Camera& camera, int width, int height, FxaaPass* aa) {
   const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
   const Mat4 view = camera.viewMatrix();

@@ -56,6 +56,9 @@ class ScenePass {
   // Draws into the bound framebuffer (`width` x `height` pixels); clears the
   // colour to the camera's background when asked, depth and stencil always.
   void drawCamera(const Camera& camera, int width, int height, bool clearColor);
+  // What `camera` would draw at `width` x `height` now, as a number: the
+  // same number, the same picture (a picture need not be drawn again).
+  uint64_t viewKey(const Camera& camera, int width, int height) const;
   // The screen's camera, over a copy of the static layer, into the bound
   // framebuffer; `aa` (optional) smooths the layer's edges when it is drawn.
   void drawScreenCamera(const Camera& camera, int width, int height, FxaaPass* aa);

@@ -288,28 +288,47 @@ void main() {
 }
 )";
 
+// The interface, many quads in one draw: each carries its rectangle (x, y,
+// width, height in pixels), colour, style (corner radius, edge softness,
+// sheen, filled share), texture window and kind.
 const char* const kUiVertex = R"(
 layout(location = 0) in vec2 aCorner;
-uniform vec4 uRect;
+layout(location = 1) in vec4 aRect;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aStyle;
+layout(location = 4) in vec4 aUv;
+layout(location = 5) in float aMode;
 uniform vec2 uViewport;
 out vec2 vLocal;
+flat out vec4 vRect;
+flat out vec4 vColor;
+flat out vec4 vStyle;
+flat out vec4 vUv;
+flat out float vMode;
 void main() {
-  vLocal = aCorner * uRect.zw;
-  vec2 px = uRect.xy + vLocal;
+  vLocal = aCorner * aRect.zw;
+  vRect = aRect;
+  vColor = aColor;
+  vStyle = aStyle;
+  vUv = aUv;
+  vMode = aMode;
+  vec2 px = aRect.xy + vLocal;
   gl_Position = vec4(px / uViewport * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
+// One program per kind (UI_MODE): software renderers run every branch of a
+// shader for every pixel, so each kind only has its own work compiled in.
 const char* const kUiFragment = R"(
 in vec2 vLocal;
-uniform vec4 uRect;
-uniform vec4 uColor;
-uniform float uRadius;
-uniform float uSoftness;
-uniform float uFill;
-uniform float uGradient;
-uniform vec4 uUv;
-uniform sampler2D uTexture;
+flat in vec4 vRect;
+flat in vec4 vColor;
+flat in vec4 vStyle;
+flat in vec4 vUv;
+flat in float vMode;
+// Labels' text in the atlas; the picture of this draw.
+uniform sampler2D uAtlas;
+uniform sampler2D uPicture;
 layout(location = 0) out vec4 fragColor;
 
 // Signed distance to a rounded rectangle of half size b and corner radius r.
@@ -321,34 +340,33 @@ float roundedBox(vec2 p, vec2 b, float r) {
 void main() {
 #if UI_MODE == 4
   // A plain rectangle (a backdrop): nothing to work out per pixel.
-  fragColor = uColor;
-  return;
-#endif
-  vec2 halfSize = uRect.zw * 0.5;
-  float radius = min(uRadius, min(halfSize.x, halfSize.y));
+  fragColor = vColor;
+#elif UI_MODE == 3
+  // A face, its mood in vUv.x.
+  vec2 halfSize = vRect.zw * 0.5;
+  fragColor = face((vLocal - halfSize) / min(halfSize.x, halfSize.y), vUv.x, vColor.a);
+#elif UI_MODE == 1
+  // Text: the atlas' coverage (vUv maps the rectangle onto it, flipped).
+  vec2 uv = vUv.xy + (vLocal / vRect.zw) * vUv.zw;
+  fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, uv).a);
+#else
+  vec2 halfSize = vRect.zw * 0.5;
+  float radius = min(vStyle.x, min(halfSize.x, halfSize.y));
   float d = roundedBox(vLocal - halfSize, halfSize, radius);
-  // Anti-aliased edge `uSoftness` pixels wide (wide for drop shadows).
-  float coverage = clamp(0.5 - d / max(uSoftness, 0.001), 0.0, 1.0);
+  // Anti-aliased edge `softness` pixels wide (wide for drop shadows).
+  float coverage = clamp(0.5 - d / max(vStyle.y, 0.001), 0.0, 1.0);
   // Only the filled share from the left (a step, not a discard: cheaper on
   // software renderers).
-  coverage *= step(vLocal.x, uFill * uRect.z);
-  vec4 c = uColor;
+  coverage *= step(vLocal.x, vStyle.w * vRect.z);
+  vec4 c = vColor;
   // A gentle top-to-bottom sheen on buttons and panels.
-  c.rgb *= 1.0 + uGradient * (vLocal.y / uRect.w - 0.5);
-  // uUv maps the rectangle onto the texture (offset, extent; a negative
-  // extent flips pictures stored top row first). UI_MODE 0 is a flat
-  // colour, 1 a text mask, 2 a picture, 3 a face (mood in uUv.x),
-  // 4 a plain rectangle.
-  vec2 uv = uUv.xy + (vLocal / uRect.zw) * uUv.zw;
-#if UI_MODE == 1
-  c.a *= texture(uTexture, uv).a;
-#elif UI_MODE == 2
-  c *= texture(uTexture, uv);
-#elif UI_MODE == 3
-  fragColor = face((vLocal - halfSize) / min(halfSize.x, halfSize.y), uUv.x, uColor.a);
-  return;
+  c.rgb *= 1.0 + vStyle.z * (vLocal.y / vRect.w - 0.5);
+#if UI_MODE == 2
+  // A picture, mapped by vUv (offset, extent).
+  c *= texture(uPicture, vUv.xy + (vLocal / vRect.zw) * vUv.zw);
 #endif
   fragColor = vec4(c.rgb, c.a * coverage);
+#endif
 }
 )";
 
@@ -362,8 +380,9 @@ void main() {
 )";
 
 // The edge is found from the brightness of the four diagonal neighbours;
-// where it is clear of noise the pixel blends along it, two lookups either
-// side, and keeps the wider blend unless it overshoots the neighbourhood.
+// where it stands out of the noise the pixel blends along it, two lookups
+// either side, and keeps the wider blend unless it overshoots the
+// neighbourhood. Flat areas keep their pixel and skip the blend.
 const char* const kFxaaFragment = R"(
 in vec2 vUv;
 uniform sampler2D uFrame;
@@ -384,7 +403,6 @@ void main() {
   float lmin = min(lm, min(min(lnw, lne), min(lsw, lse)));
   float lmax = max(lm, max(max(lnw, lne), max(lsw, lse)));
   fragColor = vec4(m, 1.0);
-  // Flat areas keep their own pixel, and skip the blend's lookups.
   if (lmax - lmin < max(0.0312, lmax * 0.125)) return;
   vec2 dir = vec2(-((lnw + lne) - (lsw + lse)), (lnw + lsw) - (lne + lse));
   float reduce = max((lnw + lne + lsw + lse) * 0.03125, 1.0 / 128.0);

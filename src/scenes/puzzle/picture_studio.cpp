@@ -10,7 +10,6 @@
 #include "platform/world.h"
 #include "puzzle_world/lot_grid.h"
 #include "puzzle_world/piece_measures.h"
-#include "scenes/puzzle/hover.h"
 #include "scenes/puzzle/template_parts.h"
 #include "scenes/puzzle/vehicle_templates.h"
 
@@ -78,18 +77,19 @@ GameObject* person(World& world, GameObject* parent, Vec3 at, float yaw) {
   return p;
 }
 
-// The three vehicles a challenge asks to drive out, each turning slowly.
+// Degrees about the vertical: the vehicle's front and left side face the
+// camera.
+constexpr float kCarOutYaw = 215;
+
+// The three vehicles a challenge asks to drive out, three quarters on: a
+// still picture, drawn once when shown.
 void carOutSets(World& world, GameObject* studio, const PictureNames& names) {
   const std::string* pictures[3] = {&names.ambulance, &names.policeCar, &names.policeVan};
   for (int i = 0; i < 3; ++i) {
     GameObject* o = set(world, studio, i, *pictures[i], {0, 4.6f, -9.0f}, {0, 0.9f, 0});
-    GameObject* turntable = world.CreateObject("Turntable", o);
     const CarOutBody& body = CarOutBodies()[static_cast<size_t>(i)];
-    vehicle(world, turntable, "Vehicle", body.look, vehicleSize(lot_grid::kCarOut), body.color,
-            {0, 0, 0}, 0);
-    auto* turn = turntable->AddComponent<Hover>();
-    turn->amplitude = 0;
-    turn->spin = 30;
+    vehicle(world, o, "Vehicle", body.look, vehicleSize(lot_grid::kCarOut), body.color, {0, 0, 0},
+            kCarOutYaw);
   }
 }
 
