@@ -228,7 +228,7 @@ TEST_F(PanelTexts, TipsStayAtLeastSixteenPixelsTallAtTheReferenceSize) {
     if (!tip->text.empty()) check(*tip, tip->text);
 }
 
-TEST_F(PanelTexts, ALockedChallengeShowsItsPadlockAndOpeningLevelApartOnItsTile) {
+TEST_F(PanelTexts, ALockedChallengeShowsItsTitlePadlockAndOpeningLevelApartOnItsTile) {
   puzzle_testing::ShowPanel(*gh, {gh->challangeModePanel.get()});
   const UiLayout l = UiLayout::Build(scene.world, CanvasScale::forScreen(540, 960));
   int locked = 0;
@@ -238,11 +238,16 @@ TEST_F(PanelTexts, ALockedChallengeShowsItsPadlockAndOpeningLevelApartOnItsTile)
     ++locked;
     const UiNode& cover = l.nodes()[l.indexOf(lock)];
     EXPECT_EQ(cover.rect, l.nodes()[l.indexOf(tile.get())].rect) << "the cover spans its tile";
-    const UiNode& padlock = l.nodes()[l.indexOf(lock->findChild("Padlock"))];
-    const UiNode& opens = l.nodes()[l.indexOf(lock->findChild("Opens"))];
-    EXPECT_TRUE(inside(padlock.rect, cover.rect)) << describe(padlock);
-    EXPECT_TRUE(inside(opens.rect, cover.rect)) << describe(opens);
+    const UiNode& band = l.nodes()[l.indexOf(lock->findChild("Band"))];
+    const UiNode& padlock = l.nodes()[l.indexOf(lock->findChild("Band/Padlock"))];
+    const UiNode& opens = l.nodes()[l.indexOf(lock->findChild("Band/Opens"))];
+    const UiNode& title = l.nodes()[l.indexOf(tile->findChild("Name"))];
+    EXPECT_TRUE(inside(band.rect, cover.rect)) << describe(band);
+    EXPECT_TRUE(inside(padlock.rect, band.rect)) << describe(padlock);
+    EXPECT_TRUE(inside(opens.rect, band.rect)) << describe(opens);
     EXPECT_FALSE(intersects(padlock.rect, opens.rect)) << describe(padlock) << describe(opens);
+    EXPECT_FALSE(intersects(title.rect, band.rect))
+        << "the title stays readable: " << describe(title);
   }
   EXPECT_EQ(locked, puzzle_texts::kChallenges - 1) << "level 12 opens challenge 1 only";
 }

@@ -206,13 +206,17 @@ GameObject* challengeTile(World& world, GameObject* panel, int n, GameplayHandle
   Icon(world, cleared, "Check", {-56, 0}, icons::kCheck, 30);
   SizedLabel(world, b, "Name", {0, 20}, {size.x - 16, 30}, "CHALLENGE " + std::to_string(n),
              ui_parts::kSmallText, kInkColor);
-  // Locked: a dim cover with the padlock and the level that opens it; a
-  // tap says what it takes.
+  // Locked: a light dim over the whole tile (which takes the tap that says
+  // what it takes), the title still readable above a dark band with the
+  // padlock and the level that opens it, where the price would be.
   GameObject* lock = Widget(world, b, "Lock", {0, 0}, size);
-  lock->AddComponent<platform::Image>()->color = {0.1f, 0.12f, 0.2f, 0.72f};
+  lock->AddComponent<platform::Image>()->color = {0.1f, 0.12f, 0.2f, 0.3f};
   lock->AddComponent<platform::Button>();
-  Icon(world, lock, "Padlock", {-70, 0}, icons::kLock, 44, {1, 0.85f, 0.4f, 1});
-  SizedLabel(world, lock, "Opens", {30, 0}, {140, 60}, puzzle_texts::ChallengeOpensLabel(n),
+  GameObject* band = Widget(world, lock, "Band", {0, -20}, {size.x, 48});
+  band->AddComponent<platform::Image>()->color = {0.1f, 0.12f, 0.2f, 1};
+  Icon(world, band, "Padlock", {-70, 0}, icons::kLock, 32, {1, 0.85f, 0.4f, 1});
+  // Two lines: "AFTER" over "LEVEL n".
+  SizedLabel(world, band, "Opens", {20, 0}, {120, 46}, puzzle_texts::ChallengeOpensLabel(n),
              ui_parts::kSmallText);
   platform::Ref<GameplayHandler> ref(&gh);
   lock->GetComponent<platform::Button>()->onClick.AddListener([ref, n] {
