@@ -20,13 +20,23 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(r.options->adsConfig, "a.json");
 }
 
+TEST(CommandLine, TheWindowSizeIsWidthByHeight) {
+  auto r = ParseCommandLine({"--window", "960x540"});
+  ASSERT_TRUE(r.options);
+  EXPECT_EQ(r.options->windowWidth, 960);
+  EXPECT_EQ(r.options->windowHeight, 540);
+}
+
 TEST(CommandLine, BadInputGivesOneLineAndExitCodeTwo) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--frobnicate"},   {"--frames"},       {"--frames", "ten"},
-      {"--frames", "-1"}, {"--frames", "5x"}, {"--seed", "abc"},
-      {"--level", "0"},   {"--level", "67"},  {"--challenge", "11"},
-      {"--data-dir"},     {"--scene", ""},    {"--level", "3", "--challenge", "2"},
-      {"--autoplay"},
+      {"--frobnicate"},      {"--frames"},
+      {"--frames", "ten"},   {"--frames", "-1"},
+      {"--frames", "5x"},    {"--seed", "abc"},
+      {"--level", "0"},      {"--level", "67"},
+      {"--challenge", "11"}, {"--data-dir"},
+      {"--scene", ""},       {"--level", "3", "--challenge", "2"},
+      {"--autoplay"},        {"--window", "960"},
+      {"--window", "0x540"}, {"--window", "960x540", "--headless"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));

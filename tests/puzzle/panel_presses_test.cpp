@@ -22,6 +22,7 @@
 #include "puzzle/level_functionality.h"
 #include "puzzle_fixture.h"
 #include "puzzle_world/movement_script.h"
+#include "scenes/frontend/frontend_scenes.h"
 #include "scenes/placeholder/placeholder_scene.h"
 
 namespace {
@@ -82,6 +83,7 @@ TEST_P(PanelPresses, TheCentreOfEveryButtonRunsThatButton) {
     SCOPED_TRACE(std::string(panel.name) + " at " + std::to_string(size.width) + "x" +
                  std::to_string(size.height));
     PuzzleScene s;
+    RegisterFrontendScenes(s.world);
     RegisterPlaceholderScenes(s.world);
     s.loadLevel(12, TestLevel().vehicle(lot_grid::kCar, 0, 0, "+z").data);
     ASSERT_TRUE(s.runUntilBuilt());

@@ -11,6 +11,7 @@
 #include "platform/render.h"
 #include "platform/render/fxaa_pass.h"
 #include "platform/render/render_targets.h"
+#include "platform/render/scaled_screen.h"
 #include "platform/render/scene_pass.h"
 #include "platform/render/ui_layout.h"
 #include "platform/render/ui_pass.h"
@@ -39,6 +40,7 @@ struct Renderer::Parts {
   FxaaPass fxaa;
   // What each picture was last drawn from: an unchanged view is not drawn again.
   std::map<std::string, uint64_t> pictureKeys;
+  ScaledScreen scaled;
 };
 
 Renderer::Renderer() : parts_(std::make_unique<Parts>()) {}
@@ -71,18 +73,29 @@ void Renderer::render(World& world, int width, int height, const UiPointerRouter
     ++stats_.cameras;
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // The lowest quality draws the 3D picture at a lower resolution.
+  const bool scaled = quality == 0;
+  int w = width, h = height;
+  if (scaled) {
+    parts_->scaled.bind(width, height);
+    w = parts_->scaled.width();
+    h = parts_->scaled.height();
+  }
   bool cleared = false;
   for (Camera* c : cams) {
     if (!c->targetTexture.empty()) continue;
     // The first screen camera draws over its static layer, anti-aliased
     // above the lowest quality; any others draw over it.
     if (!cleared)
-      parts_->scene.drawScreenCamera(*c, width, height, quality >= 1 ? &parts_->fxaa : nullptr);
+      parts_->scene.drawScreenCamera(*c, w, h, quality >= 1 ? &parts_->fxaa : nullptr);
     else
-      parts_->scene.drawCamera(*c, width, height, false);
+      parts_->scene.drawCamera(*c, w, h, false);
     cleared = true;
     ++stats_.cameras;
   }
+  if (scaled && cleared) parts_->scaled.present(width, height);
+  if (scaled) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width, height);
   if (!cleared) {
     glViewport(0, 0, width, height);
     glClearColor(kEmptyScreen.r, kEmptyScreen.g, kEmptyScreen.b, 1);

@@ -82,7 +82,7 @@ void UiLayout::visit(GameObject* object, Context ctx) {
     const Transform& t = object->transform();
     UiRect rect = LayoutRect(*rt, ctx.rect, {t.localPosition.x, t.localPosition.y});
     if (auto* safe = object->GetComponent<SafeAreaLayout>(); safe && safe->enabled())
-      rect = SafeAreaRect(safe->mode, safe->adSpace, rect, canvas_.size.y);
+      rect = SafeAreaRect(safe->effectiveMode(), safe->adSpace, rect, canvas_.size.y);
     // The local scale works about the pivot, on this widget and everything below it.
     const Vec2 s = glm::abs(Vec2{t.localScale.x, t.localScale.y});
     const Vec2 pivotAt = rect.min + rect.size() * rt->pivot;

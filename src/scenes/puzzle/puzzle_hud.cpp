@@ -91,6 +91,19 @@ GameObject* powerUpButton(World& world, GameObject* hud, const std::string& name
   return b;
 }
 
+// The HUD keeps clear of the banner's strip: it follows the shared
+// safe-area mode, and each widget is pinned to the nearer edge, so the top
+// rows stay at the top and the power-ups rise above a bottom banner.
+void pinToEdges(GameObject* hud) {
+  hud->AddComponent<platform::SafeAreaLayout>();
+  for (GameObject* w : hud->children()) {
+    auto* rect = w->GetComponent<platform::RectTransform>();
+    const bool top = rect->anchoredPosition.y > 0;
+    rect->anchorMin.y = rect->anchorMax.y = top ? 1.0f : 0.0f;
+    rect->anchoredPosition.y += top ? -kScreenH / 2 : kScreenH / 2;
+  }
+}
+
 void buildTopRow(World& world, GameObject* hud, GameplayHandler& gh) {
   const float sideX = kScreenW / 2 - kEdge;
   gh.levelText = SizedLabel(world, hud, "LevelText", {0, kTopRowY}, {kLevelTextWidth, kPauseSize.y},
@@ -151,6 +164,7 @@ void buildHud(World& world, GameObject* canvas, GameplayHandler& gh) {
   buildTopRow(world, hud, gh);
   buildSecondRow(world, hud, gh);
   buildPowerUps(world, hud, gh);
+  pinToEdges(hud);
 }
 
 void buildLoadingScreen(World& world, GameObject* canvas, GameplayHandler& gh) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/native_banner.h"
 #include "content/icon_glyphs.h"
 #include "frontend/helper.h"
 #include "platform/audio.h"
@@ -185,7 +186,12 @@ void buildFail(World& world, GameObject* canvas, GameplayHandler& gh) {
                                   false, Tone::Video, kWide, &icons::kVideo);
   OnClick(skip, gh, &GameplayHandler::onSkipLevelShowClick);
   gh.onfailScreenSkipLevelButton = skip;
-  gh.FailNativeBanner = Widget(world, p, "FailNativeBanner", {0, -440}, {540, 80}, false);
+  // The panel's own banner, requested each time the panel shows.
+  GameObject* native = Widget(world, p, "FailNativeBanner", {0, -440}, {540, 80});
+  auto* banner = native->AddComponent<NativeBanner>();
+  banner->_BannerType = BannerTypeNative::Banner;
+  banner->bannerPosition = platform::AdPosition::Bottom;
+  gh.FailNativeBanner = native;
   p->AddComponent<SlideIn>();
 }
 
