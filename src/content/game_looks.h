@@ -20,4 +20,8 @@ void RegisterGameLooks(platform::MeshLibrary& library);
 // game has no look for is a logged error and draws nothing.
 platform::MeshHandle Look(platform::World& world, std::string_view name);
 
+// The parking-area ground of square cells `cell` metres wide inset `margin`
+// metres (BuildLotMesh), a flat ground look registered on first use.
+platform::MeshHandle LotLook(platform::World& world, float cell, float margin);
+
 }  // namespace content
