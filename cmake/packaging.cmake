@@ -1,7 +1,8 @@
 # The Debian package of the game, by CPack (`make package`): the install rules'
 # files under /usr. Library dependencies are read off the binary by
-# dpkg-shlibdeps; the fonts the interface draws with are named by hand, as no
-# library links them, nor OpenGL itself, which libepoxy opens at run time.
+# dpkg-shlibdeps; the fonts the interface draws with (text and icons) are named
+# by hand, as no library links them, and so is OpenGL, which libepoxy opens at
+# run time.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zazurir)
 set(CPACK_PACKAGE_VENDOR "Zazurir developers")
@@ -13,6 +14,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Stripped: no debugging data (and no build paths) in the shipped program.
 set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libgl1")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-material-design-icons-iconfont, libgl1")
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/package)
 include(CPack)
