@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace platform {
 
@@ -20,8 +21,14 @@ DirectorySyncer::~DirectorySyncer() {
 }
 
 DirectorySyncer& DirectorySyncer::Shared() {
-  static DirectorySyncer syncer;
-  return syncer;
+  // Never destroyed, so a write from another object's destructor at exit
+  // still finds it; the flushes asked for until then are waited for at exit.
+  static DirectorySyncer* syncer = [] {
+    auto* made = new DirectorySyncer;
+    std::atexit([] { Shared().waitForPending(); });
+    return made;
+  }();
+  return *syncer;
 }
 
 bool DirectorySyncer::FsyncDirectory(const std::string& directory) {

@@ -11,8 +11,8 @@
 //   - once WriteFileAtomically has returned, the new file survives the
 //     program being killed at any moment (the kernel holds the rename);
 //   - it survives a power loss or a system crash once the directory flush
-//     requested with it has finished: waitForPending() returns then, and the
-//     program waits for every flush at exit (the syncer's destructor);
+//     requested with it has finished: waitForPending() returns then, and a
+//     program that ends normally (return from main, exit()) waits for it;
 //   - until then a power loss leaves the previous complete file, never a
 //     cut-short or empty one.
 #include <condition_variable>
@@ -36,7 +36,8 @@ class DirectorySyncer {
   DirectorySyncer(const DirectorySyncer&) = delete;
   DirectorySyncer& operator=(const DirectorySyncer&) = delete;
 
-  // The process's syncer, used by WriteFileAtomically.
+  // The process's syncer, used by WriteFileAtomically; the process waits for
+  // its flushes when it exits.
   static DirectorySyncer& Shared();
   static bool FsyncDirectory(const std::string& directory);
 
