@@ -14,6 +14,8 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/directory_sync.h"
+
 namespace platform {
 namespace fs = std::filesystem;
 
@@ -92,14 +94,6 @@ bool writeAll(int fd, const std::string& content) {
     left -= static_cast<size_t>(n);
   }
   return true;
-}
-
-void syncDirectory(const fs::path& dir) {
-  const std::string name = dir.empty() ? "." : dir.string();
-  const int dfd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd < 0) return;
-  ::fsync(dfd);
-  ::close(dfd);
 }
 
 // "20251225T153000Z": the wall clock in UTC, which sorts as it runs. Only
@@ -234,8 +228,10 @@ bool WriteFileAtomically(const std::string& path, const std::string& content, st
     ::unlink(tmp.c_str());
     return false;
   }
-  // Make the rename itself durable.
-  syncDirectory(target->parent_path());
+  // The rename reaches the disk with its directory, flushed on a worker so
+  // the caller does not wait for it (the guarantee: directory_sync.h).
+  DirectorySyncer::Shared().request(target->has_parent_path() ? target->parent_path().string()
+                                                              : ".");
   return true;
 }
 

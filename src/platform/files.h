@@ -39,6 +39,9 @@ std::optional<std::string> ReadFile(const std::string& path);
 // `path` is a symbolic link, its target is what gets replaced, so the link
 // stays a link. On failure the old file is untouched, the temporary removed,
 // and `error` (when given) says why.
+// On return the new file survives the program being killed; it survives a
+// power loss once its directory has been flushed, which a worker does right
+// after (DirectorySyncer; the program waits for it at exit).
 bool WriteFileAtomically(const std::string& path, const std::string& content,
                          std::string* error = nullptr);
 // True for a name WriteFileAtomically gives its temporaries.
