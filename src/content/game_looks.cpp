@@ -2,6 +2,7 @@
 
 #include "content/ground_meshes.h"
 #include "content/look_names.h"
+#include "content/lot_looks.h"
 #include "content/prop_meshes.h"
 #include "content/vehicle_meshes.h"
 #include "platform/mesh/mesh_library.h"
@@ -66,6 +67,7 @@ void RegisterGameLooks(platform::MeshLibrary& library) {
   addVehicles(library, VehicleBody::Bus, look_names::kBusPacks);
   addPeopleAndProps(library);
   addSurfaces(library);
+  RegisterLotLooks(library);
 }
 
 platform::MeshHandle Look(platform::World& world, std::string_view name) {
@@ -73,6 +75,12 @@ platform::MeshHandle Look(platform::World& world, std::string_view name) {
   if (auto known = library.lookup(name)) return *known;
   RegisterGameLooks(library);
   return library.find(name);
+}
+
+bool HasLook(platform::World& world, std::string_view name) {
+  platform::MeshLibrary& library = platform::MeshLibrary::of(world);
+  RegisterGameLooks(library);
+  return library.lookup(name).has_value();
 }
 
 }  // namespace content

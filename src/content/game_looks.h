@@ -19,5 +19,7 @@ void RegisterGameLooks(platform::MeshLibrary& library);
 // The handle of the game's look `name` in the world's library. A name the
 // game has no look for is a logged error and draws nothing.
 platform::MeshHandle Look(platform::World& world, std::string_view name);
+// Whether the game has a look called `name` (nothing is logged).
+bool HasLook(platform::World& world, std::string_view name);
 
 }  // namespace content
