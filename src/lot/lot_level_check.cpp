@@ -146,7 +146,7 @@ std::string checkPools(const LotLevelAsset& l) {
 }  // namespace
 
 std::string CheckLotLevel(const LotLevelAsset& l) {
-  for (auto check : {checkNumbers, checkStands, checkPools})
+  for (auto check : {checkNumbers, checkStands})
     if (std::string e = check(l); !e.empty()) return e;
   for (const auto& [boxes, name] :
        {std::pair{&l.ground, "ground"}, {&l.obstacles, "obstacles"}, {&l.scenery, "scenery"}})
@@ -154,5 +154,5 @@ std::string CheckLotLevel(const LotLevelAsset& l) {
   if (l.ground.empty()) return field("ground", "a level needs walkable ground");
   for (size_t i = 0; i < l.spots.size(); ++i)
     if (std::string e = checkSpot(l, i); !e.empty()) return e;
-  return "";
+  return checkPools(l);
 }

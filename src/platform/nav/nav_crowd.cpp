@@ -36,7 +36,10 @@ dtCrowdAgentParams detourParams(const NavAgentParams& a) {
   // No visibility shortcuts: Detour's ray ignores area costs, so it would
   // cut across the costly areas the path went round.
   p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO;
-  if (a.avoidance) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+  // No separation steering: Detour applies it across the whole query range,
+  // which holds two agents bound for neighbouring spots apart short of both.
+  // Overlaps are still pushed apart by the collision step.
+  if (a.avoidance) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
   p.obstacleAvoidanceType = 0;
   p.queryFilterType = 0;
   return p;

@@ -19,7 +19,7 @@ struct NavAgentParams {
   // Metres per second, and per second squared.
   float maxSpeed = 3.5f;
   float maxAcceleration = 8;
-  // Steers around the other agents (they are pushed apart either way).
+  // Steers around the other agents (overlaps are pushed apart either way).
   bool avoidance = true;
 };
 
