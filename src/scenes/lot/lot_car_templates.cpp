@@ -109,18 +109,18 @@ void addRoofSign(platform::World& world, GameObject* car, const LotCarSpec& spec
 
 // The patience (and paying) bar and the price tag, floating over the roof.
 void addFloatingParts(platform::World& world, GameObject* car, CarHandler& handler, float roof) {
-  GameObject* bar = lot_parts::Floating(world, car, "Fillertimer", roof + 0.9f, {92, 16});
+  GameObject* bar = lot_parts::Floating(world, car, "Fillertimer", roof + 0.9f, {78, 14});
   bar->AddComponent<platform::Image>()->color = {0.08f, 0.08f, 0.1f, 0.85f};
   bar->GetComponent<platform::Image>()->raycastTarget = false;
   lot_parts::Bar(world, bar, handler.startFiller);
   handler.Fillertimer = bar;
-  GameObject* tag = lot_parts::Floating(world, car, "PriceTag", roof + 0.9f, {76, 34});
-  tag->GetComponent<platform::RectTransform>()->anchoredPosition = {0, 28};
+  GameObject* tag = lot_parts::Floating(world, car, "PriceTag", roof + 0.9f, {62, 30});
+  tag->GetComponent<platform::RectTransform>()->anchoredPosition = {0, 25};
   auto* back = tag->AddComponent<platform::Image>();
   back->color = {1.0f, 0.86f, 0.25f, 0.95f};
   back->raycastTarget = false;
   // First child: the reward label.
-  lot_parts::Label(world, tag, "Reward", "", 24, {0.1f, 0.25f, 0.1f, 1}, {70, 30});
+  lot_parts::Label(world, tag, "Reward", "", 22, {0.1f, 0.25f, 0.1f, 1}, {58, 28});
   handler.priceObj = tag;
 }
 

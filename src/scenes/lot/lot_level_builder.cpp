@@ -200,12 +200,15 @@ GameObject* buildSign(World& world, GameObject* spot, const LotSpotAsset& s) {
                                                                 : Vec3{1.5f, 0.01f, 1.5f};
     lot_parts::Mesh(world, sign, "Special", icon, size, Color::white(), {0, 0, 0.7f});
   }
+  // The pump or charger stands in the half metre a parked car leaves free
+  // at the bay's far end.
+  const float head = kBay.y / 2 - 0.28f;
   if (s.special == Destinationtype::PetrolPump)
-    lot_parts::Mesh(world, sign, "Pump", ln::kPetrolPump, {0.8f, 1.6f, 0.6f},
-                    {0.9f, 0.2f, 0.15f, 1}, {0, 0.8f, kBay.y / 2 + 0.4f});
+    lot_parts::Mesh(world, sign, "Pump", ln::kPetrolPump, {0.7f, 1.5f, 0.34f},
+                    {0.9f, 0.2f, 0.15f, 1}, {0, 0.75f, head});
   if (s.special == Destinationtype::PowerPump)
-    lot_parts::Mesh(world, sign, "Charger", ln::kCharger, {0.6f, 1.5f, 0.5f},
-                    {0.9f, 0.92f, 0.95f, 1}, {0, 0.75f, kBay.y / 2 + 0.35f});
+    lot_parts::Mesh(world, sign, "Charger", ln::kCharger, {0.6f, 1.4f, 0.34f},
+                    {0.9f, 0.92f, 0.95f, 1}, {0, 0.7f, head});
   sign->SetActive(false);
   return sign;
 }
