@@ -13,6 +13,7 @@
 #include "platform/window/run_windowed.h"
 #include "platform/world.h"
 #include "progress/save_data.h"
+#include "scenes/lot/lot_start.h"
 #include "scenes/puzzle/puzzle_start.h"
 #include "scenes/register_scenes.h"
 
@@ -86,6 +87,11 @@ int RunApp(const CommandLine& options) {
     return 2;
   }
 
+  if (options.lot && *options.lot > LotLevelCount(world)) {
+    std::fprintf(stderr, "zazurir: --lot needs a lot level from 1 to %d, not %d (see --help)\n",
+                 LotLevelCount(world), *options.lot);
+    return 2;
+  }
   std::string first = options.scene.empty() ? scene_names::kStart : options.scene;
   if (!world.scenes().has(first)) {
     std::fprintf(stderr, "zazurir: unknown scene \"%s\" (see --help)\n", first.c_str());
@@ -99,6 +105,7 @@ int RunApp(const CommandLine& options) {
       if (options.challenge) PreparePuzzleChallenge(w, *options.challenge);
       w.scenes().LoadScene(scene_names::kPuzzle);
     }
+    if (options.lot && PrepareLotLevel(w, *options.lot)) w.scenes().LoadScene(scene_names::kLot);
   };
   if (!options.headless) {
     // In the window the game goes on after the solution: the outcome is printed when known.

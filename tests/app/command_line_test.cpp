@@ -18,15 +18,20 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(r.options->seed, 42u);
   EXPECT_EQ(r.options->level, 7);
   EXPECT_EQ(r.options->adsConfig, "a.json");
+  EXPECT_EQ(ParseCommandLine({"--lot", "3"}).options->lot, 3);
 }
 
 TEST(CommandLine, BadInputGivesOneLineAndExitCodeTwo) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--frobnicate"},   {"--frames"},       {"--frames", "ten"},
-      {"--frames", "-1"}, {"--frames", "5x"}, {"--seed", "abc"},
-      {"--level", "0"},   {"--level", "67"},  {"--challenge", "11"},
-      {"--data-dir"},     {"--scene", ""},    {"--level", "3", "--challenge", "2"},
-      {"--autoplay"},
+      {"--frobnicate"},      {"--frames"},
+      {"--frames", "ten"},   {"--frames", "-1"},
+      {"--frames", "5x"},    {"--seed", "abc"},
+      {"--level", "0"},      {"--level", "67"},
+      {"--challenge", "11"}, {"--data-dir"},
+      {"--scene", ""},       {"--level", "3", "--challenge", "2"},
+      {"--autoplay"},        {"--lot"},
+      {"--lot", "0"},        {"--lot", "2", "--level", "3"},
+      {"--lot", "x"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
