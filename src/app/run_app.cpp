@@ -87,9 +87,11 @@ int RunApp(const CommandLine& options) {
     return 2;
   }
 
-  if (options.lot && *options.lot > LotLevelCount(world)) {
+  // Lot levels that cannot be read are the lot scene's to show, whatever N is.
+  const int lots = LotLevelCount(world);
+  if (options.lot && lots > 0 && *options.lot > lots) {
     std::fprintf(stderr, "zazurir: --lot needs a lot level from 1 to %d, not %d (see --help)\n",
-                 LotLevelCount(world), *options.lot);
+                 lots, *options.lot);
     return 2;
   }
   std::string first = options.scene.empty() ? scene_names::kStart : options.scene;
@@ -105,7 +107,10 @@ int RunApp(const CommandLine& options) {
       if (options.challenge) PreparePuzzleChallenge(w, *options.challenge);
       w.scenes().LoadScene(scene_names::kPuzzle);
     }
-    if (options.lot && PrepareLotLevel(w, *options.lot)) w.scenes().LoadScene(scene_names::kLot);
+    if (options.lot) {
+      PrepareLotLevel(w, *options.lot);
+      w.scenes().LoadScene(scene_names::kLot);
+    }
   };
   if (!options.headless) {
     // In the window the game goes on after the solution: the outcome is printed when known.

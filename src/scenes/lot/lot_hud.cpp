@@ -81,10 +81,17 @@ void buildTutorialHint(World& world, GameObject* canvas, GameController& gc) {
   gc.TutorialPanel = panel;
 }
 
-// A full-screen layer that keeps every press from what is under it.
+// A full-screen layer that keeps every press from what is under it: a
+// button that never answers, on a child of its own so that the layer is
+// drawn in its own colour, not as a button's dimmed look.
 GameObject* blocker(World& world, GameObject* canvas, const char* name, Color colour) {
   GameObject* o = lot_parts::Cover(world, canvas, name, colour);
-  o->AddComponent<platform::Button>()->interactable = false;
+  GameObject* shield = world.CreateObject("PressShield", o);
+  auto* r = shield->AddComponent<platform::RectTransform>();
+  r->anchorMin = {0, 0};
+  r->anchorMax = {1, 1};
+  r->sizeDelta = {0, 0};
+  shield->AddComponent<platform::Button>()->interactable = false;
   return o;
 }
 

@@ -89,10 +89,13 @@ void buildTutorialHand(World& world, GameController& gc, LotSceneRefs& refs) {
     gc.moveHandPos.emplace_back(marker);
     refs.handMarkers.emplace_back(marker);
   }
-  GameObject* hand = lot_parts::Floating(world, holder, "Hand", 0, {90, 90});
-  // The finger's tip at the point: the glyph hangs below it.
+  GameObject* hand = lot_parts::Floating(world, holder, "Hand", 0, {84, 84});
+  // The finger's tip at the point: the badge hangs below it.
   hand->GetComponent<platform::RectTransform>()->pivot = {0.5f, 1};
-  lot_parts::Label(world, hand, "Glyph", lot_texts::kHand, 72, {1, 0.85f, 0.2f, 1}, {90, 90});
+  auto* badge = hand->AddComponent<platform::Image>();
+  badge->color = {0.1f, 0.1f, 0.14f, 0.75f};
+  badge->raycastTarget = false;
+  lot_parts::Label(world, hand, "Glyph", lot_texts::kHand, 64, {1, 0.85f, 0.2f, 1}, {80, 80});
   hand->SetActive(false);
   gc.handObj = hand;
 }
