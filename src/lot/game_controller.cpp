@@ -140,8 +140,27 @@ void GameController::enableLevelProgression() {
   // A count saved for a larger level than this one never reaches past its lists.
   const int ownedStands = owned(L->nbrOfActiveStands, L->standObjs.size());
   const int ownedSpots = owned(L->nbrOfActiveParkObjs, L->parkObjs.size());
-  for (int j = 0; j < static_cast<int>(L->standObjs.size()); ++j) {
-    StartPoint* stand = L->standObjs[static_cast<size_t>(j)].get();
+  setUpStands(*L, ownedStands, cashChanged);
+  setUpSpots(*L, ownedSpots, cashChanged, stands);
+  if (stands) {
+    if (S.ParkingSlotsToActive >= L->startPlacingOtherCars) stands->startPlacingOtherCars = true;
+    if (S.ParkingSlotsToActive >= L->startPlacingNumCars) stands->startPlacingNumCars = true;
+    stands->AllAvailableStands = L->standObjs;
+  }
+  // Only the next stand and the next spot in order are for sale.
+  if (S.StartStandsToAvtive < static_cast<int>(L->standObjs.size()))
+    if (StartPoint* next = L->standObjs[static_cast<size_t>(ownedStands)].get())
+      show(next->priceObj, true);
+  if (S.ParkingSlotsToActive < static_cast<int>(L->parkObjs.size()))
+    if (DestinationHandler* next = L->parkObjs[static_cast<size_t>(ownedSpots)].get())
+      show(next->priceObj, true);
+  if (S.ParkingSlotsToActive >= L->MoveCamToNextPos) playCamAni();
+  if (S.ParkingSlotsToActive >= static_cast<int>(L->parkObjs.size())) showNextLevelOffer(*L);
+}
+
+void GameController::setUpStands(LevelInfo& L, int ownedStands, NotificationList& cashChanged) {
+  for (int j = 0; j < static_cast<int>(L.standObjs.size()); ++j) {
+    StartPoint* stand = L.standObjs[static_cast<size_t>(j)].get();
     if (!stand) continue;
     const bool mine = j < ownedStands;
     stand->CurrentStandSituation = mine ? CurrentParkState::IsFree : CurrentParkState::NotPurchased;
@@ -154,38 +173,30 @@ void GameController::enableLevelProgression() {
       cashChanged.Subscribe(stand, &StartPoint::setPurchaseStatusText);
     }
   }
-  for (int j = 0; j < static_cast<int>(L->parkObjs.size()); ++j) {
-    DestinationHandler* spot = L->parkObjs[static_cast<size_t>(j)].get();
+}
+
+void GameController::setUpSpots(LevelInfo& L, int ownedSpots, NotificationList& cashChanged,
+                                StartStandHandler* stands) {
+  for (int j = 0; j < static_cast<int>(L.parkObjs.size()); ++j) {
+    DestinationHandler* spot = L.parkObjs[static_cast<size_t>(j)].get();
     if (!spot) continue;
     const bool mine = j < ownedSpots;
     spot->Parkingsituation = mine ? CurrentParkState::IsFree : CurrentParkState::NotPurchased;
     spot->isUnlocked = mine;
     show(spot->priceObj, false);
     show(spot->numObj, mine);
-    if (mine) {
-      show(spot->LineObjsToEnable, true);
-      enableTapVolume(*spot);
-      if (stands && spot->Destinationtype != Destinationtype::None)
-        stands->numCountList.push_back(lot_enums::Value(spot->Destinationtype));
-      if (stands && spot->SecondryDestinationtype != Destinationtype::None)
-        stands->otherAllTypeofPointList.push_back(lot_enums::Value(spot->SecondryDestinationtype));
-    } else {
+    if (!mine) {
       cashChanged.Subscribe(spot, &DestinationHandler::checkPurchaseStatus);
+      continue;
     }
+    show(spot->LineObjsToEnable, true);
+    enableTapVolume(*spot);
+    // The spots' types in spot order, duplicates kept: which cars arrive.
+    if (stands && spot->Destinationtype != Destinationtype::None)
+      stands->numCountList.push_back(lot_enums::Value(spot->Destinationtype));
+    if (stands && spot->SecondryDestinationtype != Destinationtype::None)
+      stands->otherAllTypeofPointList.push_back(lot_enums::Value(spot->SecondryDestinationtype));
   }
-  if (stands && S.ParkingSlotsToActive >= L->startPlacingOtherCars)
-    stands->startPlacingOtherCars = true;
-  if (stands && S.ParkingSlotsToActive >= L->startPlacingNumCars)
-    stands->startPlacingNumCars = true;
-  if (stands) stands->AllAvailableStands = L->standObjs;
-  if (S.StartStandsToAvtive < static_cast<int>(L->standObjs.size()))
-    if (StartPoint* next = L->standObjs[static_cast<size_t>(ownedStands)].get())
-      show(next->priceObj, true);
-  if (S.ParkingSlotsToActive < static_cast<int>(L->parkObjs.size()))
-    if (DestinationHandler* next = L->parkObjs[static_cast<size_t>(ownedSpots)].get())
-      show(next->priceObj, true);
-  if (S.ParkingSlotsToActive >= L->MoveCamToNextPos) playCamAni();
-  if (S.ParkingSlotsToActive >= static_cast<int>(L->parkObjs.size())) showNextLevelOffer(*L);
 }
 
 void GameController::playCamAni() {

@@ -120,6 +120,9 @@ class GameController : public platform::Component {
  private:
   SaveData* save() const;
   LevelInfo* shownLevel();
+  void setUpStands(LevelInfo& level, int ownedStands, NotificationList& cashChanged);
+  void setUpSpots(LevelInfo& level, int ownedSpots, NotificationList& cashChanged,
+                  StartStandHandler* stands);
   void playCashChange(const platform::AudioClip& clip);
   void playCamAni();
   void showNextLevelOffer(LevelInfo& level);
