@@ -10,6 +10,7 @@
 #include "lot/input_touch_manager.h"
 #include "lot/start_point.h"
 #include "lot_fixture.h"
+#include "platform/animator.h"
 #include "platform/audio.h"
 #include "platform/nav/nav_agent.h"
 
@@ -169,8 +170,11 @@ TEST(LotCar, TheDriveAfterLeavingEndsInNoSecondParking) {
   ArrivalWatcher& watcher = *car->GetComponent<ArrivalWatcher>();
   EXPECT_TRUE(watcher.isReachedParkingDes);
   int parkings = 0;
+  float fastest = 0;
   CarSituationStates last = car->CarSituationState;
   s.runFor(14, [&] {
+    fastest =
+        std::max(fastest, car->GetComponent<platform::Animator>()->GetFloat("NormalizedSpeed"));
     if (car->CarSituationState == CarSituationStates::IsParked &&
         last != CarSituationStates::IsParked)
       ++parkings;
@@ -179,6 +183,8 @@ TEST(LotCar, TheDriveAfterLeavingEndsInNoSecondParking) {
   });
   EXPECT_EQ(parkings, 1);
   EXPECT_FALSE(watcher.isReachedParkingDes);
+  // The watcher fed the car's speed to its animation controller.
+  EXPECT_GT(fastest, 3.0f);
   EXPECT_EQ(s.gc().showAdsCount, 0) << "no ad facade: parkings are not counted";
 }
 
