@@ -54,8 +54,11 @@ platform::GameObject* CreateAdObjects(platform::World& world) {
 }
 
 platform::GameObject* CreateAdmobManager(platform::World& world) {
+  // Kept for the whole run: its app-open ad answers every return to the
+  // foreground, whatever scene is up.
   auto scope = world.construction();
   platform::GameObject* object = world.CreateObject(kAdmobManagerObjectName);
   fillWaterfall(*object->AddComponent<AdmobManager>(), AdUnits(world).waterfall);
+  world.DontDestroyOnLoad(object);
   return object;
 }

@@ -17,7 +17,8 @@ inline constexpr const char* kAdmobManagerObjectName = "AdmobManager";
 // remote ad switches and the safe-area manager; returns the facade's object.
 platform::GameObject* CreateAdObjects(platform::World& world);
 
-// The price-floor waterfall manager, which works on its own once created;
-// not part of CreateAdObjects, since the game's screens use the facade and a
-// deployment chooses the scene (if any) that hosts it.
+// The price-floor waterfall manager, which works on its own once created and
+// survives scene loads (a later one only requests the high interstitial). Not part of
+// CreateAdObjects, since the game's screens use the facade and a deployment
+// chooses whether a run hosts it.
 platform::GameObject* CreateAdmobManager(platform::World& world);

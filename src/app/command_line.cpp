@@ -26,7 +26,7 @@ std::string UsageText() {
          "  --headless          run without a window, on the virtual clock\n"
          "  --frames N          run N frames, then exit 0\n"
          "  --data-dir DIR      keep the save file, preferences and logs in DIR\n"
-         "  --scene NAME        start on scene NAME\n"
+         "  --scene NAME        start on scene NAME (default: the consent screen)\n"
          "  --seed N            seed of the random source (default 1)\n"
          "  --level N           start the puzzle on regular level N (1-66)\n"
          "  --challenge N       start the puzzle on challenge level N (1-10)\n"
@@ -39,6 +39,7 @@ std::string UsageText() {
          "  --screenshot FILE   write a PNG of the window to FILE, then quit\n"
          "  --after SECONDS     when to take the screenshot (default 1)\n"
          "  --input-script FILE replay the timed pointer events of FILE\n"
+         "  --window WxH        the window's size (default 540x960; 960x540 is landscape)\n"
          "  --help              show this text\n";
 }
 
@@ -99,6 +100,15 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--input-script") {
       if (!value(v) || v.empty()) return failure("--input-script needs a file");
       cl.inputScript = v;
+    } else if (a == "--window") {
+      if (!value(v)) return failure("--window needs a size such as 960x540");
+      const size_t x = v.find('x');
+      auto w = x == std::string::npos ? std::nullopt : parseNumber<int>(v.substr(0, x), 200, 8192);
+      auto h = x == std::string::npos ? std::nullopt : parseNumber<int>(v.substr(x + 1), 200, 8192);
+      if (!w || !h)
+        return failure("--window needs WIDTHxHEIGHT from 200 to 8192 pixels, not \"" + v + "\"");
+      cl.windowWidth = *w;
+      cl.windowHeight = *h;
     } else if (a == "--ads-config") {
       if (!value(v) || v.empty()) return failure("--ads-config needs a file");
       cl.adsConfig = v;
@@ -114,6 +124,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   if (cl.after && cl.screenshot.empty()) return failure("--after needs --screenshot");
   if (cl.headless && !cl.screenshot.empty())
     return failure("--screenshot needs the window; it cannot be used with --headless");
+  if (cl.headless && cl.windowWidth)
+    return failure("--window needs the window; it cannot be used with --headless");
   if (cl.headless && !cl.inputScript.empty())
     return failure("--input-script needs the window; it cannot be used with --headless");
   if (cl.dataDir.empty()) cl.dataDir = DefaultDataDirectory();

@@ -25,6 +25,8 @@ struct CommandLine {
   std::optional<double> after;
   // Windowed only: replay the timed pointer events of this file.
   std::string inputScript;
+  // Windowed only: the window's size in points (default 540 x 960).
+  std::optional<int> windowWidth, windowHeight;
 };
 
 struct CommandLineResult {

@@ -14,6 +14,7 @@
 #include "platform/world.h"
 #include "progress/save_data.h"
 #include "scenes/lot/lot_start.h"
+#include "scenes/process_objects.h"
 #include "scenes/puzzle/puzzle_start.h"
 #include "scenes/register_scenes.h"
 
@@ -52,6 +53,10 @@ std::optional<int> RunInWindow(platform::World& world, const CommandLine& option
                                const std::function<void(platform::World&)>& startScenes) {
   platform::WindowOptions wo;
   wo.window.title = "Zazurir";
+  if (options.windowWidth) {
+    wo.window.width = *options.windowWidth;
+    wo.window.height = *options.windowHeight;
+  }
   wo.screenshotFile = options.screenshot;
   wo.screenshotAfter = options.after.value_or(wo.screenshotAfter);
   wo.inputScriptFile = options.inputScript;
@@ -94,23 +99,28 @@ int RunApp(const CommandLine& options) {
                  lots, *options.lot);
     return 2;
   }
-  std::string first = options.scene.empty() ? scene_names::kStart : options.scene;
+  const bool puzzleLevel = options.level || options.challenge;
+  // A level asked for on the command line starts its mode at once.
+  const std::string first = !options.scene.empty() ? options.scene
+                            : puzzleLevel          ? scene_names::kPuzzle
+                            : options.lot          ? scene_names::kLot
+                                                   : scene_names::kConsent;
   if (!world.scenes().has(first)) {
-    std::fprintf(stderr, "zazurir: unknown scene \"%s\" (see --help)\n", first.c_str());
+    std::string known;
+    for (const std::string& name : world.scenes().names()) known += " " + name;
+    std::fprintf(stderr, "zazurir: unknown scene \"%s\"; the scenes are:%s\n", first.c_str(),
+                 known.c_str());
     return 2;
   }
   auto startScenes = [&](platform::World& w) {
+    // Whichever scene comes first, the process-wide objects are there before it.
+    CreateProcessObjects(w);
+    if (options.level) PreparePuzzleLevel(w, *options.level);
+    if (options.challenge) PreparePuzzleChallenge(w, *options.challenge);
+    if (options.lot) PrepareLotLevel(w, *options.lot);
     w.scenes().buildNow(w, first);
-    // A level asked for on the command line follows the start scene at once.
-    if (options.level || options.challenge) {
-      if (options.level) PreparePuzzleLevel(w, *options.level);
-      if (options.challenge) PreparePuzzleChallenge(w, *options.challenge);
-      w.scenes().LoadScene(scene_names::kPuzzle);
-    }
-    if (options.lot) {
-      PrepareLotLevel(w, *options.lot);
-      w.scenes().LoadScene(scene_names::kLot);
-    }
+    if (puzzleLevel && first != scene_names::kPuzzle) w.scenes().LoadScene(scene_names::kPuzzle);
+    if (options.lot && first != scene_names::kLot) w.scenes().LoadScene(scene_names::kLot);
   };
   if (!options.headless) {
     // In the window the game goes on after the solution: the outcome is printed when known.

@@ -2,9 +2,8 @@
 // Scene names: the system's own texts, declared once. The front end owns
 // the flow between scenes; every mode loads the others by these names.
 namespace scene_names {
-// The first scene until the consent and splash screens exist: it loads the
-// progress and creates the process-wide objects.
-inline constexpr const char* kStart = "Start";
+// The app's first scene: the consent dialog.
+inline constexpr const char* kConsent = "Consent";
 inline constexpr const char* kSplash = "SplashScreen";
 inline constexpr const char* kMainMenu = "MainMenu";
 inline constexpr const char* kPuzzle = "ZazurirEvu";

@@ -1,8 +1,10 @@
 #pragma once
 // What the platform tells about the app and its screen.
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/links.h"
 #include "platform/math.h"
 
 namespace platform {
@@ -18,14 +20,30 @@ struct Application {
   Reachability internetReachability = Reachability::ViaLocalArea;
   // Graphics quality level 0..2.
   int qualityLevel = 2;
-  // Links asked to open in the browser; the windowed front end opens them.
+  // Links the game opened (well-formed https links only), in order.
   std::vector<std::string> openedUrls;
+  // How a link reaches the browser: the windowed front end spawns the
+  // opener; without one (headless) a link is only recorded.
+  std::function<LinkResult(const std::string&)> linkOpener;
+
+  // The player asked to go back (Escape, a phone's back key) or closed the
+  // window, this frame. A screen that answers takes it; a window close
+  // nobody took quits at the end of the frame.
+  enum class BackRequest { None, Key, CloseWindow };
+  BackRequest backRequest = BackRequest::None;
+  BackRequest TakeBackRequest() {
+    const BackRequest r = backRequest;
+    backRequest = BackRequest::None;
+    return r;
+  }
 
   void Quit(int code = 0) {
     quitRequested = true;
     exitCode = code;
   }
-  void OpenURL(const std::string& url) { openedUrls.push_back(url); }
+  // Opens a link in the browser; anything but a well-formed https link is
+  // refused with a log line and nothing runs.
+  LinkResult OpenURL(const std::string& url);
 };
 
 struct Screen {

@@ -23,8 +23,15 @@ bool HeadlessRunner::runUntil(const std::function<bool()>& condition, int maxFra
 bool HeadlessRunner::play(InputScriptPlayer& script, double seconds) {
   const double end = world_.time().unscaledTime + seconds;
   while (world_.time().unscaledTime < end - 1e-9) {
-    for (const ScriptEvent& e : script.due(world_.time().unscaledTime + frame_)) {
+    const SceneManager& scenes = world_.scenes();
+    for (const ScriptEvent& e : script.due(world_.time().unscaledTime + frame_,
+                                           scenes.activeSceneName(), scenes.loadCount())) {
       if (e.quit) return false;
+      if (e.back || e.close) {
+        world_.app().backRequest =
+            e.back ? Application::BackRequest::Key : Application::BackRequest::CloseWindow;
+        continue;
+      }
       world_.input().queue(e.pointer);
     }
     world_.RunFrame(frame_);

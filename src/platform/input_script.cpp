@@ -42,10 +42,12 @@ bool command(LineReader& r, double t, const std::string& verb, std::vector<Scrip
     error = std::move(why);
     return false;
   };
-  if (verb == "quit") {
+  if (verb == "quit" || verb == "back" || verb == "close") {
     ScriptEvent e;
     e.at = t;
-    e.quit = true;
+    e.quit = verb == "quit";
+    e.back = verb == "back";
+    e.close = verb == "close";
     out.push_back(e);
   } else if (verb == "press" || verb == "move" || verb == "release" || verb == "tap") {
     if (!r.next(x) || !r.next(y)) return fail(verb + " needs <x> <y>");
@@ -87,6 +89,7 @@ bool command(LineReader& r, double t, const std::string& verb, std::vector<Scrip
 
 InputScriptResult ParseInputScript(const std::string& text) {
   std::vector<ScriptEvent> events;
+  std::vector<std::string> sections{""};
   std::istringstream in(text);
   std::string line;
   int lineNo = 0;
@@ -99,7 +102,15 @@ InputScriptResult ParseInputScript(const std::string& text) {
     if (r.words.empty()) continue;
     double t = 0;
     std::string error;
-    if (!r.next(t) || t < 0) {
+    const size_t before = events.size();
+    if (r.words[0] == "scene") {
+      if (r.words.size() != 2) {
+        error = "scene needs one scene name";
+      } else {
+        sections.push_back(r.words[1]);
+        continue;
+      }
+    } else if (!r.next(t) || t < 0) {
       error = "a line starts with its time in seconds (0 or more)";
     } else if (r.at >= r.words.size()) {
       error = "a command follows the time";
@@ -108,10 +119,13 @@ InputScriptResult ParseInputScript(const std::string& text) {
       command(r, t, verb, events, error);
     }
     if (!error.empty()) return {std::nullopt, "line " + std::to_string(lineNo) + ": " + error};
+    for (size_t i = before; i < events.size(); ++i)
+      events[i].section = static_cast<int>(sections.size()) - 1;
   }
-  std::stable_sort(events.begin(), events.end(),
-                   [](const ScriptEvent& a, const ScriptEvent& b) { return a.at < b.at; });
-  return {InputScript{std::move(events)}, ""};
+  std::stable_sort(events.begin(), events.end(), [](const ScriptEvent& a, const ScriptEvent& b) {
+    return a.section != b.section ? a.section < b.section : a.at < b.at;
+  });
+  return {InputScript{std::move(events), std::move(sections)}, ""};
 }
 
 InputScriptResult LoadInputScript(const std::string& path) {
@@ -120,13 +134,26 @@ InputScriptResult LoadInputScript(const std::string& path) {
   return ParseInputScript(*text);
 }
 
-std::vector<ScriptEvent> InputScriptPlayer::due(double now) {
+std::vector<ScriptEvent> InputScriptPlayer::due(double now, std::string_view activeScene,
+                                                int loadCount) {
   std::vector<ScriptEvent> out;
-  while (next_ < script_.events.size() && script_.events[next_].at <= now + 1e-9) {
-    const ScriptEvent& e = script_.events[next_++];
+  if (sectionLoads_ < 0) sectionLoads_ = loadCount;
+  while (next_ < script_.events.size()) {
+    const ScriptEvent& e = script_.events[next_];
+    if (e.section != section_) {
+      // Every event of the sections before was given: wait for the scene.
+      const std::string& scene = script_.sectionScenes[static_cast<size_t>(e.section)];
+      if (activeScene != scene || loadCount <= sectionLoads_) break;
+      section_ = e.section;
+      sectionStart_ = now;
+      sectionLoads_ = loadCount;
+    }
+    if (sectionStart_ + e.at > now + 1e-9) break;
+    ++next_;
     out.push_back(e);
+    out.back().at = sectionStart_ + e.at;
     const Kind k = e.pointer.kind;
-    if (!e.quit && k != Kind::Move && k != Kind::TouchMove) break;
+    if (!e.quit && !e.back && !e.close && k != Kind::Move && k != Kind::TouchMove) break;
   }
   return out;
 }

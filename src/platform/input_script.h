@@ -15,11 +15,18 @@
 //                                             (default 0.25), release
 //   <t> touch-begin <finger> <x> <y>          touch-move, touch-end alike
 //   <t> quit                                  ends the game
+//   <t> back                                  the back key (Escape)
+//   <t> close                                 the window's close button
+//   scene <name>                              the times after this line count
+//                                             from the moment scene <name>
+//                                             next becomes active (after
+//                                             every earlier event was given)
 //
-// Commands may come in any order; they are replayed sorted by time (equal
-// times in file order).
+// Commands may come in any order within a scene section; they are replayed
+// sorted by time (equal times in file order), section after section.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/input.h"
@@ -29,11 +36,17 @@ namespace platform {
 struct ScriptEvent {
   double at = 0;
   bool quit = false;
+  bool back = false;
+  bool close = false;
   PointerEvent pointer;
+  // The scene section: 0 before the first "scene" line.
+  int section = 0;
 };
 
 struct InputScript {
-  std::vector<ScriptEvent> events;  // sorted by time
+  std::vector<ScriptEvent> events;  // by section, then by time
+  // The scene each section waits for; section 0 waits for none.
+  std::vector<std::string> sectionScenes{""};
 };
 
 struct InputScriptResult {
@@ -51,13 +64,19 @@ InputScriptResult LoadInputScript(const std::string& path);
 class InputScriptPlayer {
  public:
   explicit InputScriptPlayer(InputScript script) : script_(std::move(script)) {}
-  // The events due at `now` (seconds), in order.
-  std::vector<ScriptEvent> due(double now);
+  // The events due at `now` (seconds), in order; a section waiting for a
+  // scene starts once `activeScene` is it and `loadCount` (the scene
+  // manager's activations) has grown since the section before began.
+  std::vector<ScriptEvent> due(double now, std::string_view activeScene = {}, int loadCount = 0);
   bool finished() const { return next_ >= script_.events.size(); }
 
  private:
   InputScript script_;
   size_t next_ = 0;
+  int section_ = 0;
+  // When the current section began (seconds) and the activations seen then.
+  double sectionStart_ = 0;
+  int sectionLoads_ = -1;
 };
 
 }  // namespace platform

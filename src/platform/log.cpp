@@ -1,6 +1,7 @@
 #include "platform/log.h"
 
 #include <cstdio>
+#include <deque>
 
 namespace platform::Debug {
 namespace {
@@ -8,10 +9,15 @@ namespace {
 bool gEnabled = true;
 bool gEcho = true;
 Sink gSink;
+// The last lines written, oldest first, for problem reports.
+std::deque<std::string> gRecent;
 
 void write(LogLevel level, std::string_view line) {
   if (level == LogLevel::Plain && !gEnabled) return;
   std::string text(line);
+  const char* tag = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
+  gRecent.push_back(tag + text);
+  if (gRecent.size() > kRecentLines) gRecent.pop_front();
   if (gEcho) {
     const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
     std::fprintf(stderr, "%s%s\n", prefix, text.c_str());
@@ -27,5 +33,6 @@ void SetLogEnabled(bool enabled) { gEnabled = enabled; }
 bool LogEnabled() { return gEnabled; }
 void SetSink(Sink sink) { gSink = std::move(sink); }
 void SetEcho(bool echo) { gEcho = echo; }
+std::vector<std::string> RecentLines() { return {gRecent.begin(), gRecent.end()}; }
 
 }  // namespace platform::Debug

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -23,6 +24,11 @@ using Sink = std::function<void(LogLevel, const std::string&)>;
 void SetSink(Sink sink);
 // Also echo to stderr (on by default; tests usually turn it off).
 void SetEcho(bool echo);
+
+// The last lines written (at most kRecentLines), oldest first, each with
+// its level's "warning: " or "error: " prefix: what a problem report shows.
+inline constexpr size_t kRecentLines = 200;
+std::vector<std::string> RecentLines();
 }  // namespace Debug
 
 }  // namespace platform

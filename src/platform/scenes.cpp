@@ -11,6 +11,12 @@ void SceneManager::registerScene(std::string name, Builder builder) {
   builders_[std::move(name)] = std::move(builder);
 }
 
+std::vector<std::string> SceneManager::names() const {
+  std::vector<std::string> out;
+  for (const auto& [name, builder] : builders_) out.push_back(name);
+  return out;
+}
+
 bool SceneManager::has(std::string_view name) const { return builders_.count(name) > 0; }
 
 void SceneManager::LoadScene(std::string_view name) {
@@ -37,7 +43,11 @@ void SceneManager::tick() {
   AsyncOperation& op = *async_;
   if (op.framesWorked_ < kAsyncLoadFrames) {
     ++op.framesWorked_;
-    op.progress_ = 0.9f * static_cast<float>(op.framesWorked_) / kAsyncLoadFrames;
+    // Exactly 0.9 once the work is done (0.9 x 6 / 6 in floats is 0.8999999,
+    // which a "0.9 or more" test would never see).
+    op.progress_ = op.framesWorked_ == kAsyncLoadFrames
+                       ? kReadyProgress
+                       : kReadyProgress * static_cast<float>(op.framesWorked_) / kAsyncLoadFrames;
   }
   if (op.framesWorked_ >= kAsyncLoadFrames && op.allowSceneActivation && pending_.empty())
     pending_ = op.scene_;

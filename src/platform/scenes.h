@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -34,9 +35,13 @@ class SceneManager {
   using Builder = std::function<void(World&)>;
   // Frames an asynchronous load works before it can activate.
   static constexpr int kAsyncLoadFrames = 6;
+  // The progress of a load that waits for its activation.
+  static constexpr float kReadyProgress = 0.9f;
 
   void registerScene(std::string name, Builder builder);
   bool has(std::string_view name) const;
+  // The registered scene names, sorted.
+  std::vector<std::string> names() const;
   // Replaces the current scene at the end of this frame.
   void LoadScene(std::string_view name);
   std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);

@@ -1,5 +1,6 @@
 #include "puzzle_world/level_information.h"
 
+#include "frontend/gsf_main_menu.h"
 #include "platform/game_object.h"
 #include "platform/ui.h"
 #include "progress/gsf_save_load.h"
@@ -25,6 +26,6 @@ void LevelInformation::SetLevelToPlay() {
   if (!save) return;
   save->ParkingLevel = levelNum;
   GSF_SaveLoad::SaveProgress(world());
-  // Starting the puzzle mode is the main menu's play action, which comes
-  // with the main menu.
+  // Starting the puzzle mode is the main menu's play action.
+  if (GSF_MainMenu* menu = GSF_MainMenu::instance(world())) menu->onMenuPlayClick(0);
 }

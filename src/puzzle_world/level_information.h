@@ -1,6 +1,6 @@
 #pragma once
 // A level-select button: sets the regular level to play and starts the
-// puzzle mode from the main menu.
+// puzzle mode with the main menu's play action.
 #include <cstdint>
 
 #include "platform/component.h"

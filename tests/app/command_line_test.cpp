@@ -21,16 +21,34 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(ParseCommandLine({"--lot", "3"}).options->lot, 3);
 }
 
+TEST(CommandLine, TheWindowSizeIsWidthByHeight) {
+  auto r = ParseCommandLine({"--window", "960x540"});
+  ASSERT_TRUE(r.options);
+  EXPECT_EQ(r.options->windowWidth, 960);
+  EXPECT_EQ(r.options->windowHeight, 540);
+}
+
 TEST(CommandLine, BadInputGivesOneLineAndExitCodeTwo) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--frobnicate"},      {"--frames"},
-      {"--frames", "ten"},   {"--frames", "-1"},
-      {"--frames", "5x"},    {"--seed", "abc"},
-      {"--level", "0"},      {"--level", "67"},
-      {"--challenge", "11"}, {"--data-dir"},
-      {"--scene", ""},       {"--level", "3", "--challenge", "2"},
-      {"--autoplay"},        {"--lot"},
-      {"--lot", "0"},        {"--lot", "2", "--level", "3"},
+      {"--frobnicate"},
+      {"--frames"},
+      {"--frames", "ten"},
+      {"--frames", "-1"},
+      {"--frames", "5x"},
+      {"--seed", "abc"},
+      {"--level", "0"},
+      {"--level", "67"},
+      {"--challenge", "11"},
+      {"--data-dir"},
+      {"--scene", ""},
+      {"--level", "3", "--challenge", "2"},
+      {"--autoplay"},
+      {"--window", "960"},
+      {"--window", "0x540"},
+      {"--window", "960x540", "--headless"},
+      {"--lot"},
+      {"--lot", "0"},
+      {"--lot", "2", "--level", "3"},
       {"--lot", "x"},
   };
   for (const auto& args : cases) {

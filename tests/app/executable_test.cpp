@@ -25,9 +25,11 @@ GameRun runGame(const std::string& args) {
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
 
+// The splash screen loads the progress once per process, writing the first
+// file of a new player.
 TEST(Executable, AFirstHeadlessRunWritesTheSaveFile) {
   testing_support::TempDir dir;
-  GameRun r = runGame("--headless --frames 10 --data-dir " + dir.path());
+  GameRun r = runGame("--headless --frames 10 --scene SplashScreen --data-dir " + dir.path());
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_TRUE(std::filesystem::exists(dir.file("SavedGame.json"))) << r.output;
   EXPECT_NE(r.output.find("10 frames"), std::string::npos) << r.output;
@@ -37,11 +39,28 @@ TEST(Executable, UnknownOptionsExitWithTwoAndOneLine) {
   GameRun r = runGame("--no-such-option");
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_EQ(r.output, "zazurir: unknown option \"--no-such-option\" (see --help)\n");
-  EXPECT_EQ(runGame("--headless --frames 1 --scene Nowhere --data-dir /tmp").exitCode, 2);
+  const GameRun nowhere = runGame("--headless --frames 1 --scene Nowhere --data-dir /tmp");
+  EXPECT_EQ(nowhere.exitCode, 2);
+  // It names the scenes there are.
+  for (const char* scene :
+       {"Consent", "SplashScreen", "MainMenu", "ZazurirEvu", "LotManagementAStar"})
+    EXPECT_NE(nowhere.output.find(scene), std::string::npos) << nowhere.output;
   testing_support::TempDir dir;
   EXPECT_EQ(runGame("--headless --frames 1 --ads-config /nonexistent.json --data-dir " + dir.path())
                 .exitCode,
             2);
+}
+
+TEST(Executable, EverySceneNameStartsARun) {
+  for (const char* scene :
+       {"Consent", "SplashScreen", "MainMenu", "ZazurirEvu", "LotManagementAStar"}) {
+    testing_support::TempDir dir;
+    GameRun r = runGame(std::string("--headless --frames 30 --scene ") + scene + " --data-dir " +
+                        dir.path());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find(std::string("on scene \"") + scene + "\""), std::string::npos)
+        << r.output;
+  }
 }
 
 // The autoplay ends on one line saying how the level went, and succeeds only

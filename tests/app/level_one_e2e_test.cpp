@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "level_one_plan.h"
 #include "picture.h"
 #include "platform/files.h"
 #include "platform/world.h"
@@ -28,79 +29,11 @@
 
 namespace {
 
+using e2e_support::Plan;
 using platform::Vec2;
 using platform::Vec3;
-using puzzle_testing::PuzzleScene;
 
 constexpr int kWidth = 540, kHeight = 960;
-// The engine's clock in the window runs on real time and slows down with a
-// loaded machine (frames of up to 0.25 s); headless timings are stretched
-// by this much, plus a second, to stay clear of that.
-constexpr double kStretch = 2;
-constexpr double kMarginSeconds = 1;
-// Screen pixels a swipe drags (the game ignores drags under 15).
-constexpr float kSwipePixels = 60;
-
-struct Swipe {
-  double at = 0;  // seconds of the engine's real clock
-  Vec2 from, to;  // screen pixels, origin bottom-left
-};
-
-struct Plan {
-  std::vector<Swipe> swipes;
-  // When the completion panel is surely up, seconds.
-  double panelShown = 0;
-  int vehicles = 0;
-};
-
-// Where a swipe along the vehicle's facing starts and ends on screen.
-Swipe forwardSwipe(const PuzzleScene& s, const MovementScript& v) {
-  const Vec2 from = s.screenOf(v);
-  const Vec2 ahead =
-      s.screenOf(v.transform().position() + v.transform().forward() + Vec3{0, 0.7f, 0});
-  return {0, from, from + glm::normalize(ahead - from) * kSwipePixels};
-}
-
-// Plays level 1 headless on a 540 x 960 screen, each vehicle driven forwards
-// in spawn order once the one before has crossed the lot's edge, and times
-// the steps.
-Plan planLevelOne() {
-  Plan plan;
-  PuzzleScene s;
-  s.loadShippedLevel(1);
-  EXPECT_TRUE(s.runUntilBuilt());
-  s.run.step(2);
-  double clock = s.world.time().unscaledTime;
-  double due = clock * kStretch + kMarginSeconds;
-  const std::vector<MovementScript*> start = s.vehicles();
-  plan.vehicles = static_cast<int>(start.size());
-  for (MovementScript* v : start) {
-    Swipe swipe = forwardSwipe(s, *v);
-    s.run.swipe(swipe.from, swipe.to);
-    EXPECT_TRUE(v->startMoving) << "vehicle " << plan.swipes.size() << " did not start";
-    EXPECT_TRUE(s.run.runUntil([&] { return v->boundaryFlag; }, 600))
-        << "vehicle " << plan.swipes.size() << " did not leave";
-    swipe.at = due;
-    plan.swipes.push_back(swipe);
-    const double now = s.world.time().unscaledTime;
-    due += (now - clock) * kStretch + kMarginSeconds;
-    clock = now;
-  }
-  EXPECT_TRUE(s.run.runUntil([&] { return s.controller()->completePanel->activeSelf(); }, 900));
-  const double now = s.world.time().unscaledTime;
-  plan.panelShown = due + (now - clock) * kStretch + kMarginSeconds;
-  return plan;
-}
-
-std::string scriptText(const Plan& plan) {
-  std::ostringstream out;
-  out << "# level 1: every vehicle driven forwards, one after the other\n";
-  for (const Swipe& s : plan.swipes)
-    out << s.at << " swipe " << s.from.x << ' ' << s.from.y << ' ' << s.to.x << ' ' << s.to.y
-        << '\n';
-  return out.str();
-}
-
 struct GameRun {
   int exitCode = -1;
   std::string output;
@@ -127,12 +60,14 @@ bool yellow(const uint8_t* c) {
 }
 
 TEST(LevelOneInTheWindow, SwipedClearItSavesTheWinAndShowsTheCompletionPanel) {
-  const Plan plan = planLevelOne();
+  const Plan plan = e2e_support::PlanLevelOne();
   if (HasFailure()) return;
   ASSERT_EQ(plan.vehicles, 3);
 
   testing_support::TempDir dir;
-  ASSERT_TRUE(platform::WriteFileAtomically(dir.file("level1.txt"), scriptText(plan)));
+  ASSERT_TRUE(platform::WriteFileAtomically(
+      dir.file("level1.txt"), "# level 1: every vehicle driven forwards, one after the other\n" +
+                                  e2e_support::SwipeLines(plan)));
   // No ad fills: an interstitial would cover the panel for a few seconds.
   ASSERT_TRUE(
       platform::WriteFileAtomically(dir.file("no_ads.json"), R"({"defaults": {"fillRate": 0}})"));

@@ -13,6 +13,7 @@
 #include "platform/mesh/mesh_library.h"
 #include "platform/world.h"
 #include "support/log_capture.h"
+#include "support/mesh_checks.h"
 
 using platform::MeshData;
 using platform::MeshShadow;
@@ -66,38 +67,11 @@ std::vector<Case> allCases() {
   return cases;
 }
 
-constexpr float kTolerance = 0.011f;  // metres
-
 TEST(GameLooks, EveryLookIsWellFormedAndFillsItsSizeInItsFrame) {
   for (const Case& c : allCases()) {
     SCOPED_TRACE(c.look);
-    MeshData m = build(c.look, c.size);
-    ASSERT_FALSE(m.vertices.empty());
-    ASSERT_EQ(m.indices.size() % 3, 0u);
-    for (uint32_t i : m.indices) ASSERT_LT(i, m.vertices.size());
-    for (const auto& v : m.vertices) {
-      ASSERT_NEAR(glm::length(v.normal), 1.0f, 1e-3f);
-      ASSERT_NEAR(glm::length(v.outlineNormal), 1.0f, 1e-3f);
-    }
-    const platform::Bounds b = m.bounds();
-    const Vec3 half = c.size / 2.0f;
-    EXPECT_GE(b.min.x, -half.x - kTolerance);
-    EXPECT_LE(b.max.x, half.x + kTolerance);
-    EXPECT_GE(b.min.z, -half.z - kTolerance);
-    EXPECT_LE(b.max.z, half.z + kTolerance);
-    switch (c.frame) {
-      case Frame::Centred:
-        EXPECT_GE(b.min.y, -half.y - kTolerance);
-        EXPECT_LE(b.max.y, half.y + kTolerance);
-        EXPECT_GE(b.size().y, c.fill * c.size.y);
-        break;
-      case Frame::Flat:
-        EXPECT_GE(b.min.y, -kTolerance);
-        EXPECT_LE(b.max.y, 0.02f);
-        break;
-    }
-    EXPECT_GE(b.size().x, c.fill * c.size.x);
-    EXPECT_GE(b.size().z, c.fill * c.size.z);
+    testing_support::ExpectMeshFillsBox(build(c.look, c.size), c.size, c.frame == Frame::Flat,
+                                        c.fill);
   }
 }
 

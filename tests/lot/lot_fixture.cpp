@@ -19,7 +19,6 @@
 #include "progress/gsf_save_load.h"
 #include "progress/load_progress.h"
 #include "scenes/lot/lot_scene.h"
-#include "scenes/placeholder/placeholder_scene.h"
 
 namespace lot_testing {
 
@@ -84,7 +83,8 @@ LotScene::LotScene(std::vector<LotLevelAsset> levels, Ads ads)
   list->levels = std::move(levels);
   world.setShared(list);
   RegisterLotScene(world);
-  RegisterPlaceholderScenes(world);
+  // The way out of the lot leads to the menu; here an empty scene stands in for it.
+  world.scenes().registerScene(scene_names::kMainMenu, [](platform::World&) {});
   CreateAnalyticsGateway(world);
   if (ads != Ads::None) {
     platform::AdNetworksConfig config = platform::DefaultAdNetworksConfig();

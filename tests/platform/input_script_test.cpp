@@ -120,3 +120,43 @@ TEST(InputScriptPlayer, EventsWaitForTheirTime) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InputScriptSections, TimesAfterASceneLineCountFromThatScenesActivation) {
+  auto r = platform::ParseInputScript(
+      "0.5 tap 1 1\n"
+      "scene Menu\n"
+      "1 tap 2 2\n"
+      "0.2 back\n"
+      "scene Game\n"
+      "0 close\n");
+  ASSERT_TRUE(r.script) << r.error;
+  platform::InputScriptPlayer player(std::move(*r.script));
+  // Section 0 plays on the clock alone.
+  EXPECT_TRUE(player.due(0.4, "Start", 1).empty());
+  EXPECT_EQ(player.due(0.5, "Start", 1).size(), 1u);
+  EXPECT_EQ(player.due(0.6, "Start", 1).size(), 1u);
+  // Waits for the menu, however late it comes; then counts from there.
+  EXPECT_TRUE(player.due(5, "Start", 1).empty());
+  EXPECT_TRUE(player.due(6, "Menu", 2).empty());
+  auto back = player.due(6.2, "Menu", 2);
+  ASSERT_EQ(back.size(), 1u);
+  EXPECT_TRUE(back[0].back);
+  EXPECT_NEAR(back[0].at, 6.2, 1e-9);
+  EXPECT_EQ(player.due(7.0, "Menu", 2).size(), 1u);
+  EXPECT_EQ(player.due(7.05, "Menu", 2).size(), 1u);
+  // The same scene again is a new activation only with a higher count.
+  EXPECT_TRUE(player.due(8, "Menu", 2).empty());
+  auto close = player.due(8, "Game", 3);
+  ASSERT_EQ(close.size(), 1u);
+  EXPECT_TRUE(close[0].close);
+  EXPECT_TRUE(player.finished());
+}
+
+TEST(InputScriptSections, ASceneLineNeedsOneName) {
+  EXPECT_FALSE(platform::ParseInputScript("scene\n").script);
+  EXPECT_FALSE(platform::ParseInputScript("scene A B\n").script);
+}
+
+}  // namespace

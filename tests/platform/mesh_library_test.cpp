@@ -11,6 +11,7 @@
 #include "platform/mesh/mesh_builder.h"
 #include "platform/world.h"
 #include "support/log_capture.h"
+#include "support/mesh_checks.h"
 
 using platform::MeshData;
 using platform::MeshHandle;
@@ -20,8 +21,6 @@ using platform::Vec3;
 namespace Meshes = platform::Meshes;
 
 namespace {
-
-constexpr float kTolerance = 0.011f;  // metres
 
 MeshData build(MeshHandle handle, Vec3 size) {
   static const MeshLibrary library;
@@ -46,30 +45,7 @@ TEST(MeshLibrary, ThePrimitivesAreWellFormedAndFillTheirSize) {
     EXPECT_EQ(library.look(c.mesh)->name, c.name);
     EXPECT_EQ(library.look(c.mesh)->shadow, c.shadow);
     EXPECT_EQ(library.find(c.name), c.mesh);
-    MeshData m = build(c.mesh, c.size);
-    ASSERT_FALSE(m.vertices.empty());
-    ASSERT_EQ(m.indices.size() % 3, 0u);
-    for (uint32_t i : m.indices) ASSERT_LT(i, m.vertices.size());
-    for (const auto& v : m.vertices) {
-      ASSERT_NEAR(glm::length(v.normal), 1.0f, 1e-3f);
-      ASSERT_NEAR(glm::length(v.outlineNormal), 1.0f, 1e-3f);
-    }
-    const platform::Bounds b = m.bounds();
-    const Vec3 half = c.size / 2.0f;
-    EXPECT_GE(b.min.x, -half.x - kTolerance);
-    EXPECT_LE(b.max.x, half.x + kTolerance);
-    EXPECT_GE(b.min.z, -half.z - kTolerance);
-    EXPECT_LE(b.max.z, half.z + kTolerance);
-    if (c.flat) {
-      EXPECT_GE(b.min.y, -kTolerance);
-      EXPECT_LE(b.max.y, 0.02f);
-    } else {
-      EXPECT_GE(b.min.y, -half.y - kTolerance);
-      EXPECT_LE(b.max.y, half.y + kTolerance);
-      EXPECT_GE(b.size().y, 0.9f * c.size.y);
-    }
-    EXPECT_GE(b.size().x, 0.9f * c.size.x);
-    EXPECT_GE(b.size().z, 0.9f * c.size.z);
+    testing_support::ExpectMeshFillsBox(build(c.mesh, c.size), c.size, c.flat);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "frontend/scene_names.h"
 #include "platform/files.h"
 #include "platform/game_object.h"
+#include "platform/render/ad_views.h"
 #include "platform/render/text_rasterizer.h"
 #include "platform/render/ui_layout.h"
 #include "platform/world.h"
@@ -91,6 +92,26 @@ TEST_F(HudLayout, NoWidgetCoversAnotherAndAllStayOnScreen) {
       for (size_t j = i + 1; j < w.top.size(); ++j) {
         const UiNode& b = nodes[w.top[j]];
         EXPECT_FALSE(intersects(a.rect, b.rect)) << describe(a) << " and " << describe(b);
+      }
+    }
+  }
+}
+
+TEST_F(HudLayout, WidgetsStayClearOfTheBannerAtTheBottomOrTheTop) {
+  using Mode = platform::SafeAreaLayout::Mode;
+  for (auto [mode, position] : {std::pair{Mode::AdSpace_Bottom, platform::AdPosition::Bottom},
+                                {Mode::AdSpace_Top, platform::AdPosition::Top}}) {
+    platform::SafeAreaLayout::SetSim(world, mode);
+    for (const Screen& s : kScreens) {
+      SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+      const Widgets w = widgetsAt(s.width, s.height);
+      // The standard banner the menu and the panels ask for: 320 x 50 dp.
+      const UiRect banner = platform::BannerRect({320, 50, false}, position, w.layout.canvas());
+      const UiRect screen{{0, 0}, w.layout.canvas().size};
+      for (int i : w.top) {
+        const UiNode& n = w.layout.nodes()[i];
+        EXPECT_FALSE(intersects(n.rect, banner)) << describe(n);
+        EXPECT_TRUE(Inside(n.rect, screen)) << describe(n);
       }
     }
   }

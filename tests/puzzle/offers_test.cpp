@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/my_ads_manager.h"
+#include "ads/native_banner.h"
 #include "platform/files.h"
 #include "progress/gsf_save_load.h"
 #include "progress/save_data.h"
@@ -131,6 +132,10 @@ TEST(Revive, ASkippedVideoEndsTheAttemptForGood) {
   EXPECT_TRUE(s.gh().failPanel->activeSelf());
   EXPECT_FALSE(s.gh().revivePenal->activeSelf());
   EXPECT_EQ(s.world.time().timeScale, 1);
+  // The panel's native banner was asked for with it.
+  auto* native = s.gh().FailNativeBanner->GetComponent<NativeBanner>();
+  ASSERT_NE(native, nullptr);
+  EXPECT_NE(native->bannerView, nullptr);
   // The way on: retry.
   RulesScene::click(s.gh().levelFailButtons->findChild("RetryButton"));
   ASSERT_TRUE(s.reloaded());

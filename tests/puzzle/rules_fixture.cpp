@@ -10,6 +10,7 @@
 #include "platform/analytics/analytics_service.h"
 #include "platform/ui.h"
 #include "puzzle_world/movement_script.h"
+#include "scenes/frontend/frontend_scenes.h"
 #include "scenes/placeholder/placeholder_scene.h"
 #include "scenes/puzzle/puzzle_start.h"
 
@@ -26,6 +27,7 @@ constexpr float kOnScreen = 1.0f;
 }  // namespace
 
 RulesScene::RulesScene(Ads ads) {
+  RegisterFrontendScenes(world);
   RegisterPlaceholderScenes(world);
   CreateAnalyticsGateway(world);
   if (ads != Ads::None) {

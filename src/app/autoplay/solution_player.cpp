@@ -6,6 +6,7 @@
 #include "level_asset/level_asset.h"
 #include "level_model/solver.h"
 #include "level_model/swipe.h"
+#include "platform/ads_sim/ad_networks.h"
 #include "platform/input.h"
 #include "platform/physics/physics.h"
 #include "platform/render.h"
@@ -124,6 +125,10 @@ Vec2 SolutionPlayer::pressPoint(const MovementScript& vehicle) {
   return first;
 }
 
+bool SolutionPlayer::adOnScreen() {
+  return platform::AdNetworksOf(world()).simulation->currentOverlay() != nullptr;
+}
+
 void SolutionPlayer::finish(Outcome outcome, std::string problem) {
   outcome_ = outcome;
   problem_ = std::move(problem);
@@ -164,10 +169,13 @@ platform::Sequence SolutionPlayer::play() {
   startedAt_ = world().time().time;
   for (const level_model::Move& move : solution.moves) {
     const double deadline = world().time().time + moveTimeout;
+    // A full-screen ad (the first app-open ad of the run shows as soon as it
+    // loads) is waited out, as a player would close it.
     co_await platform::WaitUntil{[&] {
       closePopups();
       return decided() || world().time().time > deadline ||
-             (!vehicleDriving() && GameplayHandler::instance(world())->swipingEnabled);
+             (!vehicleDriving() && !adOnScreen() &&
+              GameplayHandler::instance(world())->swipingEnabled);
     }};
     if (decided()) break;
     MovementScript* v = vehicles_[move.vehicle].get();

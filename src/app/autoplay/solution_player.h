@@ -56,6 +56,7 @@ class SolutionPlayer : public platform::Component {
   platform::Vec2 pressPoint(const MovementScript& vehicle);
   bool decided() const;
   void closePopups();
+  bool adOnScreen();
   void finish(Outcome outcome, std::string problem = {});
 
   std::vector<platform::Ref<MovementScript>> vehicles_;

@@ -7,6 +7,7 @@
 #include "platform/game_object.h"
 #include "platform/render.h"
 #include "platform/render/render_targets.h"
+#include "platform/render/scaled_screen.h"
 #include "platform/render/scene_pass.h"
 #include "platform/render/ui_pass.h"
 #include "platform/world.h"
@@ -31,6 +32,7 @@ struct Renderer::Parts {
   ScenePass scene;
   UiPass ui;
   RenderTargets targets;
+  ScaledScreen scaled;
 };
 
 Renderer::Renderer() : parts_(std::make_unique<Parts>()) {}
@@ -42,7 +44,8 @@ bool Renderer::init(bool gles, std::string* error) {
 
 void Renderer::render(World& world, int width, int height, const UiPointerRouter* router) {
   stats_ = {};
-  parts_->scene.prepare(world, std::clamp(world.app().qualityLevel, 0, 2));
+  const int quality = std::clamp(world.app().qualityLevel, 0, 2);
+  parts_->scene.prepare(world, quality);
   const std::vector<Camera*> cams = camerasByDepth(world);
   // Pictures first, so that the interface shows this frame's.
   for (Camera* c : cams) {
@@ -52,13 +55,24 @@ void Renderer::render(World& world, int width, int height, const UiPointerRouter
     ++stats_.cameras;
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // The lowest quality draws the 3D picture at a lower resolution.
+  const bool scaled = quality == 0;
+  int w = width, h = height;
+  if (scaled) {
+    parts_->scaled.bind(width, height);
+    w = parts_->scaled.width();
+    h = parts_->scaled.height();
+  }
   bool cleared = false;
   for (Camera* c : cams) {
     if (!c->targetTexture.empty()) continue;
-    parts_->scene.drawCamera(*c, width, height, !cleared);
+    parts_->scene.drawCamera(*c, w, h, !cleared);
     cleared = true;
     ++stats_.cameras;
   }
+  if (scaled && cleared) parts_->scaled.present(width, height);
+  if (scaled) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width, height);
   if (!cleared) {
     glViewport(0, 0, width, height);
     glClearColor(kEmptyScreen.r, kEmptyScreen.g, kEmptyScreen.b, 1);

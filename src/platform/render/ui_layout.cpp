@@ -100,7 +100,7 @@ void UiLayout::visit(GameObject* object, Context ctx) {
     const Vec2 offset = anchored ? Vec2{0, 0} : Vec2{t.localPosition.x, t.localPosition.y};
     UiRect rect = LayoutRect(*rt, ctx.rect, offset);
     if (auto* safe = object->GetComponent<SafeAreaLayout>(); safe && safe->enabled())
-      rect = SafeAreaRect(safe->mode, safe->adSpace, rect, canvas_.size.y);
+      rect = SafeAreaRect(safe->effectiveMode(), safe->adSpace, rect, canvas_.size.y);
     // The local scale works about the pivot, on this widget and everything below it.
     const Vec2 s = glm::abs(Vec2{t.localScale.x, t.localScale.y});
     const Vec2 pivotAt = rect.min + rect.size() * rt->pivot;

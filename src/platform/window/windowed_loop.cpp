@@ -23,6 +23,7 @@ WindowedLoop::WindowedLoop(World& world, const WindowOptions& options, SdlWindow
 
 WindowedLoop::~WindowedLoop() {
   world_.setDrawHook({});
+  world_.app().linkOpener = {};
   if (haptics_) world_.setShared<HapticsDevice>(nullptr);
 }
 
@@ -47,6 +48,8 @@ bool WindowedLoop::start(std::string* error, int* exitCode) {
   haptics_ = SdlHaptics::OpenFirst();
   if (haptics_) world_.setShared<HapticsDevice>(haptics_);
   world_.setDrawHook([this] { draw(); });
+  installLinkOpener();
+  world_.app().systemMemorySize = SDL_GetSystemRAM();
   updateScreen();
   Debug::Log("window: " + std::to_string(world_.screen().width) + " x " +
              std::to_string(world_.screen().height) + " pixels, " + window_.description() +
@@ -76,6 +79,9 @@ void WindowedLoop::frame() {
   if (script_) playScript(world_.time().unscaledTime + seconds);
   updateScreen();
   world_.RunFrame(seconds);
+  // A window close no screen answered ends the game; a back key nobody
+  // answered is dropped.
+  if (world_.app().TakeBackRequest() == Application::BackRequest::CloseWindow) world_.app().Quit(0);
   ++frames_;
   if (output_) {
     output_->lock();
@@ -96,7 +102,13 @@ void WindowedLoop::handle(const SDL_Event& e) {
   const Vec2 drawable = window_.drawableSize();
   switch (e.type) {
     case SDL_QUIT:
-      world_.app().Quit(0);
+      world_.app().backRequest = Application::BackRequest::CloseWindow;
+      break;
+    case SDL_KEYDOWN:
+      if (e.key.repeat == 0 &&
+          (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) &&
+          world_.app().backRequest == Application::BackRequest::None)
+        world_.app().backRequest = Application::BackRequest::Key;
       break;
     case SDL_APP_WILLENTERBACKGROUND:
       setPaused(true);
@@ -148,9 +160,14 @@ void WindowedLoop::deliver(const PointerEvent& e) {
 }
 
 void WindowedLoop::playScript(double now) {
-  for (const ScriptEvent& e : script_->due(now)) {
+  const SceneManager& scenes = world_.scenes();
+  for (const ScriptEvent& e : script_->due(now, scenes.activeSceneName(), scenes.loadCount())) {
     if (e.quit)
       scriptQuit_ = true;
+    else if (e.back)
+      world_.app().backRequest = Application::BackRequest::Key;
+    else if (e.close)
+      world_.app().backRequest = Application::BackRequest::CloseWindow;
     else
       deliver(e.pointer);
   }
@@ -195,13 +212,16 @@ void WindowedLoop::applySettings() {
     sleepTimeout_ = timeout;
     sleepApplied_ = true;
   }
-  // Links the game asked to open; a scripted or screenshot run only logs them.
-  const auto& urls = world_.app().openedUrls;
+}
+
+void WindowedLoop::installLinkOpener() {
+  // A scripted or screenshot run opens no browser: the link is only logged.
   const bool automated = script_.has_value() || !options_.screenshotFile.empty();
-  for (; urlsOpened_ < urls.size(); ++urlsOpened_) {
-    if (automated || SDL_OpenURL(urls[urlsOpened_].c_str()) != 0)
-      Debug::Log("window: link not opened: " + urls[urlsOpened_]);
-  }
+  world_.app().linkOpener = [automated](const std::string& url) {
+    if (!automated) return SpawnLinkOpener(url);
+    Debug::Log("window: link not opened in an automated run: " + url);
+    return LinkResult::Opened;
+  };
 }
 
 void WindowedLoop::setPaused(bool paused) {

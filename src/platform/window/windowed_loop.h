@@ -40,6 +40,7 @@ class WindowedLoop {
   void draw();
   void applySettings();
   void setPaused(bool paused);
+  void installLinkOpener();
   bool finished() const;
   // The window's title in lower case, for printed lines.
   std::string programName() const;
@@ -65,7 +66,6 @@ class WindowedLoop {
   bool paused_ = false;
   int sleepTimeout_ = 0;
   bool sleepApplied_ = false;
-  size_t urlsOpened_ = 0;
 };
 
 }  // namespace platform

@@ -12,7 +12,7 @@ using platform::GameObject;
 using platform::World;
 
 constexpr const char* kNotHereYet = " is not in this build yet";
-constexpr const char* kBackCaption = "BACK TO THE PUZZLE";
+constexpr const char* kBackCaption = "BACK TO THE MENU";
 constexpr const char* kBackButtonName = "BackButton";
 
 GameObject* widget(World& world, GameObject* parent, const char* name, platform::Vec2 at,
@@ -38,13 +38,13 @@ void buildPlaceholder(World& world, const std::string& sceneName) {
   caption->text = kBackCaption;
   caption->color = platform::Color::black();
   World* w = &world;
-  button->onClick.AddListener([w] { w->scenes().LoadScene(scene_names::kPuzzle); });
+  button->onClick.AddListener([w] { w->scenes().LoadScene(scene_names::kMainMenu); });
 }
 
 }  // namespace
 
 void RegisterPlaceholderScenes(World& world) {
-  for (const char* name : {scene_names::kMainMenu, scene_names::kLot}) {
+  for (const char* name : {scene_names::kLot}) {
     // A later issue registers the real scene; the placeholder gives way to it.
     if (world.scenes().has(name)) continue;
     world.scenes().registerScene(name, [name](World& w) { buildPlaceholder(w, name); });

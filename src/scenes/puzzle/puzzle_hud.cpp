@@ -86,6 +86,19 @@ GameObject* powerUpButton(World& world, GameObject* hud, const std::string& name
   return b;
 }
 
+// The HUD keeps clear of the banner's strip: it follows the shared
+// safe-area mode, and each widget is pinned to the nearer edge, so the top
+// rows stay at the top and the power-ups rise above a bottom banner.
+void pinToEdges(GameObject* hud) {
+  hud->AddComponent<platform::SafeAreaLayout>();
+  for (GameObject* w : hud->children()) {
+    auto* rect = w->GetComponent<platform::RectTransform>();
+    const bool top = rect->anchoredPosition.y > 0;
+    rect->anchorMin.y = rect->anchorMax.y = top ? 1.0f : 0.0f;
+    rect->anchoredPosition.y += top ? -kScreenH / 2 : kScreenH / 2;
+  }
+}
+
 void buildHud(World& world, GameObject* canvas, GameplayHandler& gh) {
   GameObject* hud = Widget(world, canvas, "HUD", {0, 0}, {kScreenW, kScreenH});
   gh.HUD = hud;
@@ -125,6 +138,7 @@ void buildHud(World& world, GameObject* canvas, GameplayHandler& gh) {
   gh.hammerPowerUpBtn =
       powerUpButton(world, hud, "HammerPowerUp", kPowerUpSpacing, gh.hammerCount, nullptr);
   button_binding::OnClick(gh.hammerPowerUpBtn.get(), gh, &GameplayHandler::HammerPowerUp);
+  pinToEdges(hud);
 }
 
 void buildLoadingScreen(World& world, GameObject* canvas, GameplayHandler& gh) {

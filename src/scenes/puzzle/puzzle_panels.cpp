@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/native_banner.h"
 #include "platform/audio.h"
 #include "platform/world.h"
 #include "puzzle/delayed_counter.h"
@@ -120,7 +121,12 @@ void buildFail(World& world, GameObject* canvas, GameplayHandler& gh) {
   GameObject* skip = ButtonWidget(world, p, "SkipLevelButton", {0, -300}, "SKIP LEVEL", false);
   OnClick(skip, gh, &GameplayHandler::onSkipLevelShowClick);
   gh.onfailScreenSkipLevelButton = skip;
-  gh.FailNativeBanner = Widget(world, p, "FailNativeBanner", {0, -440}, {540, 80}, false);
+  // The panel's own banner, requested each time the panel shows.
+  GameObject* native = Widget(world, p, "FailNativeBanner", {0, -440}, {540, 80});
+  auto* banner = native->AddComponent<NativeBanner>();
+  banner->_BannerType = BannerTypeNative::Banner;
+  banner->bannerPosition = platform::AdPosition::Bottom;
+  gh.FailNativeBanner = native;
 }
 
 void buildChallenges(World& world, GameObject* canvas, GameplayHandler& gh) {

@@ -5,10 +5,12 @@
 
 #include "content/game_looks.h"
 #include "content/look_names.h"
+#include "content/pack_looks.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
 #include "platform/physics/physics.h"
 #include "platform/world.h"
+#include "progress/save_data.h"
 #include "puzzle/cs_highlighter_controller.h"
 #include "puzzle_world/lot_grid.h"
 #include "puzzle_world/movement_script.h"
@@ -56,18 +58,10 @@ struct VehicleSpec {
   float speed = 0;
 };
 
-// The six vehicle packs' colours.
-const std::array<Color, 6> kPackColors{{{0.85f, 0.15f, 0.15f, 1},
-                                        {0.15f, 0.45f, 0.85f, 1},
-                                        {0.95f, 0.8f, 0.1f, 1},
-                                        {0.2f, 0.7f, 0.3f, 1},
-                                        {0.6f, 0.3f, 0.75f, 1},
-                                        {0.95f, 0.5f, 0.1f, 1}}};
-
 std::vector<Body> packBodies(const char* const looks[]) {
   std::vector<Body> bodies;
   for (int i = 0; i < look_names::kVehiclePackCount; ++i)
-    bodies.push_back({looks[i], kPackColors[i]});
+    bodies.push_back({looks[i], content::VehiclePackColor(i)});
   return bodies;
 }
 
@@ -167,8 +161,11 @@ GameObject* buildVehicle(World& world, const VehicleSpec& spec) {
                               {0.95f, 0.8f, 0.65f, 1}, {spec.size.x / 2 + 0.1f, top - 0.5f, 0.3f});
   arm->SetActive(false);
   m->arm = arm;
+  // The tyre marks take the look of the trail pack the player chose.
+  const SaveData* save = SaveData::Instance(world);
   GameObject* trail = EffectChild(world, root, "TyresTrail", look_names::kEffectTrail,
-                                  {0.1f, 0.1f, 0.1f, 1}, 1, true, {0, bottom, -spec.size.z / 2});
+                                  content::TrailPackColor(save ? save->currentTrailPack : 0), 1,
+                                  true, {0, bottom, -spec.size.z / 2});
   trail->SetActive(false);
   m->tyresTrail = trail;
   GameObject* engine = world.CreateObject("EngineSound", root);

@@ -3,6 +3,7 @@
 // script, the OpenGL ES path, a camera drawing into a picture.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <set>
@@ -113,6 +114,42 @@ TEST(WindowDisplay, ACameraDrawsIntoThePictureAnImageShows) {
     for (int x = 170; x < 370; ++x)
       middle.rgba.insert(middle.rgba.end(), shot.at(x, y), shot.at(x, y) + 4);
   EXPECT_GT(DistinctColours(middle), 30u);
+}
+
+// The share of pixels whose colour differs by more than `threshold` (sum of
+// the three channels' differences).
+double differingShare(const Picture& a, const Picture& b, int threshold = 24) {
+  size_t differ = 0;
+  for (size_t i = 0; i + 3 < a.rgba.size() && i + 3 < b.rgba.size(); i += 4) {
+    int d = 0;
+    for (int c = 0; c < 3; ++c) d += std::abs(int(a.rgba[i + c]) - int(b.rgba[i + c]));
+    differ += d > threshold;
+  }
+  return static_cast<double>(differ) / (a.rgba.size() / 4.0);
+}
+
+double meanBrightness(const Picture& p) {
+  double sum = 0;
+  for (size_t i = 0; i + 3 < p.rgba.size(); i += 4)
+    sum += p.rgba[i] + p.rgba[i + 1] + p.rgba[i + 2];
+  return sum / (p.rgba.size() / 4.0) / 3;
+}
+
+TEST(WindowDisplay, EachQualityLevelLooksItsOwn) {
+  Picture shots[3];
+  for (int level = 0; level < 3; ++level) {
+    testing_support::TempDir dir;
+    platform::WindowedRun run;
+    shots[level] = screenshotOfDemo(
+        dir, [level](platform::World& w) { w.app().qualityLevel = level; }, &run);
+    if (!run.opened) GTEST_SKIP() << "no display: " << run.error;
+    ASSERT_EQ(run.exitCode, 0) << run.error;
+  }
+  // 0: no shadows and a coarser picture; 1: hard shadows; 2: soft shadow
+  // edges (about a hundred pixels along the shadows' rims).
+  EXPECT_GT(meanBrightness(shots[0]), meanBrightness(shots[1]) + 0.5);
+  EXPECT_GT(differingShare(shots[0], shots[2]), 0.01);
+  EXPECT_GT(differingShare(shots[1], shots[2], 2), 0.00005);
 }
 
 }  // namespace

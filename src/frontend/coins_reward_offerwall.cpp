@@ -1,0 +1,63 @@
+#include "frontend/coins_reward_offerwall.h"
+
+#include "ads/gsf_ads_manager.h"
+#include "ads/my_ads_manager.h"
+#include "platform/animator.h"
+#include "platform/world.h"
+#include "progress/gsf_save_load.h"
+#include "progress/save_data.h"
+
+namespace {
+
+// The watch button's animation runs only while the offer is on.
+void setButtonLive(platform::Button* button, bool live) {
+  if (!button) return;
+  button->interactable = live;
+  if (auto* animator = button->GetComponent<platform::Animator>()) animator->setEnabled(live);
+}
+
+}  // namespace
+
+void CoinsRewardOfferwall::Start() {
+  CheckRewardedVideo();
+}
+
+void CoinsRewardOfferwall::CheckRewardedVideo() {
+  MyAdsManager* ads = MyAdsManager::instance(world());
+  HandleDialogue(ads && ads->IsAltRewardedAvailable());
+}
+
+void CoinsRewardOfferwall::HandleDialogue(bool isTrue) {
+  if (OfferWallDialog) OfferWallDialog->SetActive(isTrue);
+  platform::Button* button = watchAdButton.get();
+  setButtonLive(button, isTrue);
+  if (button && button->gameObject().childCount() > 0)
+    button->gameObject().child(0)->SetActive(!isTrue);
+}
+
+void CoinsRewardOfferwall::ShowRewardedVideo() {
+  GSF_AdsManager::ShowRewardedVideo(world(), SequenceID, kRewardedSceneName);
+  if (MyAdsManager* ads = MyAdsManager::instance(world()))
+    ads->onRewardedVideoCompleteEvent.Subscribe(this,
+                                                &CoinsRewardOfferwall::RewardedVideoCompleted);
+}
+
+void CoinsRewardOfferwall::RewardedVideoCompleted() {
+  if (OfferWallDialog) OfferWallDialog->SetActive(false);
+  setButtonLive(watchAdButton.get(), false);
+  if (SaveData* save = SaveData::Instance(world())) {
+    save->Cash += coinsToGive;
+    GSF_SaveLoad::SaveProgress(world());
+    if (cashText) cashText->text = std::to_string(save->Cash);
+  }
+  if (rewardedPanel) rewardedPanel->SetActive(true);
+  if (rewardText)
+    rewardText->text = isTwoXreward ? offer_texts::kTwoXReward
+                                    : offer_texts::kRewardStart + std::to_string(coinsToGive) +
+                                          offer_texts::kRewardEnd;
+  if (objectToSendMessage) objectToSendMessage->SendMessage(messageMethodName, false);
+  if (!showOneTime) CheckRewardedVideo();
+  if (MyAdsManager* ads = MyAdsManager::instance(world()))
+    ads->onRewardedVideoCompleteEvent.Unsubscribe(this,
+                                                  &CoinsRewardOfferwall::RewardedVideoCompleted);
+}

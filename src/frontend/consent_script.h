@@ -1,0 +1,35 @@
+#pragma once
+// The consent screen, the app's first scene: 0.5 s after it starts it asks
+// the player once to accept the privacy policy and terms, remembers a Yes in
+// the preferences store, and goes on to the splash screen.
+#include <string>
+
+#include "frontend/scene_names.h"
+#include "platform/component.h"
+#include "platform/game_object.h"
+#include "platform/object.h"
+#include "platform/sequence.h"
+#include "platform/ui.h"
+
+class ConsentScript : public platform::Component {
+ public:
+  // Wait before the dialog is decided on, seconds of game time.
+  static constexpr float kCheckDelaySeconds = 0.5f;
+
+  std::string PrivacyPolicyLink;
+  std::string TermConditionsLink;
+  std::string SplashScreen = scene_names::kSplash;
+  platform::Ref<platform::GameObject> dialog;
+  // The screen's message line (a player without a browser is told there).
+  platform::Ref<platform::Text> messageUi;
+
+  void Start() override;
+  void Yes();
+  void No();
+  void openPrivacyPolicy();
+  void openTermPolicy();
+  void SetQualitySettingByDefault();
+
+ private:
+  platform::Sequence CheckConsent();
+};

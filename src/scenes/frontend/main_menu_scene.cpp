@@ -1,0 +1,46 @@
+// The main menu scene: the backdrop, the safe area clear of the banner with
+// the home screen and the panels over it, the exit dialog and the loading
+// screen on top, the menu controller and the studio of pack pictures.
+#include "frontend/game_links.h"
+#include "frontend/gsf_main_menu.h"
+#include "frontend/scene_names.h"
+#include "frontend/shop_prices.h"
+#include "platform/world.h"
+#include "scenes/frontend/backdrop.h"
+#include "scenes/frontend/frontend_scenes.h"
+#include "scenes/frontend/menu_scene_parts.h"
+#include "scenes/frontend/menu_widgets.h"
+
+using namespace menu_widgets;
+
+void BuildMainMenuScene(World& world) {
+  auto scope = world.construction();
+  GameObject* root = BuildBackdrop(world, "MenuCanvas");
+  GameObject* safe = Stretch(world, root, "SafeArea");
+  safe->AddComponent<platform::SafeAreaLayout>();
+  auto* menu = world.CreateObject("GSF_MainMenu")->AddComponent<GSF_MainMenu>();
+  const ShopPrices prices = LoadShopPrices();
+  menu->vehiclesPriceArr = prices.vehiclePacks;
+  menu->trailsPriceArr = prices.trailPacks;
+  const GameLinks& links = GameLinksOf(world);
+  menu->privacyLink = links.privacyPolicy;
+  menu->rateUsLink = links.storePage;
+  menu->moreFunLink = links.developerPage;
+  menu_scene::BuildPackPictures(world);
+  // The home screen first, the panels over it.
+  GameObject* homeLayer = Stretch(world, safe, "Home");
+  GameObject* panels = Stretch(world, safe, "Panels");
+  GameObject* challenges = menu_scene::BuildChallenges(world, panels, *menu);
+  GameObject* shop = menu_scene::BuildShop(world, panels, *menu);
+  GameObject* settings = menu_scene::BuildSettings(world, panels, *menu);
+  menu_scene::BuildHome(world, homeLayer, *menu, challenges, shop, settings);
+  menu->toastMsg = ToastLine(world, safe, "ShopToast", {0, -300});
+  menu_scene::BuildExitDialog(world, safe, *menu);
+  menu_scene::BuildLoadingScreen(world, root, *menu);
+}
+
+void RegisterFrontendScenes(World& world) {
+  world.scenes().registerScene(scene_names::kConsent, BuildConsentScene);
+  world.scenes().registerScene(scene_names::kSplash, BuildSplashScene);
+  world.scenes().registerScene(scene_names::kMainMenu, BuildMainMenuScene);
+}

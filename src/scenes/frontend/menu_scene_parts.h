@@ -1,0 +1,36 @@
+#pragma once
+// The main menu scene's parts, each filling its fields of the menu: the
+// home screen, the challenge list, the settings, the exit dialog, the
+// loading screen and the garage shop with its pack pictures.
+#include "platform/game_object.h"
+
+class GSF_MainMenu;
+namespace platform {
+class World;
+}
+
+namespace menu_scene {
+
+// Where a widget on the menu's home screen sits, reference pixels from the
+// safe area's centre (the free area above the banner).
+inline constexpr float kHalfHeight = 442;
+
+void BuildHome(platform::World& world, platform::GameObject* safe, GSF_MainMenu& menu,
+               platform::GameObject* challenges, platform::GameObject* shop,
+               platform::GameObject* settings);
+platform::GameObject* BuildChallenges(platform::World& world, platform::GameObject* root,
+                                      GSF_MainMenu& menu);
+platform::GameObject* BuildSettings(platform::World& world, platform::GameObject* root,
+                                    GSF_MainMenu& menu);
+void BuildExitDialog(platform::World& world, platform::GameObject* root, GSF_MainMenu& menu);
+void BuildLoadingScreen(platform::World& world, platform::GameObject* root, GSF_MainMenu& menu);
+platform::GameObject* BuildShop(platform::World& world, platform::GameObject* root,
+                                GSF_MainMenu& menu);
+// The studio whose cameras draw each pack's picture once.
+void BuildPackPictures(platform::World& world);
+
+// The picture names the studio's cameras draw into.
+std::string VehiclePackPicture(int pack);
+std::string TrailPackPicture(int pack);
+
+}  // namespace menu_scene

@@ -1,0 +1,93 @@
+// The main menu as laid out on screen, portrait and landscape: the home
+// screen's widgets cover none of each other, stay on screen and clear of
+// the bottom banner; every panel's card does too.
+#include <gtest/gtest.h>
+
+#include "frontend/scene_names.h"
+#include "menu_fixture.h"
+#include "platform/render/ad_views.h"
+#include "platform/render/ui_layout.h"
+
+namespace {
+
+using platform::UiLayout;
+using platform::UiNode;
+using platform::UiRect;
+
+bool intersects(const UiRect& a, const UiRect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+bool inside(const UiRect& inner, const UiRect& outer) {
+  return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+         inner.max.y <= outer.max.y;
+}
+
+std::string describe(const UiNode& n) {
+  return n.object->name + " [" + std::to_string(n.rect.min.x) + ", " +
+         std::to_string(n.rect.min.y) + " .. " + std::to_string(n.rect.max.x) + ", " +
+         std::to_string(n.rect.max.y) + "]";
+}
+
+struct Size {
+  int width, height;
+};
+const Size kSizes[] = {{540, 960}, {720, 960}, {1080, 1080}, {1280, 960}, {1280, 720}, {960, 540}};
+
+class MenuLayout : public front_testing::MenuFixture {
+ protected:
+  // The nodes of the children of `parent`.
+  static std::vector<const UiNode*> childrenOf(const UiLayout& layout,
+                                               const platform::GameObject* parent) {
+    std::vector<const UiNode*> out;
+    const int p = layout.indexOf(parent);
+    for (const UiNode& n : layout.nodes())
+      if (n.parent == p) out.push_back(&n);
+    return out;
+  }
+  void check(platform::World& world, const platform::GameObject* parent, bool mayOverlap) {
+    for (const Size& s : kSizes) {
+      SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+      const UiLayout layout =
+          UiLayout::Build(world, platform::CanvasScale::forScreen(s.width, s.height));
+      const UiRect screen{{0, 0}, layout.canvas().size};
+      const UiRect banner =
+          platform::BannerRect({320, 50, false}, platform::AdPosition::Bottom, layout.canvas());
+      const auto nodes = childrenOf(layout, parent);
+      ASSERT_FALSE(nodes.empty()) << parent->name;
+      for (size_t i = 0; i < nodes.size(); ++i) {
+        EXPECT_TRUE(inside(nodes[i]->rect, screen)) << describe(*nodes[i]);
+        EXPECT_FALSE(intersects(nodes[i]->rect, banner)) << describe(*nodes[i]);
+        for (size_t j = i + 1; j < nodes.size() && !mayOverlap; ++j)
+          EXPECT_FALSE(intersects(nodes[i]->rect, nodes[j]->rect))
+              << describe(*nodes[i]) << " and " << describe(*nodes[j]);
+      }
+    }
+  }
+};
+
+TEST_F(MenuLayout, TheHomeScreenFitsEveryWindowAboveTheBanner) {
+  auto l = openMenu();
+  l->run.stepSeconds(1);
+  platform::GameObject* home = l->world.Find("Home");
+  ASSERT_NE(home, nullptr);
+  check(l->world, home, false);
+}
+
+TEST_F(MenuLayout, EveryPanelsCardFitsEveryWindowAboveTheBanner) {
+  auto l = openMenu();
+  GSF_MainMenu& m = menu(*l);
+  m.OpenStorePanel(0);
+  for (const char* panel : {"ChallengesPanel", "ShopPanel", "SettingsPanel", "ExitDialogue"}) {
+    SCOPED_TRACE(panel);
+    platform::GameObject* p = l->world.Find("Panels")->findChild(panel);
+    if (!p) p = l->world.Find("SafeArea")->findChild(panel);
+    ASSERT_NE(p, nullptr);
+    p->SetActive(true);
+    // The card and, for the shop, its close button may lie over each other.
+    check(l->world, p, true);
+    p->SetActive(false);
+  }
+}
+
+}  // namespace

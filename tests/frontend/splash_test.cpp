@@ -1,0 +1,95 @@
+// The splash screen: the progress once per process, the bar over WaitTime,
+// the app-open poll every 0.6 s, then the next scene.
+#include <gtest/gtest.h>
+
+#include "ads/ad_objects.h"
+#include "ads/ad_unit_config.h"
+#include "ads/my_ads_manager.h"
+#include "front_fixture.h"
+#include "frontend/gsf_splash_screen.h"
+#include "frontend/scene_names.h"
+#include "platform/ads_sim/ad_simulation.h"
+#include "platform/ads_sim/full_screen_ad.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "progress/game_manager.h"
+#include "progress/gsf_save_load.h"
+#include "progress/save_data.h"
+
+namespace {
+
+using front_testing::FrontFixture;
+using front_testing::Launch;
+
+class Splash : public FrontFixture {
+ protected:
+  static GSF_SplashScreen& splash(Launch& l) {
+    return *l.world.FindObjectOfType<GSF_SplashScreen>();
+  }
+};
+
+TEST_F(Splash, AFreshInstallIsLoadedOnceAndItsFirstFileWritten) {
+  auto l = launch(scene_names::kSplash);
+  l->run.stepSeconds(0.05);
+  EXPECT_FALSE(GameManager::Instance(l->world).Initialized);
+  l->run.stepSeconds(0.1);
+  EXPECT_TRUE(GameManager::Instance(l->world).Initialized);
+  EXPECT_TRUE(platform::FileExists(dir.file(GSF_SaveLoad::kSaveFileName)));
+  EXPECT_FALSE(platform::Debug::LogEnabled());
+  EXPECT_EQ(l->world.time().targetFrameRate, 60);
+  EXPECT_EQ(l->world.time().sleepTimeout, -1);
+  // Back to the splash in the same process: the record is not read again.
+  SaveData::Instance(l->world)->Coins = 77;
+  l->world.scenes().LoadScene(scene_names::kSplash);
+  l->run.stepSeconds(0.3);
+  EXPECT_EQ(SaveData::Instance(l->world)->Coins, 77);
+}
+
+TEST_F(Splash, WithWaitTimeFourTheMenuLoadsAfterFourSecondsAndATenthAndTheBarIsFull) {
+  auto l = launch(scene_names::kSplash);
+  splash(*l).WaitTime = 4;
+  platform::Image* bar = splash(*l).fillBar.get();
+  ASSERT_NE(bar, nullptr);
+  l->run.stepSeconds(2.1);
+  EXPECT_NEAR(bar->fillAmount, 0.5f, 0.03f);
+  l->run.stepSeconds(1.95);
+  EXPECT_EQ(l->world.scenes().activeSceneName(), scene_names::kSplash);
+  EXPECT_GT(bar->fillAmount, 0.97f);
+  // The asynchronous load works a few frames, then the menu is there.
+  l->run.stepSeconds(0.25);
+  EXPECT_EQ(l->world.scenes().activeSceneName(), scene_names::kMainMenu);
+}
+
+TEST_F(Splash, AnAppOpenAdReadyAtOneSecondIsAnsweredByThePollAtOnePointThreeOnce) {
+  platform::AdNetworksConfig ads = front_testing::QuickAds();
+  {
+    // Only the ad the test makes ready counts.
+    Launch probe(dir.path(), ads, false);
+    const AdUnitConfig& units = AdUnits(probe.world);
+    for (const std::string& id : {units.test.appOpen, units.live.appOpen})
+      ads.units[id].fillRate = 0;
+  }
+  Launch l(dir.path(), ads, false);
+  CreateAdObjects(l.world);
+  l.start(scene_names::kSplash);
+  splash(l).WaitTime = 4;
+  auto& sim = *platform::AdNetworksOf(l.world).simulation;
+  l.run.stepSeconds(1.0);
+  EXPECT_EQ(sim.currentOverlay(), nullptr);
+  MyAdsManager::instance(l.world)->admobOpenAppAd = std::make_shared<platform::FullScreenAd>(
+      sim.weak_from_this(), "app-open", platform::AdKind::AppOpen);
+  EXPECT_TRUE(splash(l).IsInvoking("LoadOpenAds"));
+  l.run.stepSeconds(0.25);
+  EXPECT_EQ(sim.currentOverlay(), nullptr) << "asked before the poll at 1.3 s";
+  l.run.stepSeconds(0.1);
+  ASSERT_NE(sim.currentOverlay(), nullptr) << "the poll at 1.3 s asks for the interstitial";
+  EXPECT_FALSE(splash(l).IsInvoking("LoadOpenAds"));
+  // Once: after it closes nothing more is asked during the splash.
+  l.run.stepSeconds(front_testing::kOnScreen + 0.3);
+  EXPECT_EQ(sim.currentOverlay(), nullptr);
+  l.run.stepSeconds(1.3);
+  EXPECT_EQ(sim.currentOverlay(), nullptr);
+  EXPECT_EQ(l.world.scenes().activeSceneName(), scene_names::kSplash);
+}
+
+}  // namespace
