@@ -6,6 +6,7 @@
 #include "platform/animator.h"
 #include "platform/ui.h"
 #include "platform/world.h"
+#include "scenes/lot/banner_clearance.h"
 #include "scenes/lot/lot_clips.h"
 #include "scenes/lot/lot_parts.h"
 
@@ -41,7 +42,7 @@ GameObject* button(World& world, GameObject* parent, const char* name, Vec2 anch
   return b;
 }
 
-void buildTopBar(World& world, GameObject* canvas, GameController& gc) {
+GameObject* buildTopBar(World& world, GameObject* canvas, GameController& gc) {
   GameObject* bar = Panel(world, canvas, "TopBar", {0.5f, 1}, {0, -50}, {540, 100}, kBarColour);
   GameObject* home = button(world, bar, "HomeButton", {0, 0.5f}, {70, 0}, {112, 64},
                             {0.95f, 0.95f, 0.95f, 1}, lot_texts::kHome, 24);
@@ -56,6 +57,7 @@ void buildTopBar(World& world, GameObject* canvas, GameController& gc) {
   auto* title = bar->AddComponent<LotTitle>();
   title->label =
       Label(world, bar, "LotName", "", 26, Color::white(), {120, 50}, {-65 + 540 / 2.0f, 0});
+  return bar;
 }
 
 void buildTwoX(World& world, GameObject* canvas, GameController& gc) {
@@ -73,12 +75,13 @@ void buildTwoX(World& world, GameObject* canvas, GameController& gc) {
   gc.twoXRewardBar = running;
 }
 
-void buildTutorialHint(World& world, GameObject* canvas, GameController& gc) {
+GameObject* buildTutorialHint(World& world, GameObject* canvas, GameController& gc) {
   GameObject* panel =
       Panel(world, canvas, "TutorialPanel", {0.5f, 1}, {0, -140}, {420, 52}, {1, 1, 1, 0.9f});
   Label(world, panel, "Hint", lot_texts::kTutorial, 22, kDark, {400, 44});
   panel->SetActive(false);
   gc.TutorialPanel = panel;
+  return panel;
 }
 
 // A full-screen layer that keeps every press from what is under it: a
@@ -99,9 +102,12 @@ GameObject* blocker(World& world, GameObject* canvas, const char* name, Color co
 
 void BuildLotHud(World& world, GameController& gc) {
   GameObject* canvas = world.CreateObject("LotCanvas");
-  buildTopBar(world, canvas, gc);
+  GameObject* bar = buildTopBar(world, canvas, gc);
   buildTwoX(world, canvas, gc);
-  buildTutorialHint(world, canvas, gc);
+  GameObject* hint = buildTutorialHint(world, canvas, gc);
+  auto* clearance = canvas->AddComponent<BannerClearance>();
+  clearance->follow(*bar->GetComponent<platform::RectTransform>());
+  clearance->follow(*hint->GetComponent<platform::RectTransform>());
 }
 
 void BuildLotOverlays(World& world, GameController& gc) {
