@@ -116,12 +116,12 @@ Tag buildTag(World& world, GameObject* owner, const char* caption) {
   GameObject* button = world.CreateObject("PurchaseButton", t.tag);
   button->tag = lot_names::kPurchaseButton;
   lot_parts::TapVolume(*button, {2.6f, 2.6f, 1.8f}, {0, 1.3f, 0}, true);
-  GameObject* label = lot_parts::Floating(world, t.tag, "PriceLabel", 1.2f, {112, 58});
+  GameObject* label = lot_parts::Floating(world, t.tag, "PriceLabel", 1.2f, {132, 58});
   auto* back = label->AddComponent<platform::Image>();
   back->color = kPriceLabelBack;
   back->raycastTarget = false;
-  lot_parts::Label(world, label, "Caption", caption, 15, {0.75f, 0.85f, 1, 1}, {104, 18}, {0, 16});
-  t.price = lot_parts::Label(world, label, "PriceText", "", 26, Color::white(), {104, 32}, {0, -8});
+  lot_parts::Label(world, label, "Caption", caption, 15, {0.75f, 0.85f, 1, 1}, {124, 20}, {0, 16});
+  t.price = lot_parts::Label(world, label, "PriceText", "", 26, Color::white(), {124, 32}, {0, -8});
   GameObject* sparkle = lot_parts::Mesh(world, t.tag, "Sparkle", ln::kSparkle, {1.6f, 1.6f, 0.1f},
                                         Color::white(), {0, 2.4f, -0.3f});
   sparkle->AddComponent<ShakingArm>();
