@@ -4,6 +4,7 @@
 // prices and types, the starting counts and thresholds, the next-level
 // price, and the car pools with what their cars pay. Ground positions are
 // (x, z) in metres; the lot lies at y 0, +z up the screen.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,10 +49,14 @@ struct LotSpotAsset {
   platform::Vec2 afterPark{0, 0};
 };
 
-// The cars of one kind the level uses, and what each pays.
+// The cars of one kind the level uses, what each pays, and, when the kind
+// has its own, how fast its patience drains on a stand and its paying bar
+// fills in a bay (per second; unset: the level's).
 struct LotPoolAsset {
   int count = 0;
   int rewardedCash = 0;
+  std::optional<float> SpeedToDecreaseFillerAtStand;
+  std::optional<float> SpeedToinreaseFillerAtPark;
 };
 
 struct LotLevelAsset {

@@ -130,6 +130,10 @@ std::string checkPools(const LotLevelAsset& l) {
     const std::string path = std::string("pools.") + name;
     if (pool->count < 0 || pool->count > kMaxPool) return field(path + ".count", "0 to 60 cars");
     if (pool->rewardedCash < 0) return field(path + ".rewardedCash", "must not be below 0");
+    if (pool->SpeedToDecreaseFillerAtStand && *pool->SpeedToDecreaseFillerAtStand <= 0)
+      return field(path + ".SpeedToDecreaseFillerAtStand", "must be above 0");
+    if (pool->SpeedToinreaseFillerAtPark && *pool->SpeedToinreaseFillerAtPark <= 0)
+      return field(path + ".SpeedToinreaseFillerAtPark", "must be above 0");
   }
   if (l.SimpleCars.count < 1) return field("pools.SimpleCars.count", "at least one simple car");
   for (size_t i = 0; i < l.spots.size(); ++i) {

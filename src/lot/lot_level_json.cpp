@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "platform/json_text.h"
 
@@ -42,6 +43,16 @@ class Reader {
     const double d = v.get<double>();
     if (!(std::abs(d) <= 1e6)) return fail(path, "number out of range");
     out = static_cast<float>(d);
+    return true;
+  }
+
+  // Absent: `out` stays unset.
+  bool optionalNumber(const Json& object, const std::string& name, std::optional<float>& out,
+                      const std::string& path) {
+    if (!object.is_object() || !object.contains(name)) return true;
+    float v = 0;
+    if (!number(object, name, v, path)) return false;
+    out = v;
     return true;
   }
 
@@ -165,7 +176,10 @@ bool readPools(Reader& r, const Json& o, LotLevelAsset& l) {
     const std::string path = std::string("pools.") + name;
     const Json* p = r.member(*pools, name, "pools");
     if (!p || !r.integer(*p, "count", pool->count, path) ||
-        !r.integer(*p, "rewardedCash", pool->rewardedCash, path))
+        !r.integer(*p, "rewardedCash", pool->rewardedCash, path) ||
+        !r.optionalNumber(*p, "SpeedToDecreaseFillerAtStand", pool->SpeedToDecreaseFillerAtStand,
+                          path) ||
+        !r.optionalNumber(*p, "SpeedToinreaseFillerAtPark", pool->SpeedToinreaseFillerAtPark, path))
       return false;
   }
   return true;

@@ -4,6 +4,7 @@
 
 #include "lot/car_handler.h"
 #include "lot/game_controller.h"
+#include "lot/pool_pace.h"
 #include "lot/start_point.h"
 #include "platform/nav/nav_agent.h"
 #include "platform/world.h"
@@ -197,8 +198,14 @@ platform::Sequence StartStandHandler::StartMoveToStand(platform::Ref<CarHandler>
   if (!car || !stand) co_return;
   t.setPosition(stand->EndCarStandPos->transform().position());
   car->CarSituationState = CarSituationStates::CanMove;
-  car->onStartStandReached(TimeToStartCounterForAllCars, SpeedToDecreaseFillerAtStand,
-                           SpeedToinreaseFillerAtPark, stand.get());
+  // A pool with its own pace keeps it; every other car gets the level's.
+  const PoolPace* pace = car->gameObject().GetComponent<PoolPace>();
+  const float drain =
+      pace ? pace->SpeedToDecreaseFillerAtStand.value_or(SpeedToDecreaseFillerAtStand)
+           : SpeedToDecreaseFillerAtStand;
+  const float pay = pace ? pace->SpeedToinreaseFillerAtPark.value_or(SpeedToinreaseFillerAtPark)
+                         : SpeedToinreaseFillerAtPark;
+  car->onStartStandReached(TimeToStartCounterForAllCars, drain, pay, stand.get());
   const SaveData* save = SaveData::Instance(world());
   if (save && save->LotManagementTutorial == 0 && GcRef) GcRef->moveShowHandToPos();
 }

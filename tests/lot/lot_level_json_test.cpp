@@ -43,6 +43,7 @@ TEST(LotLevelFile, TheShippedFirstLevelReadsWithEveryField) {
   EXPECT_EQ(a.spots.size(), 8u);
   EXPECT_EQ(a.spots[4].number, Destinationtype::NumOne);
   EXPECT_EQ(a.SimpleCars.count, 5);
+  EXPECT_FALSE(a.SimpleCars.SpeedToDecreaseFillerAtStand) << "a pool without its own pace";
 }
 
 TEST(LotLevelFile, AFaultNamesTheFileAndTheField) {
@@ -90,6 +91,12 @@ TEST(LotLevelFile, AFaultNamesTheFileAndTheField) {
        "field \"spots[2].SecondryDestinationtype\": its pool has no car"},
       {"a paying bar that never fills", [](Json& j) { j["SpeedToinreaseFillerAtPark"] = 0; },
        "field \"SpeedToinreaseFillerAtPark\": must be above 0"},
+      {"a pool whose patience never drains",
+       [](Json& j) { j["pools"]["SimpleCars"]["SpeedToDecreaseFillerAtStand"] = 0; },
+       "field \"pools.SimpleCars.SpeedToDecreaseFillerAtStand\": must be above 0"},
+      {"a pool's pace as text",
+       [](Json& j) { j["pools"]["NumCars"]["SpeedToinreaseFillerAtPark"] = "fast"; },
+       "field \"pools.NumCars.SpeedToinreaseFillerAtPark\": expected a number"},
       {"a flat box",
        [](Json& j) {
          j["ground"][0]["size"] = {18, 0, 26};

@@ -65,6 +65,26 @@ TEST(LotStandFiller, OnePassOverThreeFreeStandsGivesASimpleANumberedAndASpecialC
   EXPECT_EQ(s.stand(2).CurrentCar->CarType, Cartype::PetrolCar);
 }
 
+TEST(LotStandFiller, APoolWithItsOwnPaceHandsItToItsCarsAndTheOthersGetTheLevels) {
+  LotPoolAsset hurried{1, 60};
+  hurried.SpeedToDecreaseFillerAtStand = 1;  // patience runs out in one second
+  hurried.SpeedToinreaseFillerAtPark = 2;
+  LotLevelAsset lot = mixedLot(Destinationtype::PetrolPump, hurried);
+  LotScene s({lot});
+  s.open();
+  ASSERT_TRUE(s.waitForCar(0) && s.waitForCar(2));
+  CarHandler& plain = *s.stand(0).CurrentCar;
+  CarHandler& petrol = *s.stand(2).CurrentCar;
+  ASSERT_EQ(petrol.CarType, Cartype::PetrolCar);
+  EXPECT_FLOAT_EQ(petrol.ParkCompleteFillerSpeed, 2);
+  EXPECT_FLOAT_EQ(plain.ParkCompleteFillerSpeed, lot.SpeedToinreaseFillerAtPark);
+  // After the grace and a second and a half the hurried car has given up;
+  // the plain one, draining at the level's pace, still waits.
+  s.run.stepSeconds(lot.TimeToStartCounterForAllCars + 1.5);
+  EXPECT_NE(s.stand(2).CurrentCar.get(), &petrol);
+  EXPECT_EQ(s.stand(0).CurrentCar.get(), &plain);
+}
+
 TEST(LotStandFiller, NumberedCarsOfTheOwnedNumbersArriveInTurn) {
   LotScene s({mixedLot(Destinationtype::PetrolPump, {1, 60})});
   s.open();

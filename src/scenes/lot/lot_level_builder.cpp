@@ -10,6 +10,7 @@
 #include "lot/input_touch_manager.h"
 #include "lot/lot_names.h"
 #include "lot/next_level_purchase.h"
+#include "lot/pool_pace.h"
 #include "lot/rotation_controller.h"
 #include "lot/shaking_arm.h"
 #include "lot/start_point.h"
@@ -287,6 +288,11 @@ Pool buildPool(World& world, GameObject* holder, const LotPoolAsset& p, Cartype 
     spec.rewardedCash = p.rewardedCash;
     spec.variant = i;
     GameObject* car = BuildLotCar(world, holder, spec, depot);
+    if (p.SpeedToDecreaseFillerAtStand || p.SpeedToinreaseFillerAtPark) {
+      auto* pace = car->AddComponent<PoolPace>();
+      pace->SpeedToDecreaseFillerAtStand = p.SpeedToDecreaseFillerAtStand;
+      pace->SpeedToinreaseFillerAtPark = p.SpeedToinreaseFillerAtPark;
+    }
     auto* handler = car->GetComponent<CarHandler>();
     handler->GCRef = refs.controller;
     handler->InputRef = refs.input;
