@@ -8,7 +8,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <ctime>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -133,6 +136,12 @@ void buildBusyLot(platform::World& w) {
   }
 }
 
+double processMilliseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // A window and renderer drawing `world` each frame: the windowed game's
 // frame without its pacing.
 struct Screen {
@@ -162,19 +171,32 @@ struct Screen {
     world.screen().height = static_cast<int>(size.y);
     world.setDrawHook([&] { renderer.render(world, world.screen().width, world.screen().height); });
   }
-  // Frames as the game runs them, timed; median and 99th percentile reported.
-  void measure(benchmark::State& state, platform::World& world) {
+  // Frames as the game runs them, timed; median and 99th percentile
+  // reported, of the wall clock and of the processor time of all the
+  // process's threads (the renderer's included), which a busy machine
+  // disturbs less. `each` runs before every frame.
+  void measure(benchmark::State& state, platform::World& world,
+               const std::function<void(int)>& each = {}) {
     for (int i = 0; i < 10; ++i) frame(world);
-    std::vector<double> ms;
+    std::vector<double> ms, cpu;
+    int n = 0, layers = 0;
     for (auto _ : state) {
+      if (each) each(n++);
       const auto t0 = std::chrono::steady_clock::now();
+      const double c0 = processMilliseconds();
       frame(world);
+      layers += renderer.stats().layerDrawn;
+      cpu.push_back(processMilliseconds() - c0);
       ms.push_back(
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
     std::sort(ms.begin(), ms.end());
+    std::sort(cpu.begin(), cpu.end());
     state.counters["frame_median_ms"] = ms[ms.size() / 2];
     state.counters["frame_p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    state.counters["cpu_median_ms"] = cpu[cpu.size() / 2];
+    // Frames whose static layer was drawn again.
+    state.counters["layer_redraws"] = layers;
     state.counters["drawn"] = renderer.stats().drawn;
     state.counters["triangles"] = renderer.stats().triangles;
   }
@@ -195,11 +217,8 @@ void BM_RenderBusyLotFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderBusyLotFrame)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_RenderBusiestShippedLevelFrame(benchmark::State& state) {
-  Screen screen;
-  if (!screen.open(state)) return;
-  platform::Debug::SetEcho(false);
-  platform::World world;
+// The busiest shipped level in play, its start popup closed.
+void openBusiestLevel(Screen& screen, platform::World& world) {
   screen.attach(world);
   content::RegisterGameContent(world);
   RegisterPuzzleScene(world);
@@ -211,12 +230,74 @@ void BM_RenderBusiestShippedLevelFrame(benchmark::State& state) {
     if (gh && gh->swipingEnabled) break;
     screen.frame(world);
   }
+  // In play, as the player sees it: the start popup (the boss level's) closed.
+  if (GameplayHandler* gh = GameplayHandler::instance(world))
+    for (const auto& popup : {gh->bossLevelPopup, gh->grannyPanel, gh->challangeModeTutorial})
+      if (popup && popup->activeSelf()) gh->CheckOnPopUpClosed(popup.get());
+}
+
+void BM_RenderBusiestShippedLevelFrame(benchmark::State& state) {
+  Screen screen;
+  if (!screen.open(state)) return;
+  platform::Debug::SetEcho(false);
+  platform::World world;
+  openBusiestLevel(screen, world);
   screen.measure(state, world);
-  state.counters["level"] = level;
+  state.counters["level"] = BusiestShippedLevel(*LevelAssetsOf(world));
   platform::Debug::SetEcho(true);
 }
 BENCHMARK(BM_RenderBusiestShippedLevelFrame)
     ->Iterations(600)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The same level with one vehicle gliding to and fro all the time, as while
+// a swipe drives it (moved by hand, 6 m/s, so that it never leaves).
+void BM_RenderBusiestShippedLevelWhileOneDrives(benchmark::State& state) {
+  Screen screen;
+  if (!screen.open(state)) return;
+  platform::Debug::SetEcho(false);
+  platform::World world;
+  openBusiestLevel(screen, world);
+  platform::GameObject* vehicles = world.Find("Vehicles");
+  platform::GameObject* mover = vehicles && vehicles->childCount() ? vehicles->child(0) : nullptr;
+  const platform::Vec3 start = mover ? mover->transform().position() : platform::Vec3{0};
+  screen.measure(state, world, [&](int n) {
+    if (!mover) return;
+    const float along = 1.5f * std::sin(static_cast<float>(n) * 0.07f);
+    mover->transform().setPosition(start + mover->transform().forward() * along);
+  });
+  platform::Debug::SetEcho(true);
+}
+BENCHMARK(BM_RenderBusiestShippedLevelWhileOneDrives)
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// A challenge's introduction on screen, its picture drawn by the studio's
+// camera (once: the view stays the same while it is shown).
+void BM_RenderChallengeIntroductionFrame(benchmark::State& state) {
+  Screen screen;
+  if (!screen.open(state)) return;
+  platform::Debug::SetEcho(false);
+  platform::World world;
+  screen.attach(world);
+  content::RegisterGameContent(world);
+  RegisterPuzzleScene(world);
+  PreparePuzzleChallenge(world, 2);
+  world.scenes().buildNow(world, scene_names::kPuzzle);
+  for (int i = 0; i < 600; ++i) {
+    GameplayHandler* gh = GameplayHandler::instance(world);
+    if (gh && gh->swipingEnabled) break;
+    screen.frame(world);
+  }
+  screen.measure(state, world);
+  state.counters["cameras"] = screen.renderer.stats().cameras;
+  state.counters["moving"] = screen.renderer.stats().moving;
+  platform::Debug::SetEcho(true);
+}
+BENCHMARK(BM_RenderChallengeIntroductionFrame)
+    ->Iterations(300)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
@@ -261,19 +342,7 @@ void BM_RenderBusiestLotFrame(benchmark::State& state) {
     keepLotBusy(world);
     world.RunFrame(1.0 / 60);
   }
-  std::vector<double> ms;
-  for (auto _ : state) {
-    keepLotBusy(world);
-    const auto t0 = std::chrono::steady_clock::now();
-    screen.frame(world);
-    ms.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-  }
-  std::sort(ms.begin(), ms.end());
-  state.counters["frame_median_ms"] = ms[ms.size() / 2];
-  state.counters["frame_p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
-  state.counters["drawn"] = screen.renderer.stats().drawn;
-  state.counters["triangles"] = screen.renderer.stats().triangles;
+  screen.measure(state, world, [&](int) { keepLotBusy(world); });
   platform::Debug::SetEcho(true);
 }
 BENCHMARK(BM_RenderBusiestLotFrame)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();

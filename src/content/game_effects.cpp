@@ -44,6 +44,10 @@ void RegisterGameEffects(platform::ParticleLibrary& library) {
       {look_names::kEffectExplosion, [](const BurstFrame& f, std::vector<ParticleQuad>& out) {
          ExplosionBurst(f.origin, f.age, f.system.color, f.seed, out);
        }});
+  library.add(
+      {look_names::kEffectConfetti, [](const BurstFrame& f, std::vector<ParticleQuad>& out) {
+         ConfettiBurst(f.origin, f.age, f.seed, out);
+       }});
   for (const char* name :
        {look_names::kEffectEmoji, look_names::kEffectEmojiHappy, look_names::kEffectEmojiAngry})
     library.add({name, emoji});

@@ -1,7 +1,7 @@
 #pragma once
 // The game's particle effects in a world's particle library: the hit (also
-// drawn for any effect name without a look of its own, such as the win's
-// "confetti"), the explosion, the emoji faces and the tyre trail.
+// drawn for any effect name without a look of its own), the explosion, the
+// win's confetti, the emoji faces and the tyre trail.
 #include "platform/particle_library.h"
 #include "platform/render.h"
 

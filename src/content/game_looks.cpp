@@ -1,8 +1,11 @@
 #include "content/game_looks.h"
 
+#include <string>
+
 #include "content/ground_meshes.h"
 #include "content/look_names.h"
 #include "content/lot_looks.h"
+#include "content/marker_meshes.h"
 #include "content/prop_meshes.h"
 #include "content/vehicle_meshes.h"
 #include "platform/mesh/mesh_library.h"
@@ -44,6 +47,14 @@ void addPeopleAndProps(platform::MeshLibrary& library) {
   library.add({look_names::kGateOpen, [](Vec3 s) { return centred(BuildGateMesh(true, s), s.y); }});
 }
 
+void addMarkers(platform::MeshLibrary& library) {
+  // Flat: they lie on the board or hover over it, and throw no shadow.
+  library.add({look_names::kAxisArrow, [](Vec3 s) { return centred(BuildAxisArrowMesh(s), s.y); }});
+  library.add({look_names::kStar, [](Vec3 s) { return centred(BuildStarMesh(s), s.y); }});
+  library.add({look_names::kRing, [](Vec3 s) { return centred(BuildRingMesh(s), s.y); }});
+  library.add({look_names::kHand, [](Vec3 s) { return centred(BuildHandMesh(s), s.y); }});
+}
+
 void addSurfaces(platform::MeshLibrary& library) {
   const struct {
     const char* name;
@@ -66,6 +77,7 @@ void RegisterGameLooks(platform::MeshLibrary& library) {
   addVehicles(library, VehicleBody::Van, look_names::kVanPacks);
   addVehicles(library, VehicleBody::Bus, look_names::kBusPacks);
   addPeopleAndProps(library);
+  addMarkers(library);
   addSurfaces(library);
   RegisterLotLooks(library);
 }
@@ -81,6 +93,14 @@ bool HasLook(platform::World& world, std::string_view name) {
   platform::MeshLibrary& library = platform::MeshLibrary::of(world);
   RegisterGameLooks(library);
   return library.lookup(name).has_value();
+}
+
+platform::MeshHandle LotLook(platform::World& world, float cell, float margin) {
+  const std::string name = "lot_cells_" + std::to_string(cell) + "_" + std::to_string(margin);
+  platform::MeshLibrary& library = platform::MeshLibrary::of(world);
+  if (auto known = library.lookup(name)) return *known;
+  return library.add(
+      {name, [cell, margin](Vec3 s) { return BuildLotMesh(s, cell, margin); }, MeshShadow::Ground});
 }
 
 }  // namespace content

@@ -22,4 +22,8 @@ platform::MeshHandle Look(platform::World& world, std::string_view name);
 // Whether the game has a look called `name` (nothing is logged).
 bool HasLook(platform::World& world, std::string_view name);
 
+// The parking-area ground of square cells `cell` metres wide inset `margin`
+// metres (BuildLotMesh), a flat ground look registered on first use.
+platform::MeshHandle LotLook(platform::World& world, float cell, float margin);
+
 }  // namespace content

@@ -17,6 +17,9 @@ const Paint kAsphalt{{0.3f, 0.31f, 0.34f}, 1};
 const Paint kGrass{{0.42f, 0.72f, 0.3f}, 1};
 const Paint kGrassLight{{0.48f, 0.78f, 0.34f}, 1};
 const Paint kLinePaint = Paint::fixed({0.95f, 0.95f, 0.92f});
+// The parking area a shade lighter than the roads, its lanes in a faint grey.
+const Paint kLotAsphalt{{0.4f, 0.41f, 0.45f}, 1};
+const Paint kLaneLine = Paint::fixed({0.56f, 0.57f, 0.6f});
 const Paint kLineYellow = Paint::fixed({1.0f, 0.82f, 0.2f});
 const Paint kKerbRed{{0.85f, 0.18f, 0.15f}, 1};
 const Paint kKerbWhite = Paint::fixed({0.93f, 0.93f, 0.93f});
@@ -93,7 +96,35 @@ void wall(MeshBuilder& b, Vec3 s) {
   b.box({0, s.y / 2 - coping / 2, 0}, {s.x, coping, s.z}, kWallCoping);
 }
 
+void lotLines(MeshBuilder& b, Vec3 s, float cell, float margin) {
+  const float x0 = -s.x / 2 + margin, x1 = s.x / 2 - margin;
+  const float z0 = -s.z / 2 + margin, z1 = s.z / 2 - margin;
+  const float half = kLineWidth / 2;
+  const int columns = std::max(1, static_cast<int>(std::lround((x1 - x0) / cell)));
+  const int rows = std::max(1, static_cast<int>(std::lround((z1 - z0) / cell)));
+  for (int c = 1; c < columns; ++c) {
+    const float x = x0 + cell * static_cast<float>(c);
+    flat(b, x - half, z0, x + half, z1, kPaintLift, kLaneLine);
+  }
+  for (int r = 1; r < rows; ++r) {
+    const float z = z0 + cell * static_cast<float>(r);
+    flat(b, x0, z - half, x1, z + half, kPaintLift, kLaneLine);
+  }
+  const float w = 2 * kLineWidth;
+  flat(b, x0 - w, z0 - w, x1 + w, z0, kPaintLift, kLineYellow);
+  flat(b, x0 - w, z1, x1 + w, z1 + w, kPaintLift, kLineYellow);
+  flat(b, x0 - w, z0, x0, z1, kPaintLift, kLineYellow);
+  flat(b, x1, z0, x1 + w, z1, kPaintLift, kLineYellow);
+}
+
 }  // namespace
+
+MeshData BuildLotMesh(Vec3 size, float cell, float margin) {
+  MeshBuilder b;
+  ground(b, size, kLotAsphalt);
+  lotLines(b, size, cell, margin);
+  return b.take();
+}
 
 MeshData BuildGroundMesh(Ground kind, Vec3 size) {
   MeshBuilder b;

@@ -41,6 +41,12 @@ inline constexpr const char* kParkingBays = "parking";
 inline constexpr const char* kRoad = "road";
 inline constexpr const char* kGrass = "grass";
 
+// --- markers over the board (marker_meshes.h) ---
+inline constexpr const char* kAxisArrow = "axis_arrow";
+inline constexpr const char* kStar = "star";
+inline constexpr const char* kRing = "ring";
+inline constexpr const char* kHand = "hand";
+
 // --- dressed boxes ---
 // A kerb: red and white blocks along the box's longest horizontal side.
 inline constexpr const char* kKerb = "kerb";
@@ -51,6 +57,8 @@ inline constexpr const char* kWall = "wall";
 inline constexpr const char* kEffectHit = "hit";
 inline constexpr const char* kEffectExplosion = "explosion";
 inline constexpr const char* kEffectTrail = "trail";
+// The win's burst of flakes, close in front of the level camera.
+inline constexpr const char* kEffectConfetti = "confetti";
 // A face popping up over the object: happy, or angry when its colour is red.
 inline constexpr const char* kEffectEmoji = "emoji";
 inline constexpr const char* kEffectEmojiHappy = "emoji_happy";

@@ -59,6 +59,25 @@ void HitBurst(Vec3 origin, float age, const Color& tint, uint32_t seed,
   }
 }
 
+void ConfettiBurst(Vec3 origin, float age, uint32_t seed, std::vector<ParticleQuad>& out) {
+  static const Color kFlakes[] = {{1, 0.3f, 0.3f, 1},  {1, 0.85f, 0.2f, 1}, {0.3f, 0.8f, 1, 1},
+                                  {0.4f, 1, 0.45f, 1}, {1, 0.5f, 0.9f, 1},  {1, 1, 1, 1}};
+  constexpr uint32_t kCount = 90;
+  for (uint32_t i = 0; i < kCount; ++i) {
+    const float life = 1.1f + 0.5f * hash01(seed, i, 1);
+    if (age >= life) continue;
+    const float t = age / life;
+    // Fast out, then slowed by the air.
+    const float reach = (2.5f + 2.5f * hash01(seed, i, 2)) * (1 - (1 - t) * (1 - t));
+    const Vec3 p = origin + randomDirection(seed, i, 0.0f) * reach;
+    Color c = kFlakes[i % (sizeof kFlakes / sizeof kFlakes[0])];
+    c.a = t < 0.7f ? 1 : (1 - t) / 0.3f;
+    // Flakes flutter: their width swings as they turn.
+    const float flutter = 0.5f + 0.5f * std::abs(std::sin(age * 9 + static_cast<float>(i)));
+    out.push_back({p, Vec2{0.09f * flutter + 0.03f, 0.12f}, c, ParticleShape::Soft, false});
+  }
+}
+
 // A fireball that turns to smoke, with debris sparks: the hammer's blow.
 void ExplosionBurst(Vec3 origin, float age, const Color& tint, uint32_t seed,
                     std::vector<ParticleQuad>& out) {

@@ -14,6 +14,10 @@ void HitBurst(platform::Vec3 origin, float age, const platform::Color& tint, uin
 // A fireball that turns to smoke, with debris sparks: the hammer's blow.
 void ExplosionBurst(platform::Vec3 origin, float age, const platform::Color& tint, uint32_t seed,
                     std::vector<platform::ParticleQuad>& out);
+// Bright flakes thrown out from the origin in every direction, drifting and
+// fading over 1.6 s: the win's confetti, seen close in front of a camera.
+void ConfettiBurst(platform::Vec3 origin, float age, uint32_t seed,
+                   std::vector<platform::ParticleQuad>& out);
 // A face that pops up over its object and fades over `duration` seconds.
 void EmojiPop(platform::Vec3 origin, float age, float duration, platform::ParticleShape face,
               std::vector<platform::ParticleQuad>& out);

@@ -15,6 +15,8 @@ using platform::Vec2;
 using platform::Vec3;
 
 const Paint kGlass = Paint::fixed({0.16f, 0.22f, 0.30f});
+// The windscreen catches the sky: light, so the front reads from above.
+const Paint kWindscreen = Paint::fixed({0.62f, 0.8f, 0.95f});
 const Paint kTyre = Paint::fixed({0.07f, 0.07f, 0.08f});
 const Paint kHub = Paint::fixed({0.62f, 0.64f, 0.68f});
 const Paint kBumper = Paint::fixed({0.18f, 0.18f, 0.2f});
@@ -114,6 +116,15 @@ void addLowerBody(MeshBuilder& b, const Frame& f, VehiclePack pack) {
         {2 * half, f.bodyTop - f.bodyBottom - sill, len}, Paint::body(), false);
 }
 
+// A light windscreen over the front slope of a cabin, from its lower edge
+// (half width, height, z) to its upper one, a little out from the glass.
+void windscreen(MeshBuilder& b, Vec3 low, Vec3 high) {
+  const Vec3 along{0, high.y - low.y, high.z - low.z};
+  const Vec3 out = glm::normalize(Vec3{0, -along.z, along.y}) * 0.006f;
+  b.quad(Vec3{-low.x, low.y, low.z} + out, Vec3{low.x, low.y, low.z} + out,
+         Vec3{high.x, high.y, high.z} + out, Vec3{-high.x, high.y, high.z} + out, kWindscreen);
+}
+
 // Cabin glass and roof of a car.
 void addCarCabin(MeshBuilder& b, const Frame& f, VehiclePack pack) {
   const float half = f.w / 2 - 0.02f * f.w;
@@ -126,6 +137,8 @@ void addCarCabin(MeshBuilder& b, const Frame& f, VehiclePack pack) {
   const float shift = pack == VehiclePack::Sport ? -0.08f * f.l : -0.04f * f.l;
   b.taperedBox({0, f.bodyTop, baseMid}, {half * 0.94f, baseHalfLen}, {topHalfW, topHalfLen},
                glassTop - f.bodyTop, shift, kGlass, false);
+  windscreen(b, {half * 0.94f, f.bodyTop, baseMid + baseHalfLen},
+             {topHalfW, glassTop, baseMid + shift + topHalfLen});
   b.box({0, glassTop + roofThick / 2, baseMid + shift},
         {2 * topHalfW + 0.02f, roofThick, 2 * topHalfLen + 0.02f}, Paint::body(), false);
 }
@@ -143,6 +156,9 @@ void addTallCabin(MeshBuilder& b, const Frame& f, VehicleBody kind) {
     b.taperedBox({0, f.bodyTop, cargoFront + cabLen / 2}, {half * 0.95f, cabLen / 2},
                  {half * 0.9f, cabLen / 2 * 0.3f}, f.roofTop - roofThick - f.bodyTop,
                  -cabLen * 0.35f, kGlass, false);
+    const float cabMid = cargoFront + cabLen / 2;
+    windscreen(b, {half * 0.95f, f.bodyTop, cabMid + cabLen / 2},
+               {half * 0.9f, f.roofTop - roofThick, cabMid - cabLen * 0.35f + cabLen / 2 * 0.3f});
     // Side windows at the front of the cargo box.
     const float y = f.bodyTop + 0.55f * (f.roofTop - f.bodyTop);
     const Vec2 window{0.09f * f.l, 0.15f * (f.roofTop - f.bodyTop)};
@@ -158,6 +174,9 @@ void addTallCabin(MeshBuilder& b, const Frame& f, VehicleBody kind) {
         kGlass, false);
   b.box({0, (glassTop + f.roofTop) / 2, 0}, {2 * half, f.roofTop - glassTop, len}, Paint::body(),
         false);
+  // The wide front window.
+  b.panel({0, (f.bodyTop + glassTop) / 2, f.cabinFront + 0.004f}, {0, 0, 1}, {0, 1, 0},
+          {half * 0.9f, (glassTop - f.bodyTop) / 2 * 0.9f}, kWindscreen);
   // Pillars between the windows, painted on the glass.
   const int windows = std::max(3, static_cast<int>(f.l / 1.6f));
   const Vec2 pillar{0.06f, (glassTop - f.bodyTop) / 2};
@@ -169,7 +188,7 @@ void addTallCabin(MeshBuilder& b, const Frame& f, VehicleBody kind) {
   }
 }
 
-void addLamps(MeshBuilder& b, const Frame& f, VehiclePack pack) {
+void addLamps(MeshBuilder& b, const Frame& f, VehicleBody kind, VehiclePack pack) {
   const float frontZ = f.l / 2 - 0.03f + 0.004f;
   const float lampY = f.bodyTop - 0.12f * f.h;
   const float lampX = 0.3f * f.w;
@@ -185,6 +204,16 @@ void addLamps(MeshBuilder& b, const Frame& f, VehiclePack pack) {
   }
   for (float side : {-1.0f, 1.0f})
     b.panel({side * lampX, lampY, -frontZ}, {0, 0, -1}, up, {0.09f * f.w, 0.035f * f.h}, kTaillamp);
+  // The same lamps seen from above, on the body's top edge: white at the
+  // front, red at the back, so a vehicle's facing reads at a glance.
+  // A car's bonnet and boot, a van's bonnet and roof, a bus's roof.
+  const float frontTop = (kind == VehicleBody::Bus ? f.roofTop : f.bodyTop) + 0.004f;
+  const float rearTop = (kind == VehicleBody::Car ? f.bodyTop : f.roofTop) + 0.004f;
+  const float edge = f.l / 2 - 0.03f - 0.07f * f.l;
+  for (float side : {-1.0f, 1.0f}) {
+    b.panel({side * lampX, frontTop, edge}, up, {0, 0, 1}, {0.12f * f.w, 0.05f * f.l}, kHeadlamp);
+    b.panel({side * lampX, rearTop, -edge}, up, {0, 0, 1}, {0.1f * f.w, 0.03f * f.l}, kTaillamp);
+  }
 }
 
 void addBumpers(MeshBuilder& b, const Frame& f, VehiclePack pack) {
@@ -270,7 +299,7 @@ MeshData BuildVehicleMesh(VehicleBody kind, VehiclePack pack, Vec3 size) {
     addCarCabin(b, f, pack);
   else
     addTallCabin(b, f, kind);
-  addLamps(b, f, pack);
+  addLamps(b, f, kind, pack);
   addBumpers(b, f, pack);
   addPackDressing(b, f, kind, pack);
   return b.take();

@@ -41,6 +41,9 @@ void ScreenFader::DoFade(float from, float to, float duration, std::function<voi
   }
   _image->setEnabled(true);
   _image->color.a = from;
+  // Covering, it keeps presses from what it hides; clearing, the scene under
+  // it is already there to be played and takes them.
+  _image->raycastTarget = to > from;
   platform::Image* image = _image;
   platform::DOFade(*image, to, duration)
       .OnComplete([image, onEnd = std::move(onEnd), disableFaderOnEnd] {

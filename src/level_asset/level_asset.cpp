@@ -77,6 +77,7 @@ LotGeometry gameMeasures() {
   g.pedestrianWidth = std::max(walker.width, walker.length);
   g.backOffDistance = piece_measures::kBackOffDistance;
   g.contactOvershoot = piece_measures::ContactOvershoot(platform::Time{}.fixedDeltaTime);
+  g.exitZoneGap = lot_grid::kExitZoneGap;
   return g;
 }
 

@@ -18,7 +18,7 @@ unsigned span(int from, int to) {
 
 }  // namespace
 
-Board::Board(const GridLevel& level) : level_(level) {
+Board::Board(const GridLevel& level, PedestrianRule rule) : level_(level) {
   for (const Vehicle& v : level_.vehicles) {
     Axis axis = AxisOf(v.facing);
     Lane l{axis, LaneOf(v), v.length, LaneLength(level_, axis), v.facing};
@@ -30,7 +30,13 @@ Board::Board(const GridLevel& level) : level_(level) {
     lanes_.push_back(l);
   }
   for (const Pedestrian& p : level_.pedestrians) {
-    for (Cell c : RouteCells(p)) mark(routes_, c);
+    for (const RouteCell& r : RouteCellAxes(p)) {
+      const bool wall = rule == PedestrianRule::RouteIsWall;
+      if (wall || r.alongX)
+        routes_.rows[r.cell.row] |= static_cast<std::uint16_t>(1u << r.cell.col);
+      if (wall || r.alongZ)
+        routes_.columns[r.cell.col] |= static_cast<std::uint16_t>(1u << r.cell.row);
+    }
   }
   for (Lane& l : lanes_) l.routes = (l.axis == Axis::X ? routes_.rows : routes_.columns)[l.lane];
   for (Cell c : level_.barriers) mark(barriers_, c);
@@ -117,6 +123,59 @@ std::vector<Move> Board::usefulMoves(const LotState& s) const {
     }
   }
   return moves;
+}
+
+void Board::arrivals(const Lane& l, int vehicle, int at, unsigned obstacles,
+                     std::vector<Predecessor>& out) const {
+  const unsigned blocked = obstacles | l.routes;
+  // Driving up the lane stops here when an obstacle (or the closed end) is
+  // just ahead; it came from any cell below it that it could drive over.
+  const int front = at + l.length;
+  const bool stopAbove = front == l.laneLength ? l.closedAbove : ((obstacles >> front) & 1u) != 0;
+  if (stopAbove) {
+    for (int p = at - 1; p >= 0 && !((blocked >> p) & 1u); --p) out.push_back({vehicle, p});
+  }
+  const bool stopBelow = at == 0 ? l.closedBelow : ((obstacles >> (at - 1)) & 1u) != 0;
+  if (stopBelow) {
+    for (int p = at + 1; p + l.length <= l.laneLength && !((blocked >> (p + l.length - 1)) & 1u);
+         ++p) {
+      out.push_back({vehicle, p});
+    }
+  }
+}
+
+void Board::departures(const Lane& l, int vehicle, unsigned obstacles,
+                       std::vector<Predecessor>& out) const {
+  const unsigned blocked = obstacles | l.routes;
+  // Out by the upper end from wherever the way there is clear.
+  if (!l.closedAbove) {
+    int p = l.laneLength - l.length;
+    if ((blocked & span(p, l.laneLength)) == 0) {
+      for (; p >= 0 && !((blocked >> p) & 1u); --p) out.push_back({vehicle, p});
+    }
+  }
+  if (!l.closedBelow && (blocked & span(0, l.length)) == 0) {
+    for (int p = 0; p + l.length <= l.laneLength && !((blocked >> (p + l.length - 1)) & 1u); ++p) {
+      out.push_back({vehicle, p});
+    }
+  }
+}
+
+void Board::predecessors(const LotState& s, std::vector<Predecessor>& out) const {
+  Occupancy occupancy;
+  occupy(s, occupancy);
+  for (int i = 0; i < vehicleCount(); ++i) {
+    const Lane& l = lanes_[i];
+    unsigned obstacles = (l.axis == Axis::X ? occupancy.rows : occupancy.columns)[l.lane];
+    const int at = s.positions[i];
+    if (at == LotState::kGone) {
+      departures(l, i, obstacles, out);
+      continue;
+    }
+    // The lane as the vehicle found it: without its own cells.
+    obstacles &= ~span(at, at + l.length);
+    arrivals(l, i, at, obstacles, out);
+  }
 }
 
 void Board::clearLeavers(LotState& s, std::vector<Move>* moves) const {

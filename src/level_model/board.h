@@ -23,6 +23,14 @@
 // comes first) is allowed. So any solution found is safe wherever the
 // pedestrians are and however long the player waits; the price is that a
 // route across a lane closes that lane beyond it for good.
+//
+// A player can do better than that rule: a walker paces its route at about
+// 1.2 m/s while a vehicle crosses a 2.5 m cell in a fifth of a second, so a
+// lane that crosses a route at right angles can be driven through (or
+// stopped on) while the walker is at the other end. The timed-crossing rule
+// models that player: only driving along a route is out of bounds. A level
+// whose minimum falls under it can be shortened by timing, and the
+// generator turns such levels down.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -40,6 +48,15 @@ struct LotState {
 };
 
 enum class Drive : std::uint8_t { Forward, Backward };
+
+enum class PedestrianRule : std::uint8_t {
+  // Every route cell is out of bounds at all times: the rule solutions are
+  // made and played by.
+  RouteIsWall,
+  // Only route cells that the route runs through along the lane's own axis
+  // are out of bounds; a route may be crossed at right angles.
+  TimedCrossing,
+};
 
 struct Move {
   int vehicle = 0;
@@ -65,6 +82,12 @@ enum class MoveResult : std::uint8_t {
   Gone,
 };
 
+// A state one move before another: vehicle `vehicle` stood at `position`.
+struct Predecessor {
+  int vehicle = 0;
+  int position = 0;
+};
+
 struct MoveOutcome {
   MoveResult result = MoveResult::Blocked;
   // The new position along the lane when Stopped.
@@ -82,7 +105,7 @@ struct Occupancy {
 class Board {
  public:
   // The level must pass checkLevel.
-  explicit Board(const GridLevel& level);
+  explicit Board(const GridLevel& level, PedestrianRule rule = PedestrianRule::RouteIsWall);
 
   const GridLevel& level() const { return level_; }
   int vehicleCount() const { return static_cast<int>(level_.vehicles.size()); }
@@ -96,6 +119,9 @@ class Board {
   LotState apply(const LotState& s, Move m, MoveOutcome outcome) const;
   // Every allowed move that changes the state, vehicle by vehicle, forwards first.
   std::vector<Move> usefulMoves(const LotState& s) const;
+  // Every state from which one allowed move leads to `s` (the moves run
+  // backwards, for searches that work back from the win), appended to `out`.
+  void predecessors(const LotState& s, std::vector<Predecessor>& out) const;
   // Lets vehicles that can drive out leave, lowest index first, over and
   // over until none can; appends those moves to `moves` when given. What
   // stays (the core) blocks itself: only moves that do not leave can free it.
@@ -137,11 +163,21 @@ class Board {
     return up || down;
   }
 
+  // Where vehicle `vehicle`, standing at `at`, may have come from.
+  void arrivals(const Lane& l, int vehicle, int at, unsigned obstacles,
+                std::vector<Predecessor>& out) const;
+  // Where vehicle `vehicle`, gone, may have left from.
+  void departures(const Lane& l, int vehicle, unsigned obstacles,
+                  std::vector<Predecessor>& out) const;
+
   GridLevel level_;
   std::vector<Lane> lanes_;
   // Barriers alone, as every state starts from them.
   Occupancy barriers_;
-  // Cells of the pedestrian routes, by row and by column as in Occupancy.
+  // The route cells lanes may not enter, by row and by column as in
+  // Occupancy: every route cell under RouteIsWall; under TimedCrossing a
+  // row's mask holds the cells a route runs along X through, a column's
+  // those it runs along Z through.
   Occupancy routes_;
 };
 

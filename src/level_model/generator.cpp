@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "level_model/board.h"
+#include "level_model/dependency_chain.h"
 #include "level_model/level_random.h"
 #include "level_model/loop_gadget.h"
 #include "level_model/placement.h"
@@ -23,6 +24,12 @@ constexpr int kMovesBeyondTarget = 2;
 constexpr int kStepTries = 15;
 // Vehicles in one loop (loop_gadget.h).
 constexpr int kLoopVehicles = 4;
+// Score of a level with the target's minimum that misses its chain of
+// waiting moves or is shorter for a player who times a crossing of a route:
+// the nearest miss.
+constexpr int kNearMissScore = 1;
+// Search bound when looking for such a shorter way.
+constexpr std::uint64_t kMaxTimedStates = 200'000;
 // Core sizes the score tells apart.
 constexpr int kCoreSteps = 6;
 
@@ -299,6 +306,13 @@ class Climb {
     level.generatedFrom = Provenance{seed_, target_};
     result.level = level;
     result.solution = best_.solution;
+    if (best_.score == kNearMissScore) {
+      result.problem = "every level with " + std::to_string(target_.minMoves) +
+                       " minimum moves in " + std::to_string(iterations_) +
+                       " candidates has a chain shorter than " + std::to_string(target_.minChain) +
+                       " or is shorter for a player who times a route crossing";
+      return result;
+    }
     if (best_.score != 0) {
       result.problem = "no level with " + std::to_string(target_.minMoves) + " minimum moves in " +
                        std::to_string(iterations_) +
@@ -347,7 +361,7 @@ class Climb {
     solution = Solve(level, bounds);
     if (solution.status == SolveStatus::Solved) {
       int distance = std::abs(solution.minMoves - target_.minMoves);
-      if (distance == 0) return 0;
+      if (distance == 0) return nearMiss(level, solution) ? kNearMissScore : 0;
       int coreBonus =
           solution.minMoves < target_.minMoves ? std::min(coreSize(level), kCoreSteps) : 0;
       return kCoreSteps + 1 + distance * (kCoreSteps + 1) - coreBonus;
@@ -355,6 +369,22 @@ class Climb {
     bool tooLong = solution.status == SolveStatus::GaveUp &&
                    solution.statesExplored < options_.maxStatesPerSolve;
     return tooLong ? (kMovesBeyondTarget + 2) * (kCoreSteps + 1) : kUnsolvedScore;
+  }
+
+  bool nearMiss(const GridLevel& level, const Solution& solution) const {
+    return LongestChain(level, solution.moves) < target_.minChain || timedShortcut(level);
+  }
+
+  // A walker paces its route, so a player can cross it at right angles
+  // while the walker is elsewhere: a level must not be won that way in
+  // fewer moves than it states. A search too large to tell counts as a
+  // shortcut, so that no doubt ships.
+  bool timedShortcut(const GridLevel& level) const {
+    if (level.pedestrians.empty()) return false;
+    const Solution timed =
+        Solve(level, {kMaxTimedStates, target_.minMoves - 1, PedestrianRule::TimedCrossing});
+    if (timed.status == SolveStatus::GaveUp) return timed.statesExplored >= kMaxTimedStates;
+    return timed.status == SolveStatus::Solved;
   }
 
   bool hasTargetCounts(const GridLevel& level) const {

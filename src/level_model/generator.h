@@ -16,7 +16,10 @@
 // When the built lot misses the target, a hill climb takes over: each step
 // changes one thing (moves, turns or shifts a vehicle, moves a barrier or a
 // route), solves the result and keeps it when it is no farther from the
-// target; after a while without progress a fresh lot is built. Every choice
+// target; after a while without progress a fresh lot is built. A level
+// that meets the target is still turned down when a player who crosses a
+// pedestrian's route between the walker's visits (board.h, TimedCrossing)
+// wins it in fewer moves: the stated minimum holds for every player. Every choice
 // comes from LevelRandom, so a seed and a target always give the same level.
 #include <cstdint>
 #include <string>

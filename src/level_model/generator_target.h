@@ -23,6 +23,10 @@ struct GeneratorTarget {
   int carOutLength = 2;
   // The lot's exit layout: openings closed for good.
   std::vector<ClosedExit> closedExits;
+  // The shortest solution has a chain of at least this many moves that
+  // each wait for the one before (dependency_chain.h): 2 and more means an
+  // order to find.
+  int minChain = 1;
 
   friend bool operator==(const GeneratorTarget&, const GeneratorTarget&) = default;
 };

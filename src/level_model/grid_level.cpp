@@ -160,6 +160,34 @@ std::vector<Cell> RouteCells(const Pedestrian& p) {
   return cells;
 }
 
+std::vector<RouteCell> RouteCellAxes(const Pedestrian& p) {
+  std::vector<RouteCell> cells;
+  for (Cell c : RouteCells(p)) cells.push_back({c});
+  auto mark = [&](Cell c, Axis axis) {
+    for (RouteCell& r : cells) {
+      if (r.cell != c) continue;
+      (axis == Axis::X ? r.alongX : r.alongZ) = true;
+    }
+  };
+  if (p.route.size() == 1 || cells.size() == 1) {
+    for (RouteCell& r : cells) r.alongX = r.alongZ = true;
+    return cells;
+  }
+  for (size_t k = 1; k < p.route.size(); ++k) {
+    Cell at = p.route[k - 1];
+    const Cell to = p.route[k];
+    if (at == to) continue;
+    const Axis axis = at.row == to.row ? Axis::X : Axis::Z;
+    mark(at, axis);
+    while (at != to) {
+      at.col += (to.col > at.col) - (to.col < at.col);
+      at.row += (to.row > at.row) - (to.row < at.row);
+      mark(at, axis);
+    }
+  }
+  return cells;
+}
+
 bool Inside(const GridLevel& level, Cell c) {
   return c.col >= 0 && c.row >= 0 && c.col < level.width && c.row < level.height;
 }

@@ -81,6 +81,15 @@ std::vector<Cell> VehicleCells(const Vehicle& v);
 std::vector<Cell> WayOut(const GridLevel& level, const Vehicle& v, Direction d);
 // Every cell a pedestrian may stand on, in walking order, without repeats.
 std::vector<Cell> RouteCells(const Pedestrian& p);
+// A route cell and the axes the walker walks along through it: both at a
+// corner, and both on a route of one point, where the walker stands.
+struct RouteCell {
+  Cell cell;
+  bool alongX = false;
+  bool alongZ = false;
+};
+// RouteCells with their axes, in the same order.
+std::vector<RouteCell> RouteCellAxes(const Pedestrian& p);
 bool Inside(const GridLevel& level, Cell c);
 bool IsClosed(const GridLevel& level, Direction side, int lane);
 // Bits the solver needs for one lot state of this level.

@@ -42,6 +42,7 @@ constexpr const char* kMinMoves = "minMoves";
 constexpr const char* kCarOut = "carOut";
 constexpr const char* kLengths = "lengths";
 constexpr const char* kCarOutLength = "carOutLength";
+constexpr const char* kMinChain = "minChain";
 
 Json cellJson(Cell c) {
   return Json{{kCol, c.col}, {kRow, c.row}};
@@ -65,7 +66,8 @@ Json targetJson(const GeneratorTarget& t) {
               {kCarOut, t.carOut},
               {kLengths, t.lengths},
               {kCarOutLength, t.carOutLength},
-              {kClosedExits, exitsJson(t.closedExits)}};
+              {kClosedExits, exitsJson(t.closedExits)},
+              {kMinChain, t.minChain}};
 }
 
 Json piecesJson(const GridLevel& level, Json j) {
@@ -206,7 +208,7 @@ GeneratorTarget readTarget(Reader& r, const Json& j, const std::string& path) {
   GeneratorTarget t;
   if (!r.object(j, path,
                 {kWidth, kHeight, kVehicles, kMinMoves, kBarriers, kPedestrians, kCarOut, kLengths,
-                 kCarOutLength, kClosedExits})) {
+                 kCarOutLength, kClosedExits, kMinChain})) {
     return t;
   }
   t.width = r.integer(j, kWidth, path, t.width);
@@ -217,6 +219,7 @@ GeneratorTarget readTarget(Reader& r, const Json& j, const std::string& path) {
   t.pedestrians = r.integer(j, kPedestrians, path, t.pedestrians);
   t.carOut = r.boolean(j, kCarOut, path, t.carOut);
   t.carOutLength = r.integer(j, kCarOutLength, path, t.carOutLength);
+  t.minChain = r.integer(j, kMinChain, path, t.minChain);
   if (const Json* lengths = r.array(j, kLengths, path, false)) {
     t.lengths.clear();
     for (size_t i = 0; i < lengths->size(); ++i) {

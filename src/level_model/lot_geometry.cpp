@@ -99,6 +99,8 @@ std::string LotGeometry::check() const {
   if (cellSize <= 0) return "the cell size must be above 0";
   if (contactOvershoot >= backOffDistance)
     return "a stopped vehicle would stay pressed into what it hit";
+  if (contactOvershoot >= exitZoneGap)
+    return "a vehicle stopped at a closed exit reaches the exit zone";
   if (barrierFootprint <= 0 || barrierFootprint > cellSize)
     return "a barrier does not fit its cell";
   float widest = pedestrianWidth;

@@ -16,7 +16,8 @@
 // up to `contactOvershoot`, and must then still stand on the cells the model
 // gives it, reaching into a neighbouring cell no farther than a vehicle
 // passing there keeps clear. check() tests one stop against a centred
-// barrier or vehicle of every kind; stops against vehicles that are off
+// barrier or vehicle of every kind, and that one stopped by a closed exit
+// stays short of the exit zone; stops against vehicles that are off
 // centre themselves add up along a lane, which only playing the levels in
 // the game's physics proves harmless. Barriers are scaled to a square
 // footprint so that a vehicle stops as short of one as of a vehicle side.
@@ -97,6 +98,9 @@ struct LotGeometry {
   // How far a driving vehicle may press into what it hits before the contact
   // report stops it, m.
   float contactOvershoot = 0;
+  // How far beyond the lot's edge the exit zone begins, m: a vehicle that
+  // a closed exit stops must not reach it.
+  float exitZoneGap = 0;
 
   // This geometry with `origin` set so that a lot of this many cells is
   // centred on the world origin, as the environment templates lay it out.

@@ -35,7 +35,7 @@ Move unpackMove(std::uint8_t packed) {
 class Search {
  public:
   Search(const GridLevel& level, const SolveOptions& options)
-      : board_(level), codec_(level), options_(options), table_(1024) {}
+      : board_(level, options.rule), codec_(level), options_(options), table_(1024) {}
 
   Solution run() {
     LotState start = board_.start();

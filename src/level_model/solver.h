@@ -30,6 +30,8 @@ struct SolveOptions {
   std::uint64_t maxStates = 4'000'000;
   // Give up when no solution has at most this many moves; 0 sets no bound.
   int maxMoves = 0;
+  // How pedestrian routes bound the moves (board.h).
+  PedestrianRule rule = PedestrianRule::RouteIsWall;
 };
 
 enum class SolveStatus : std::uint8_t {

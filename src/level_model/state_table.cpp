@@ -40,6 +40,14 @@ std::pair<std::uint32_t, bool> StateTable::insert(std::uint64_t key, std::uint32
   }
 }
 
+std::int64_t StateTable::find(std::uint64_t key) const {
+  for (std::size_t i = slotOf(key);; i = (i + 1) & mask_) {
+    const Slot& slot = slots_[i];
+    if (slot.value == 0) return -1;
+    if (slot.key == key) return static_cast<std::int64_t>(slot.value) - 1;
+  }
+}
+
 void StateTable::grow() {
   std::vector<Slot> old(slots_.size() * 2);
   old.swap(slots_);

@@ -13,6 +13,8 @@ class StateTable {
 
   // The index kept for `key`, and whether it was new (then `index` is kept).
   std::pair<std::uint32_t, bool> insert(std::uint64_t key, std::uint32_t index);
+  // The index kept for `key`, or -1 when it has none.
+  std::int64_t find(std::uint64_t key) const;
   std::size_t size() const { return size_; }
 
  private:

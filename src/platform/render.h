@@ -25,6 +25,11 @@ class Camera : public Component {
   Color backgroundColor{0.45f, 0.75f, 0.95f, 1};
   // Draws into this named picture instead of the screen when set.
   std::string targetTexture;
+  // With a picture: draws it only on frames when an image of the interface
+  // shows it, so that a picture nobody looks at costs nothing. Off: draws
+  // every frame it is enabled (a snapshot taken for later). Either way a
+  // picture whose view has not changed since it was drawn is kept as it is.
+  bool onlyWhenShown = false;
   // Cameras draw in increasing depth.
   float depth = 0;
 

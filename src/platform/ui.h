@@ -97,6 +97,14 @@ class Text : public Component {
   Color color = Color::black();
   int fontSize = 32;
   enum class Align { Left, Center, Right } alignment = Align::Center;
+  // Where the lines sit in the label's box, top to bottom.
+  enum class VerticalAlign { Top, Middle, Bottom } verticalAlignment = VerticalAlign::Middle;
+  // False: pointer presses pass through the label (a toast over the board).
+  bool raycastTarget = true;
+  // A TrueType font file to draw with instead of the interface's own (an
+  // icon font whose glyphs are written as their code points); empty: the
+  // interface font.
+  std::string font;
 };
 
 class Image : public Component {

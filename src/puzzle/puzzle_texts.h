@@ -1,5 +1,7 @@
 #pragma once
 // The session controller's fixed texts and numbers.
+#include <string>
+
 namespace puzzle_texts {
 
 inline constexpr const char* kLevelLabel = "LEVEL  #  ";
@@ -46,6 +48,22 @@ inline constexpr int ChallengeReward(int n) {
 inline constexpr int kChallenges = 10;
 // Challenge n opens once ParkingLevel passes 10 * n.
 inline constexpr int kChallengeOpensEvery = 10;
+// The last regular level a locked challenge waits for: 10 n, or the end of
+// the regular levels for the challenges past them.
+inline constexpr int ChallengeOpensAfter(int n) {
+  return kChallengeOpensEvery * n < kTotalLevels ? kChallengeOpensEvery * n : kTotalLevels;
+}
+// On a locked challenge's tile, and the toast when it is tapped.
+inline std::string ChallengeOpensLabel(int n) {
+  return "AFTER LEVEL " + std::to_string(ChallengeOpensAfter(n));
+}
+inline std::string LockedChallengeMessage(int n) {
+  const std::string price = " (ENTRY " + std::to_string(ChallengePrice(n)) + " COINS)";
+  if (kChallengeOpensEvery * n > kTotalLevels)
+    return "FINISH ALL 66 LEVELS TO OPEN CHALLENGE " + std::to_string(n) + price;
+  return "FINISH LEVEL " + std::to_string(kChallengeOpensEvery * n) + " TO OPEN CHALLENGE " +
+         std::to_string(n) + price;
+}
 // Moves given by the extra-moves video.
 inline constexpr int kExtraMoves = 5;
 // The level whose completion shows the lot-management invitation.

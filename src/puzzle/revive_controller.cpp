@@ -73,12 +73,16 @@ void ReviveController::RewardMethodOnCompletion() {
   GameplayHandler* gh = _gameplayHandler.get();
   LevelFunctionality* level = _levelFunctionality.get();
   if (!gh || !level || !gh->lastVehicle) return;
+  // The vehicle that hit the pedestrian: the hit itself records it in
+  // lastVehicle, so a vehicle touched after the hit is never the one revived.
   platform::GameObject* vehicle = gh->lastVehicle.get();
   if (level->totalVehicles == level->vehiclesParked + 1) {
     if (auto* m = vehicle->GetComponent<MovementScript>()) m->ResetPos();
   } else {
     ++level->vehiclesParked;
     level->CheckCompletionStatus();
+    // The pedestrian it knocked down walks on, as after a reset.
+    if (auto* m = vehicle->GetComponent<MovementScript>()) m->ReleasePedestrian();
     world().Destroy(vehicle);
   }
   gh->isRevive = false;
@@ -95,11 +99,13 @@ void ReviveController::RewardMethodOnCompletion() {
 void ReviveController::RewardSkipped() {
   takeReferences();
   GameplayHandler* gh = _gameplayHandler.get();
-  // Only the second chance after a hit ends on a skipped video; the panel's
-  // extra-moves offer stays open as it was, its buttons still there.
-  if (!gh || !gh->isRevive) return;
+  if (!gh) return;
   if (MyAdsManager* ads = MyAdsManager::instance(world()))
     ads->onRewardedVideoCompleteEvent.Unsubscribe(this, &ReviveController::ReviveReward);
+  // A skipped video of either offer on this panel (the second chance, the
+  // extra moves) ends the attempt for good. The outcome is decided, so a
+  // vehicle that drives out afterwards does not win it back.
+  if (LevelFunctionality* level = _levelFunctionality.get()) level->flag = true;
   gh->LevelFail(true);
   DeAttachEvent();
 }

@@ -17,8 +17,14 @@ namespace lot_grid {
 inline constexpr float kCellSize = 2.5f;
 // Height of a vehicle's root above the ground, metres.
 inline constexpr float kVehicleRootHeight = 1.0f;
-// Depth of the exit zone between the parking area and the walls, metres.
+// Depth of the strip between the parking area and the walls, metres.
 inline constexpr float kExitZoneDepth = 1.5f;
+// The exit zone's trigger fills that strip from this far beyond the parking
+// area's edge, metres: a closed exit's barrier stands with its near face on
+// the edge, and a vehicle it stops (which presses in by one physics step's
+// travel, 0.22 m at 11 m/s, before the contact stops it) must not reach the
+// zone, or it would stop answering swipes and keep pushing the barrier.
+inline constexpr float kExitZoneGap = 0.5f;
 // Depth of the boundary strip just beyond the walls, metres.
 inline constexpr float kBoundaryDepth = 1.0f;
 // Distance from a wall to the centre of the exit road, metres; the vehicles'

@@ -310,10 +310,13 @@ void MovementScript::ResetPos() {
     // All rotation locked, then the locks of its axis as at set-up.
     rb->setConstraints(axisConstraints() | rc::FreezeRotation);
   }
-  if (granny) {
-    releaseWalker<Waypoints>(*granny);
-    releaseWalker<Waypoints1>(*granny);
-  }
+  ReleasePedestrian();
+}
+
+void MovementScript::ReleasePedestrian() {
+  if (!granny) return;
+  releaseWalker<Waypoints>(*granny);
+  releaseWalker<Waypoints1>(*granny);
 }
 
 void MovementScript::HammerCompletionMethod() {

@@ -130,6 +130,9 @@ class MovementScript : public platform::Component {
   // Crossed the lot boundary: snaps onto the road and follows the route.
   void LeaveLot();
   void PlayRandomEmoji(const std::vector<ObjectRef>& emojis);
+  // Lets the pedestrian this vehicle knocked down walk on (the reset, and
+  // the revive that takes the vehicle off instead).
+  void ReleasePedestrian();
 
   // The axis of the direction flags, tested +z, -z, +x, -x.
   VehicleAxis axis() const;

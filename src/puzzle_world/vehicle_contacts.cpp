@@ -106,6 +106,9 @@ void hitPedestrian(MovementScript& self, GameObject& pedestrian) {
     self.rb->AddForce(platform::kUp * kPedestrianHitImpulse, platform::ForceMode::Impulse);
   }
   self.granny = &pedestrian;
+  // The revive acts on the vehicle that hit, whichever one the player
+  // touched last (another may have been tapped while this one drove).
+  if (gh) gh->lastVehicle = &me;
   // The revive panel shows this picture of the hit.
   if (auto* snapshot = pedestrian.GetComponentInChildren<SnapshotCamera>(true))
     snapshot->TakeSnapshot();
@@ -143,7 +146,10 @@ void passExitBarrier(MovementScript& self) {
   GameplayHandler* gh = self._gameplayHandler.get();
   if (LevelFunctionality* level = self._levelFunctionality.get()) {
     ++level->vehiclesParked;
-    if (self.isCarOutVehicle) {
+    // The car-out vehicle decides the level like the completion check does:
+    // once, so a vehicle passing the barrier after it pays nothing again.
+    if (self.isCarOutVehicle && !level->flag) {
+      level->flag = true;
       if (self.bodyParent)
         for (size_t i = 0; i < kSirenBodies && i < self.bodyParent->childCount(); ++i)
           for (auto* siren : self.bodyParent->child(i)->GetComponents<platform::AudioSource>())
@@ -153,7 +159,7 @@ void passExitBarrier(MovementScript& self) {
           cam && cam->childCount() > 0)
         cam->child(0)->SetActive(true);
       if (gh) gh->LevelComplete();
-    } else {
+    } else if (!self.isCarOutVehicle) {
       level->CheckCompletionStatus();
     }
   }

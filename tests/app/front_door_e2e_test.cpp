@@ -100,7 +100,7 @@ std::string tap(double at, Vec2 p) {
 // Where the steps tap.
 struct Places {
   Vec2 yes, play, garage, settings, vehicle1, shopClose, volume, save;
-  Vec2 next, pause, home;
+  Vec2 pause, home;
 };
 
 Places findPlaces() {
@@ -136,10 +136,6 @@ Places findPlaces() {
     gh->pausePanel->SetActive(true);
     p.home = puzzle.at(gh->pausePanel->findChild("HomeButton"));
     gh->pausePanel->SetActive(false);
-    gh->completePanel->SetActive(true);
-    gh->levelCompleteBtns->SetActive(true);
-    // Its right-hand side: the row's other captions reach over its left.
-    p.next = puzzle.at(gh->levelCompleteBtns->findChild("NextButton"), 0.85f);
   }
   return p;
 }
@@ -231,7 +227,7 @@ TEST_F(FrontDoor, FromTheConsentDialogToThePuzzleInABoughtPackAndBack) {
 
   // 3. The menu's Play, level 1 won by swipes, Next, then Home from the pause.
   std::string play = "scene MainMenu\n" + tap(1.6, at.play) + "scene ZazurirEvu\n" +
-                     e2e_support::SwipeLines(plan) + tap(plan.panelShown, at.next) +
+                     e2e_support::SwipeLines(plan) + tap(plan.panelShown, plan.next.center()) +
                      "scene ZazurirEvu\n" + tap(3.0, at.pause) + tap(3.8, at.home) +
                      "scene MainMenu\n1.5 quit\n";
   GameRun won = launch("play", play);
@@ -268,21 +264,23 @@ TEST_F(FrontDoor, FromTheConsentDialogToThePuzzleInABoughtPackAndBack) {
     EXPECT_EQ((*s.vehiclesPack)[1].Price, 0);
   }
 
-  // 5. The puzzle in pack 1's blue, not pack 0's red.
+  // 5. The puzzle painted from pack 1's palette: level 2's three vehicles
+  // wear its red, yellow and graphite, where pack 0's would be red, green
+  // and purple.
   GameRun look =
       launch("look", "", "--scene ZazurirEvu --screenshot " + dir.file("pack1.png") + " --after 3");
   ASSERT_EQ(look.exitCode, 0) << look.output;
   {
     const Picture shot = LoadPicture(dir.file("pack1.png"));
-    int blue = 0, red = 0;
+    int yellow = 0, purple = 0;
     for (int y = 250; y < 700; ++y)
       for (int x = 40; x < kWidth - 40; ++x) {
         const uint8_t* c = shot.at(x, y);
-        blue += c[2] > c[0] + 60 && c[2] > c[1] + 15;
-        red += c[0] > c[1] + 80 && c[0] > c[2] + 80;
+        yellow += c[0] > 200 && c[1] > 170 && c[2] < 60;
+        purple += c[2] > c[1] + 80 && c[0] > c[1] + 40;
       }
-    EXPECT_GT(blue, 400) << "pack 1's bodies";
-    EXPECT_LT(red, blue / 4) << "no pack 0 bodies";
+    EXPECT_GT(yellow, 400) << "pack 1's bodies";
+    EXPECT_LT(purple, 100) << "no pack 0 bodies";
   }
 
   // 6. The settings keep a changed volume.

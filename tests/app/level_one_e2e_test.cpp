@@ -16,6 +16,8 @@
 #include "level_one_plan.h"
 #include "picture.h"
 #include "platform/files.h"
+#include "platform/game_object.h"
+#include "platform/render/ui_layout.h"
 #include "platform/world.h"
 #include "progress/gsf_save_load.h"
 #include "progress/load_progress.h"
@@ -55,8 +57,12 @@ const uint8_t* pixelAt(const Picture& picture, Vec2 p) {
   return picture.at(static_cast<int>(p.x), picture.height - 1 - static_cast<int>(p.y));
 }
 
-bool yellow(const uint8_t* c) {
-  return c[0] > 180 && c[1] > 120 && c[2] < 90 && c[0] > c[2] + 100;
+bool green(const uint8_t* c) {
+  return c[1] > 140 && c[1] > c[0] + 60 && c[1] > c[2] + 60;
+}
+
+bool light(const uint8_t* c) {
+  return c[0] > 220 && c[1] > 215 && c[2] > 200;
 }
 
 TEST(LevelOneInTheWindow, SwipedClearItSavesTheWinAndShowsTheCompletionPanel) {
@@ -96,21 +102,20 @@ TEST(LevelOneInTheWindow, SwipedClearItSavesTheWinAndShowsTheCompletionPanel) {
   }
 
   // (b) The screenshot: the window's size, a drawn scene, and the panel's
-  // yellow buttons (NEXT, REPLAY, HOME, 2X COINS) over the dimmed lot.
+  // card with its green NEXT button over the dimmed lot.
   const Picture shot = LoadPicture(dir.file("complete.png"));
   ASSERT_EQ(shot.width, kWidth);
   ASSERT_EQ(shot.height, kHeight);
   EXPECT_GT(DistinctColours(shot), 50u) << "a drawn picture, not a cleared screen";
-  const Vec2 rowCentre{kWidth / 2.0f, kHeight / 2.0f - 200};
-  // Left of each button's centre, clear of its caption.
-  for (Vec2 button : {Vec2{120, 40}, Vec2{-120, 40}, Vec2{-120, -50}, Vec2{120, -50}}) {
-    const uint8_t* c = pixelAt(shot, rowCentre + button + Vec2{-80, 0});
-    EXPECT_TRUE(yellow(c)) << "button at " << button.x << ", " << button.y << ": " << int(c[0])
-                           << ' ' << int(c[1]) << ' ' << int(c[2]);
-  }
-  // The backdrop darkens the lot: nothing is bright below the buttons.
+  ASSERT_GT(plan.next.size().x, 0);
+  // Left of the caption, clear of its icon.
+  const uint8_t* button = pixelAt(shot, {plan.next.min.x + 60, plan.next.center().y});
+  EXPECT_TRUE(green(button)) << int(button[0]) << ' ' << int(button[1]) << ' ' << int(button[2]);
+  const uint8_t* card = pixelAt(shot, {plan.card.min.x + 12, plan.card.center().y});
+  EXPECT_TRUE(light(card)) << int(card[0]) << ' ' << int(card[1]) << ' ' << int(card[2]);
+  // The backdrop darkens the lot: nothing is bright below the card.
   int brightest = 0;
-  for (int y = 120; y < 190; ++y)
+  for (int y = 20; y < static_cast<int>(plan.card.min.y) - 10; ++y)
     for (int x = 20; x < kWidth - 20; x += 4) {
       const uint8_t* c = pixelAt(shot, {static_cast<float>(x), static_cast<float>(y)});
       brightest = std::max({brightest, int(c[0]), int(c[1]), int(c[2])});

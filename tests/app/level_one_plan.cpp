@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+#include "platform/game_object.h"
+#include "platform/world.h"
 #include "puzzle/gameplay_handler.h"
 #include "puzzle_fixture.h"
 #include "puzzle_world/movement_script.h"
@@ -14,6 +16,14 @@ namespace {
 using platform::Vec2;
 using platform::Vec3;
 using puzzle_testing::PuzzleScene;
+
+// The screen rectangle of `object` on the 540 x 960 screen.
+platform::UiRect screenRectOf(platform::World& world, const platform::GameObject* object) {
+  const platform::UiLayout layout =
+      platform::UiLayout::Build(world, platform::CanvasScale::forScreen(540, 960));
+  const int i = layout.indexOf(object);
+  return i < 0 ? platform::UiRect{} : layout.nodes()[static_cast<size_t>(i)].rect;
+}
 
 // Where a swipe along the vehicle's facing starts and ends on screen.
 Swipe forwardSwipe(const PuzzleScene& s, const MovementScript& v) {
@@ -51,6 +61,11 @@ Plan PlanLevelOne() {
     clock = now;
   }
   EXPECT_TRUE(s.run.runUntil([&] { return s.controller()->completePanel->activeSelf(); }, 900));
+  // Once its entrance is over: the card and its buttons in their places.
+  s.run.stepSeconds(1);
+  GameplayHandler& gh = *s.controller();
+  plan.card = screenRectOf(s.world, gh.completePanel->findChild("Card"));
+  plan.next = screenRectOf(s.world, gh.levelCompleteBtns->findChild("NextButton"));
   const double now = s.world.time().unscaledTime;
   plan.panelShown = due + (now - clock) * kStretch + kMarginSeconds;
   return plan;

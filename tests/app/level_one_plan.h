@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/math.h"
+#include "platform/render/ui_layout.h"
 
 namespace e2e_support {
 
@@ -28,6 +29,9 @@ struct Plan {
   // When the completion panel is surely up, seconds from the level's start.
   double panelShown = 0;
   int vehicles = 0;
+  // Where the completion panel's card and its NEXT button are once its
+  // entrance is over, screen pixels.
+  platform::UiRect card, next;
 };
 
 Plan PlanLevelOne();

@@ -131,7 +131,7 @@ TEST_F(ParticleTest, ATrailMarksWhereItsEmitterPassedAndFadesAfterItStops) {
 }
 
 TEST_F(ParticleTest, ANameWithoutALookOfItsOwnDrawsTheHit) {
-  auto* confetti = system("confetti", {3, 1, 2});
+  auto* confetti = system("sparkles", {3, 1, 2});
   auto* hit = system(rv::kEffectHit, {3, 1, 2});
   confetti->gameObject().name = hit->gameObject().name = "same seed";
   confetti->Play();

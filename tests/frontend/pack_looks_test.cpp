@@ -1,10 +1,13 @@
 // What the garage sells is what the puzzle shows: the chosen vehicle pack's
-// bodies and the chosen trail pack's tyre marks; and a level button starts
-// the puzzle with the menu's play action.
+// bodies in its palette's colours and the chosen trail pack's tyre marks;
+// and a level button starts the puzzle with the menu's play action.
 #include "content/pack_looks.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "content/vehicle_palettes.h"
 #include "frontend/scene_names.h"
 #include "menu_fixture.h"
 #include "platform/render.h"
@@ -39,8 +42,10 @@ TEST_F(PackLooks, ThePuzzlesVehiclesWearTheChosenPacks) {
     for (platform::GameObject* body : bodies->children())
       if (body->activeSelf() && !body->destroying()) {
         ++shown;
-        EXPECT_EQ(body->GetComponent<platform::MeshRenderer>()->color,
-                  content::VehiclePackColor(2));
+        // Painted from the pack's palette, so that neighbours differ.
+        const platform::Color c = body->GetComponent<platform::MeshRenderer>()->color;
+        const auto palette = content::VehiclePalette(2);
+        EXPECT_NE(std::find(palette.begin(), palette.end(), c), palette.end());
       }
     EXPECT_EQ(shown, 1);
     auto* trail = v->tyresTrail->GetComponent<platform::ParticleSystem>();

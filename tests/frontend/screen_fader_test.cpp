@@ -83,12 +83,15 @@ TEST_F(ScreenFaderTest, ASecondFaderAtTheRootDestroysItsOwnObject) {
 
 TEST_F(ScreenFaderTest, FadeOutClearsACoveredScreenInTwoSecondsAndSwitchesTheImageOff) {
   fader->FadeIn(0.1f);
+  EXPECT_TRUE(image->raycastTarget) << "covering, it keeps presses from what it hides";
   run.stepSeconds(0.1);
   ASSERT_FLOAT_EQ(alpha(), 1);
 
   fader->FadeOut(2, {}, true);
   EXPECT_FLOAT_EQ(alpha(), 1);
   EXPECT_TRUE(image->enabled());
+  // The scene it clears is there to be played: its buttons take presses at once.
+  EXPECT_FALSE(image->raycastTarget);
   run.stepSeconds(1);
   EXPECT_GT(alpha(), 0);
   EXPECT_LT(alpha(), 1);

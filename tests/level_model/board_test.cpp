@@ -109,6 +109,41 @@ INSTANTIATE_TEST_SUITE_P(
                   1}),
     [](const testing::TestParamInfo<SlideCase>& info) { return std::string(info.param.name); });
 
+// A route up column 4: a timed player may cross it along a row, never
+// drive along it, and may stop on it.
+TEST(Board, TimedCrossingOpensRoutesAtRightAnglesOnly) {
+  const Pedestrian walker{{{4, 0}, {4, 2}}};
+  struct Case {
+    Vehicle vehicle;
+    Drive drive;
+    MoveResult strict;
+    MoveResult timed;
+  };
+  const Case cases[] = {
+      {Car(0, 2, 2, "+X"), Drive::Forward, MoveResult::Forbidden, MoveResult::Left},
+      {Car(4, 3, 2, "-Z"), Drive::Forward, MoveResult::Forbidden, MoveResult::Forbidden},
+      {Car(5, 1, 2, "-X"), Drive::Forward, MoveResult::Forbidden, MoveResult::Stopped},
+  };
+  for (const Case& c : cases) {
+    GridLevel level = with(kLot, {c.vehicle}, {}, {walker});
+    // A vehicle across row 1 at column 3 stops it on the route.
+    if (c.timed == MoveResult::Stopped) level.vehicles.push_back(Car(3, 0, 2, "+Z"));
+    for (PedestrianRule rule : {PedestrianRule::RouteIsWall, PedestrianRule::TimedCrossing}) {
+      Board board(level, rule);
+      const MoveOutcome out = board.slide(board.start(), {0, c.drive});
+      EXPECT_EQ(out.result, rule == PedestrianRule::RouteIsWall ? c.strict : c.timed)
+          << DirectionName(c.vehicle.facing);
+    }
+  }
+}
+
+// A route of one point is a walker standing still: closed along both axes.
+TEST(Board, AStandingWalkerClosesBothWays) {
+  GridLevel level = with(kLot, {Car(0, 2, 2, "+X")}, {}, {Pedestrian{{{4, 2}}}});
+  Board board(level, PedestrianRule::TimedCrossing);
+  EXPECT_EQ(board.slide(board.start(), {0, Drive::Forward}).result, MoveResult::Forbidden);
+}
+
 TEST(Board, AVehicleThatLeftCannotMove) {
   GridLevel level = with(kLot, {Car(0, 0, 2, "+X")});
   Board board(level);

@@ -156,4 +156,20 @@ TEST(Generator, ReportsAMissedTargetWithTheClosestLevel) {
   EXPECT_LE(g.iterations, 300 + 40);
 }
 
+// A walker paces its route, so a player may cross it at right angles while
+// the walker is away: no generated level may be won that way in fewer moves
+// than it states.
+TEST(Generator, NoLevelIsShorterForAPlayerWhoTimesARouteCrossing) {
+  const GeneratorTarget t = target(7, 10, 8, 9, 7, 1);
+  for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE(seed);
+    const Generated g = GenerateLevel(t, seed);
+    ASSERT_TRUE(g.ok) << g.problem;
+    const Solution timed =
+        Solve(g.level, {SolveOptions{}.maxStates, t.minMoves - 1, PedestrianRule::TimedCrossing});
+    EXPECT_EQ(timed.status, SolveStatus::GaveUp) << "won in " << timed.minMoves;
+    EXPECT_LT(timed.statesExplored, SolveOptions{}.maxStates);
+  }
+}
+
 }  // namespace

@@ -24,6 +24,7 @@ GridLevel everything() {
   t.carOut = true;
   t.lengths = {2, 3};
   t.closedExits = {{Direction::NegativeZ, 1}};
+  t.minChain = 3;
   level.generatedFrom = Provenance{0xFFFFFFFFFFFFFFFFull, t};
   return level;
 }

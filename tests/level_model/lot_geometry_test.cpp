@@ -22,6 +22,7 @@ LotGeometry measures() {
   g.pedestrianWidth = 0.6f;
   g.backOffDistance = 0.35f;
   g.contactOvershoot = 0.22f;
+  g.exitZoneGap = 0.5f;
   return g;
 }
 
@@ -163,6 +164,11 @@ TEST(LotGeometry, CheckTellsWhenStoppedBodiesLeaveTheirCells) {
   LotGeometry longCar = fitting;
   longCar.bodies = {{2, 5.2f, 2.0f}};
   EXPECT_NE(longCar.check().find("does not fit"), std::string::npos);
+
+  // The exit zone beginning where a vehicle stopped by a closed exit reaches.
+  LotGeometry nearZone = fitting;
+  nearZone.exitZoneGap = 0.05f;
+  EXPECT_NE(nearZone.check().find("exit zone"), std::string::npos);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "lot/start_point.h"
 #include "lot_fixture.h"
 #include "platform/haptics.h"
+#include "platform/ui.h"
 
 namespace {
 
@@ -55,14 +56,6 @@ struct Pulses : platform::HapticsDevice {
     return true;
   }
 };
-
-// A numbered car waiting on stand 0 whose bay (spot 1) is not spot 0.
-LotLevelAsset numberedLot() {
-  LotLevelAsset a = TestLot();
-  a.spots[1].number = Destinationtype::NumOne;
-  a.SimpleCars = {0, 0};
-  return a;
-}
 
 TEST(LotMatching, AWrongSpotFlashesRedBuzzesAndKeepsTheStandSelected) {
   for (bool vibration : {true, false}) {
@@ -155,6 +148,18 @@ TEST(LotMatching, TapsOnTheLotAreIgnoredWhileAnOverlayCoversIt) {
   s.gc().loadingScreen->SetActive(false);
   s.tapStand(0);
   EXPECT_TRUE(s.input().CurrentPoint);
+}
+
+// The window's interface keeps a press that lands on anything of it that
+// takes hits; the labels over the lot (a car's reward, a tag's price, the
+// captions) must not, or a tap on a waiting car would never reach its stand.
+TEST(LotMatching, NoLabelOfTheLotKeepsAPressFromWhatIsUnderIt) {
+  LotScene s;
+  s.open();
+  ASSERT_TRUE(s.waitForCar(0));
+  const auto labels = s.world.FindObjectsOfType<platform::Text>(true);
+  ASSERT_FALSE(labels.empty());
+  for (const platform::Text* t : labels) EXPECT_FALSE(t->raycastTarget) << t->gameObject().name;
 }
 
 }  // namespace

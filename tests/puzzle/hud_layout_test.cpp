@@ -131,7 +131,7 @@ TEST_F(HudLayout, CaptionsAndCountsStayInsideTheirWidgetsOnOneLine) {
     EXPECT_TRUE(Inside(n.rect, owner.rect)) << describe(n) << " in " << describe(owner);
     // A caption too wide for its box would be wrapped before it is shrunk.
     if (fonts)
-      EXPECT_LE(text.measure(n.text->text, n.text->fontSize).x, n.rect.size().x)
+      EXPECT_LE(text.measure(n.text->text, n.text->fontSize, n.text->font).x, n.rect.size().x)
           << describe(n) << ": \"" << n.text->text << "\"";
     ++captions;
   }

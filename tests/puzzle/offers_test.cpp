@@ -11,6 +11,7 @@
 #include "progress/save_data.h"
 #include "puzzle_world/movement_script.h"
 #include "puzzle_world/puzzle_tags.h"
+#include "puzzle_world/waypoints.h"
 #include "rules_fixture.h"
 
 namespace {
@@ -121,6 +122,38 @@ TEST(Revive, OneOfSeveralVehiclesIsTakenOffAndCountsAsGone) {
   EXPECT_EQ(s.lf().vehiclesParked, 3);
 }
 
+TEST(Revive, ActsOnTheVehicleThatHitNotOnOneTouchedAfterAndThePedestrianWalksOn) {
+  RulesScene s(Ads::VideosFill);
+  s.start(5, hitLevel(3));
+  MovementScript* hitter = s.vehicle(0);
+  MovementScript* touched = s.vehicle(1);
+  platform::Ref<platform::GameObject> hitterRef(&hitter->gameObject());
+  s.swipe(*hitter, kUp);
+  // The player taps another vehicle while the first still drives.
+  ASSERT_FALSE(hitter->hasHitTheGranny);
+  s.run.tap(s.screenOf(*touched));
+  ASSERT_EQ(s.gh().lastVehicle.get(), &touched->gameObject());
+  ASSERT_TRUE(s.run.runUntil([&] { return hitter->hasHitTheGranny; }, 200));
+  Waypoints* walker = s.world.FindObjectOfType<Waypoints>();
+  ASSERT_NE(walker, nullptr);
+  EXPECT_TRUE(walker->knockedDown());
+  RulesScene::click(s.gh().reviveToResetBtn);
+  ASSERT_TRUE(s.watchVideo());
+  s.run.step();
+  // The vehicle that hit is taken off and counts as gone; the one touched stays.
+  EXPECT_FALSE(hitterRef);
+  EXPECT_EQ(s.lf().vehiclesParked, 1);
+  EXPECT_EQ(touched->gameObject().tag, puzzle_tags::kDraggable);
+  EXPECT_FALSE(touched->hasHitTheGranny);
+  // The pedestrian is up again, and the level can still be won.
+  EXPECT_FALSE(walker->knockedDown());
+  EXPECT_FALSE(walker->stopMove);
+  ASSERT_TRUE(driveAllOut(s, kDown));
+  EXPECT_EQ(s.lf().vehiclesParked, s.lf().totalVehicles);
+  s.run.stepSeconds(2.1);
+  EXPECT_TRUE(s.gh().completePanel->activeSelf());
+}
+
 TEST(Revive, ASkippedVideoEndsTheAttemptForGood) {
   RulesScene s(Ads::VideosFill);
   s.start(5, hitLevel(2));
@@ -162,7 +195,7 @@ TEST(Revive, AfterASkippedReviveALaterVideoGrantsOnlyItsOwnOffer) {
   EXPECT_TRUE(s.runUntilBuilt());
 }
 
-TEST(BossMoves, ASkippedExtraMovesVideoLeavesTheOfferOpen) {
+TEST(BossMoves, ASkippedExtraMovesVideoFailsTheLevel) {
   RulesScene s(Ads::VideosFill);
   s.start(22, bossLevel(1));
   GameplayHandler& gh = s.gh();
@@ -171,15 +204,13 @@ TEST(BossMoves, ASkippedExtraMovesVideoLeavesTheOfferOpen) {
   RulesScene::click(gh.reviveForMovesBtn);
   ASSERT_TRUE(s.watchVideo(true));
   EXPECT_EQ(s.lf().totalMoves, 0);
-  EXPECT_TRUE(gh.revivePenal->activeSelf());
-  EXPECT_FALSE(gh.failPanel->activeSelf());
-  s.run.stepSeconds(2);
-  EXPECT_FALSE(gh.failPanel->activeSelf());
-  // Watched the second time: 5 moves, once.
-  RulesScene::click(gh.reviveForMovesBtn);
-  ASSERT_TRUE(s.watchVideo());
-  EXPECT_EQ(s.lf().totalMoves, 5);
+  EXPECT_TRUE(s.lf().flag);
+  s.run.stepSeconds(1.1);
+  EXPECT_TRUE(gh.failPanel->activeSelf());
   EXPECT_FALSE(gh.revivePenal->activeSelf());
+  EXPECT_TRUE(gh.levelFailButtons->activeSelf());
+  // Nothing is granted for it later either.
+  EXPECT_EQ(s.facade()->onRewardedVideoCompleteEvent.size(), 0u);
 }
 
 TEST(Revive, DecliningTheOfferShowsTheFailurePanelWithItsWayOn) {

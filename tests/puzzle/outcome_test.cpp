@@ -2,6 +2,8 @@
 // level number, events, and the buttons that lead on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "frontend/scene_names.h"
 #include "platform/audio.h"
 #include "platform/files.h"
@@ -173,6 +175,29 @@ TEST(Challenges, ThePanelOpensByLevelAndShowsPricesAndClearedMarks) {
   }
 }
 
+TEST(Challenges, TappingALockedTileSaysWhichLevelOpensItAndWhatItCosts) {
+  RulesScene s;
+  s.start(12, cars(1));
+  save(s).Coins = 5000;
+  RulesScene::click(s.gh().HUD->findChild("ChallengesButton"));
+  const auto& tiles = s.gh().challangeLevelsArr;
+  // Challenge 2 waits for level 20, challenge 8 for all 66 levels.
+  for (auto [n, words] :
+       {std::pair{2, "FINISH LEVEL 20 TO OPEN CHALLENGE 2 (ENTRY 600 COINS)"},
+        std::pair{8, "FINISH ALL 66 LEVELS TO OPEN CHALLENGE 8 (ENTRY 1800 COINS)"}}) {
+    SCOPED_TRACE(n);
+    platform::GameObject* lock = tiles[n - 1]->child(3);
+    ASSERT_TRUE(lock->activeInHierarchy());
+    RulesScene::click(lock);
+    EXPECT_TRUE(s.gh().challangeModeToast->gameObject().activeSelf());
+    EXPECT_EQ(s.gh().challangeModeToast->text, words);
+    EXPECT_FALSE(GameManager::Instance(s.world).isChallangeLevel)
+        << "a locked challenge is not bought";
+    EXPECT_EQ(save(s).Coins, 5000);
+  }
+  EXPECT_FALSE(s.reloaded());
+}
+
 TEST(Challenges, ChallengeThreeCostsEightHundredAndPaysTwelveHundred) {
   RulesScene s;
   s.assets->set(152, challengeLevel());
@@ -209,6 +234,29 @@ TEST(Challenges, ChallengeThreeCostsEightHundredAndPaysTwelveHundred) {
   EXPECT_EQ(s.world.prefs().GetInt("ChallangeCleared3"), 1);
   s.run.stepSeconds(0.7);
   EXPECT_TRUE(s.sent("pj_challangelevel_completed_3", "completed"));
+}
+
+TEST(Challenges, AVehicleLeavingAfterTheCarOutOneDoesNotPayTheChallengeAgain) {
+  RulesScene s;
+  TestLevel t;
+  t.vehicle(lot_grid::kCarOut, 0, 0, "+z").vehicle(lot_grid::kCar, 2, 0, "+z").carOut();
+  s.startChallenge(1, t.data);
+  MovementScript* carOut = s.vehicle(0);
+  MovementScript* car = s.vehicle(1);
+  ASSERT_TRUE(carOut->isCarOutVehicle);
+  // Both on their way out; the car-out vehicle passes the exit barrier first.
+  s.swipe(*carOut, kUp);
+  ASSERT_TRUE(s.run.runUntil([&] { return carOut->boundaryFlag; }, 300));
+  s.swipe(*car, kUp);
+  ASSERT_TRUE(s.run.runUntil([&] { return s.gh().WinSound->playCount() == 1; }, 600));
+  ASSERT_TRUE(s.run.runUntil([&] { return s.lf().vehiclesParked == 2; }, 600));
+  s.run.stepSeconds(2.5);
+  EXPECT_EQ(s.gh().WinSound->playCount(), 1);
+  EXPECT_EQ(save(s).Coins, 800);
+  EXPECT_EQ(save(s).Score, 2 * 75);
+  s.run.stepSeconds(1);
+  const std::vector<std::string> events = s.events();
+  EXPECT_EQ(std::count(events.begin(), events.end(), "pj_challangelevel_completed_1"), 1);
 }
 
 TEST(Challenges, AFailedChallengeSilencesTheSirensAndOffersItsOwnButtons) {

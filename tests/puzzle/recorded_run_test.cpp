@@ -25,7 +25,7 @@ namespace {
 
 using puzzle_testing::PuzzleScene;
 
-constexpr uint64_t kRecordedHash = 0x8c715c652bb0ff5dull;
+constexpr uint64_t kRecordedHash = 0x02badd8a388733bcull;
 // The picture is taken 26 s in; the script's last swipe is at 15 s.
 constexpr double kScriptSeconds = 26;
 

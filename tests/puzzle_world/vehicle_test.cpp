@@ -2,6 +2,9 @@
 // for a free exit point, leaving along the exit route, the hammer removal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "content/vehicle_palettes.h"
 #include "platform/animator.h"
 #include "platform/haptics.h"
 #include "platform/physics/physics.h"
@@ -123,9 +126,12 @@ TEST(Vehicle, InAChallengeOrdinaryVehiclesWearBodyZeroAndTheCarOutOneItsOwn) {
   GameObject* car = s.vehicle(1)->bodyParent.get();
   ASSERT_EQ(car->childCount(), 1u);
   EXPECT_EQ(car->child(0)->name, "Body0");
-  // The car template asks for the first challenge material.
+  // The scene paints it from the classic palette, in place of the single
+  // white of the first challenge material the car template asks for.
   auto* renderer = car->child(0)->GetComponent<platform::MeshRenderer>();
-  EXPECT_EQ(renderer->color, s.controller()->carOut_Mat.color);
+  const auto palette = content::VehiclePalette(0);
+  EXPECT_NE(std::find(palette.begin(), palette.end(), renderer->color), palette.end());
+  EXPECT_NE(renderer->color, s.controller()->carOut_Mat.color);
 }
 
 TEST(Vehicle, DrivesAtItsSpeedTimesThePhysicsStep) {

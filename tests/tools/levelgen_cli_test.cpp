@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -69,7 +70,7 @@ void writeSet(const testing_support::TempDir& dir) {
 TEST(Report, EveryLevelOfTheDirectoryByIndexWithItsVerdict) {
   testing_support::TempDir dir;
   writeSet(dir);
-  Report r = BuildReport(dir.path());
+  Report r = BuildReport(dir.path(), {}, true);
   ASSERT_TRUE(r.problem.empty());
   ASSERT_EQ(r.rows.size(), 5u);
   EXPECT_EQ(r.rows[0].level.index, 0);
@@ -92,19 +93,29 @@ TEST(Report, EveryLevelOfTheDirectoryByIndexWithItsVerdict) {
   std::getline(lines, first);
   EXPECT_NE(header.find("min moves"), std::string::npos);
   EXPECT_NE(header.find("budget"), std::string::npos);
-  // index, kind, lot, vehicles, barriers, pedestrians, min moves, states, budget, verdict, file.
+  // index, kind, lot, vehicles, walls, pedestrians, min moves, extra, chain,
+  // worst, dead ends, random, budget, verdict, file, gadgets.
   std::istringstream cells(first);
   std::vector<std::string> words;
   for (std::string w; cells >> w;) words.push_back(w);
-  ASSERT_GE(words.size(), 11u);
+  ASSERT_GE(words.size(), 16u);
   EXPECT_EQ(words[0], "0");
   EXPECT_EQ(words[1], "regular");
   EXPECT_EQ(words[2], "6x8");
   EXPECT_EQ(words[3], "3");
   EXPECT_EQ(words[6], "3");
-  EXPECT_EQ(words[8], "-");
-  EXPECT_EQ(words[9], "ok");
+  EXPECT_EQ(words[7], "0");
+  EXPECT_EQ(words[12], "-");
+  EXPECT_EQ(words[13], "ok");
   EXPECT_NE(table.find("  9  ok"), std::string::npos) << table;
+
+  // The bands with levels in them, one line each under the header.
+  const std::string bands = FormatBands(r);
+  EXPECT_EQ(std::count(bands.begin(), bands.end(), '\n'), 4) << bands;
+  EXPECT_NE(bands.find("\n1-10 "), std::string::npos) << bands;
+  EXPECT_NE(bands.find("\n11-33 "), std::string::npos) << bands;
+  EXPECT_NE(bands.find("\nchallenges "), std::string::npos) << bands;
+  EXPECT_EQ(SumUpBand(r, Band::First).levels, 1);
 }
 
 TEST(Report, MissingDirectoryIsAProblem) {

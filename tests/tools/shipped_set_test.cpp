@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "level_model/dependency_chain.h"
 #include "levelgen/commands.h"
 #include "levelgen/report.h"
 #include "platform/assets.h"
@@ -40,6 +41,23 @@ TEST(ShippedSet, IsExactlyWhatThePlanMakes) {
   std::ostringstream out, err;
   EXPECT_EQ(ShipCommand({"--levels", levelsDir(), "--check"}, levelsDir(), out, err), kExitOk)
       << err.str() << out.str();
+}
+
+// A range of the set alone: the levels before it are read back, not made.
+TEST(ShippedSet, ARangeIsCheckedAloneAndABadRangeIsAUsageError) {
+  std::ostringstream out, err;
+  EXPECT_EQ(
+      ShipCommand({"--levels", levelsDir(), "--check", "--only", "150-151"}, levelsDir(), out, err),
+      kExitOk)
+      << err.str();
+  const std::string lines = out.str();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2) << lines;
+  EXPECT_NE(lines.find("level_151.json"), std::string::npos) << lines;
+  for (const char* bad : {"150", "a-b", "1-2-3"}) {
+    std::ostringstream o, e;
+    EXPECT_EQ(ShipCommand({"--check", "--only", bad}, levelsDir(), o, e), kExitUsage) << bad;
+    EXPECT_NE(e.str().find("--only"), std::string::npos) << bad;
+  }
 }
 
 TEST(ShippedSet, HoldsSeventySixLevelsEveryOneAccepted) {
@@ -82,6 +100,28 @@ TEST(ShippedSet, BarriersFromLevelElevenPedestriansFromLevelSixteen) {
   }
 }
 
+// Some lots have fewer open edges: closed exits, regular levels and
+// challenges alike (each is played through in the physics elsewhere).
+TEST(ShippedSet, SomeLotsHaveClosedExits) {
+  int regular = 0, challenges = 0;
+  for (const auto& [index, row] : shipped()) {
+    if (row.level.closedExits.empty()) continue;
+    ++(index >= kFirstChallengeIndex ? challenges : regular);
+  }
+  EXPECT_GE(regular, 10);
+  EXPECT_GE(challenges, 3);
+}
+
+// Levels 1 to 3 let every vehicle drive out as it stands; from level 4 on
+// the shortest solution has some vehicle wait for another.
+TEST(ShippedSet, FromLevelFourOnSomeVehicleWaitsForAnother) {
+  for (int i = 3; i < 66; ++i) {
+    SCOPED_TRACE(i + 1);
+    const ReportRow& row = shipped().at(i);
+    EXPECT_GE(LongestChain(row.level, row.verdict.solution.moves), 2);
+  }
+}
+
 TEST(ShippedSet, BossBudgetsShrinkFromFourToOneMoveOfSlack) {
   const int slack[] = {4, 3, 3, 2, 2, 1};
   for (int b = 0; b < 6; ++b) {
@@ -104,6 +144,23 @@ TEST(ShippedSet, EachChallengeIsHarderThanItsTenth) {
     }
     EXPECT_GT(minMoves(index) - 1, hardest);
   }
+}
+
+// The stated minimum holds for a player who crosses a pedestrian's route at
+// right angles while its walker is away, on every level with a route.
+TEST(ShippedSet, NoLevelIsShorterForAPlayerWhoTimesARouteCrossing) {
+  int withRoutes = 0;
+  for (const auto& [index, row] : shipped()) {
+    if (row.level.pedestrians.empty()) continue;
+    SCOPED_TRACE(row.file);
+    ++withRoutes;
+    const int minimum = row.verdict.solution.minMoves;
+    const Solution timed =
+        Solve(row.level, {SolveOptions{}.maxStates, minimum - 1, PedestrianRule::TimedCrossing});
+    EXPECT_EQ(timed.status, SolveStatus::GaveUp) << "won in " << timed.minMoves;
+    EXPECT_LT(timed.statesExplored, SolveOptions{}.maxStates);
+  }
+  EXPECT_GT(withRoutes, 40);
 }
 
 }  // namespace

@@ -18,12 +18,12 @@ int ReportCommand(const std::vector<std::string>& args, const std::string& defau
     err << "levelgen report: " << (error.empty() ? "takes no file argument" : error) << "\n";
     return kExitUsage;
   }
-  Report report = BuildReport(a->text("--levels", defaultLevels), {*maxStates, 0});
+  Report report = BuildReport(a->text("--levels", defaultLevels), {*maxStates, 0}, true);
   if (!report.problem.empty()) {
     err << "levelgen report: " << report.problem << "\n";
     return kExitUsage;
   }
-  out << FormatTable(report);
+  out << FormatTable(report) << "\n" << FormatBands(report);
   if (a->has("--plot") && !WritePng(DrawDifficultyPlot(report.rows), a->text("--plot"), error)) {
     err << "levelgen report: " << error << "\n";
     return kExitUsage;

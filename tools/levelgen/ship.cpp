@@ -22,25 +22,14 @@ constexpr int kSeedsTried = 12;
 
 ShippedLevel handMade(const PlannedLevel& planned, const std::string& levelsDir) {
   ShippedLevel shipped;
-  const std::string path = levelsDir + "/" + AssetFileName(planned.index);
   std::string error;
-  LevelData asset;
-  const std::optional<std::string> text = platform::ReadFile(path);
-  if (!text) {
-    shipped.problem = path + ": missing or unreadable";
-    return shipped;
-  }
-  if (!ReadLevelDataText(*text, path, asset, error)) {
+  auto level = ShippedAsset(planned.index, levelsDir, error);
+  if (!level) {
     shipped.problem = error;
     return shipped;
   }
-  auto level = level_asset::GridLevelOf(asset, planned.index, error);
-  if (!level) {
-    shipped.problem = path + ": " + error;
-    return shipped;
-  }
   shipped.level = *level;
-  shipped.assetText = *text;
+  shipped.assetText = *platform::ReadFile(levelsDir + "/" + AssetFileName(planned.index));
   return shipped;
 }
 
@@ -82,6 +71,20 @@ ShippedLevel generated(const PlannedLevel& planned, const std::vector<GridLevel>
 }
 
 }  // namespace
+
+std::optional<GridLevel> ShippedAsset(int index, const std::string& levelsDir, std::string& error) {
+  const std::string path = levelsDir + "/" + AssetFileName(index);
+  const std::optional<std::string> text = platform::ReadFile(path);
+  if (!text) {
+    error = path + ": missing or unreadable";
+    return std::nullopt;
+  }
+  LevelData asset;
+  if (!ReadLevelDataText(*text, path, asset, error)) return std::nullopt;
+  auto level = level_asset::GridLevelOf(asset, index, error);
+  if (!level) error = path + ": " + error;
+  return level;
+}
 
 std::string AssetFileName(int index) {
   char name[32];

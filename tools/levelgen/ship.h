@@ -2,6 +2,7 @@
 // Making the shipped level set from the plan (shipped_plan.h): each planned
 // level is generated (or, made by hand, read back and checked), proven by
 // the solver and turned into the game's level asset text.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ std::string AssetFileName(int index);
 ShippedLevel ShipLevel(const PlannedLevel& planned,
                        const std::vector<level_model::GridLevel>& earlier,
                        const std::string& levelsDir);
+
+// The level asset `index` of `levelsDir` on the grid, or nullopt with `error` set.
+std::optional<level_model::GridLevel> ShippedAsset(int index, const std::string& levelsDir,
+                                                   std::string& error);
 
 // Whether two levels place the same pieces on the same lot.
 bool SameLayout(const level_model::GridLevel& a, const level_model::GridLevel& b);

@@ -1,3 +1,5 @@
+#include <limits>
+#include <optional>
 #include <sstream>
 
 #include "levelgen/arguments.h"
@@ -23,22 +25,44 @@ std::string describe(const ShippedLevel& s) {
   return line.str();
 }
 
+// "150-159" as (150, 159).
+std::optional<std::pair<int, int>> parseRange(const std::string& text) {
+  const size_t dash = text.find('-');
+  if (dash == std::string::npos) return std::nullopt;
+  auto first = ParseIntList(text.substr(0, dash));
+  auto last = ParseIntList(text.substr(dash + 1));
+  if (!first || !last || first->size() != 1 || last->size() != 1) return std::nullopt;
+  return std::make_pair(first->front(), last->front());
+}
+
 }  // namespace
 
 int ShipCommand(const std::vector<std::string>& args, const std::string& defaultLevels,
                 std::ostream& out, std::ostream& err) {
   std::string error;
-  auto a = Arguments::parse(args, {"--levels"}, {"--check"}, error);
-  if (!a || !a->positional().empty()) {
-    err << "levelgen ship: " << (error.empty() ? "takes no file argument" : error) << "\n";
+  auto a = Arguments::parse(args, {"--levels", "--only"}, {"--check"}, error);
+  std::optional<std::pair<int, int>> only = std::make_pair(0, std::numeric_limits<int>::max());
+  if (a && a->has("--only")) only = parseRange(a->text("--only"));
+  if (!a || !a->positional().empty() || !only) {
+    if (error.empty())
+      error = only ? "takes no file argument" : "--only needs FIRST-LAST asset indices";
+    err << "levelgen ship: " << error << "\n";
     return kExitUsage;
   }
+  const auto [firstIndex, lastIndex] = *only;
   const std::string dir = a->text("--levels", defaultLevels);
   const bool check = a->flag("--check");
   std::vector<GridLevel> earlier;
   int failures = 0;
   for (const PlannedLevel& planned : ShippedPlan()) {
     const std::string file = AssetFileName(planned.index);
+    if (planned.index > lastIndex) break;
+    if (planned.index < firstIndex) {
+      // Made before the range: as it stands in the directory, so that no
+      // level of the range repeats it.
+      if (auto shipped = ShippedAsset(planned.index, dir, error)) earlier.push_back(*shipped);
+      continue;
+    }
     ShippedLevel s = ShipLevel(planned, earlier, dir);
     if (!s.ok) {
       err << file << ": " << s.problem << "\n";

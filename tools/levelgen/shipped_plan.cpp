@@ -5,6 +5,8 @@
 
 namespace levelgen {
 
+using level_model::ClosedExit;
+using level_model::Direction;
 using level_model::GeneratorTarget;
 
 namespace {
@@ -19,6 +21,21 @@ struct Lot {
   int width;
   int height;
 };
+
+constexpr int kFirstOrderedLevel = 4;
+// Places in a round (0 to 10) whose lot has one edge closed along its
+// whole length: fewer ways out for the same pieces.
+constexpr int kFarEdgeClosed = 3;
+constexpr int kSideEdgeClosed = 7;
+// Every third challenge has its far edge closed.
+constexpr int kChallengesPerClosedEdge = 3;
+
+// Closes the first `lanes` openings of an edge, all of them when 0.
+void closeEdge(GeneratorTarget& t, Direction side, int lanes = 0) {
+  const bool acrossX = side == Direction::PositiveZ || side == Direction::NegativeZ;
+  if (lanes == 0) lanes = acrossX ? t.width : t.height;
+  for (int lane = 0; lane < lanes; ++lane) t.closedExits.push_back(ClosedExit{side, lane});
+}
 
 Lot regularLot(int level) {
   if (level <= 10) return {6, 8};
@@ -52,6 +69,10 @@ PlannedLevel regular(int level) {
   } else {
     t.lengths = {2, 2, 3};
   }
+  // From level 4 on, some vehicle waits for another.
+  if (level >= kFirstOrderedLevel) t.minChain = 2;
+  if (round > 0 && place == kFarEdgeClosed) closeEdge(t, Direction::PositiveZ, t.width / 2);
+  if (round > 0 && place == kSideEdgeClosed) closeEdge(t, Direction::PositiveX, t.height / 2);
   if (boss) p.bossSlack = kBossSlack[round];
   return p;
 }
@@ -70,6 +91,7 @@ PlannedLevel challenge(int c) {
   t.pedestrians = c >= 4 ? 1 : 0;
   t.lengths = {2, 2, 2, 3};
   t.carOutLength = 2;
+  if (c % kChallengesPerClosedEdge == 0) closeEdge(t, Direction::PositiveZ);
   return p;
 }
 

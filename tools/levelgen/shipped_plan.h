@@ -10,6 +10,13 @@
 //   vehicle less, a small breather;
 // - barriers appear from level 11 and pedestrians from level 16, as the
 //   power-up thresholds and the pedestrian notice expect;
+// - from the second round on, the fourth level of a round has half of its
+//   far (+Z) edge closed and the eighth half of its side (+X) edge, and
+//   every third challenge its whole far edge: fewer ways out for the same
+//   pieces (the exit zone begins beyond a closed exit's barrier, so a
+//   vehicle stopped there stays on the lot);
+// - no level is shorter for a player who crosses a pedestrian's route
+//   between the walker's visits (generator.h);
 // - boss levels allow their minimum plus a slack of 4, 3, 3, 2, 2, 1 moves;
 // - challenge c is a car-out level with 4 + c minimum moves for its one
 //   vehicle: every move but the last one is a vehicle cleared off its way,

@@ -3,12 +3,17 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
+#include <string>
 
 #include "platform/game_object.h"
 #include "platform/render.h"
+#include "platform/render/fxaa_pass.h"
 #include "platform/render/render_targets.h"
 #include "platform/render/scaled_screen.h"
 #include "platform/render/scene_pass.h"
+#include "platform/render/ui_layout.h"
 #include "platform/render/ui_pass.h"
 #include "platform/world.h"
 
@@ -32,6 +37,9 @@ struct Renderer::Parts {
   ScenePass scene;
   UiPass ui;
   RenderTargets targets;
+  FxaaPass fxaa;
+  // What each picture was last drawn from: an unchanged view is not drawn again.
+  std::map<std::string, uint64_t> pictureKeys;
   ScaledScreen scaled;
 };
 
@@ -39,7 +47,8 @@ Renderer::Renderer() : parts_(std::make_unique<Parts>()) {}
 Renderer::~Renderer() = default;
 
 bool Renderer::init(bool gles, std::string* error) {
-  return parts_->scene.init(gles, error) && parts_->ui.init(gles, error);
+  return parts_->scene.init(gles, error) && parts_->ui.init(gles, error) &&
+         parts_->fxaa.init(gles, error);
 }
 
 void Renderer::render(World& world, int width, int height, const UiPointerRouter* router) {
@@ -47,9 +56,18 @@ void Renderer::render(World& world, int width, int height, const UiPointerRouter
   const int quality = std::clamp(world.app().qualityLevel, 0, 2);
   parts_->scene.prepare(world, quality);
   const std::vector<Camera*> cams = camerasByDepth(world);
+  const std::set<std::string> shown =
+      ShownPictures(UiLayout::Build(world, CanvasScale::forScreen(width, height)));
   // Pictures first, so that the interface shows this frame's.
   for (Camera* c : cams) {
     if (c->targetTexture.empty()) continue;
+    if (c->onlyWhenShown && !shown.count(c->targetTexture)) continue;
+    const uint64_t key = parts_->scene.viewKey(*c, RenderTargets::kSize, RenderTargets::kSize);
+    auto known = parts_->pictureKeys.find(c->targetTexture);
+    if (known != parts_->pictureKeys.end() && known->second == key &&
+        parts_->targets.has(c->targetTexture))
+      continue;
+    parts_->pictureKeys[c->targetTexture] = key;
     parts_->targets.bind(c->targetTexture);
     parts_->scene.drawCamera(*c, RenderTargets::kSize, RenderTargets::kSize, true);
     ++stats_.cameras;
@@ -66,7 +84,12 @@ void Renderer::render(World& world, int width, int height, const UiPointerRouter
   bool cleared = false;
   for (Camera* c : cams) {
     if (!c->targetTexture.empty()) continue;
-    parts_->scene.drawCamera(*c, w, h, !cleared);
+    // The first screen camera draws over its static layer, anti-aliased
+    // above the lowest quality; any others draw over it.
+    if (!cleared)
+      parts_->scene.drawScreenCamera(*c, w, h, quality >= 1 ? &parts_->fxaa : nullptr);
+    else
+      parts_->scene.drawCamera(*c, w, h, false);
     cleared = true;
     ++stats_.cameras;
   }
@@ -85,6 +108,8 @@ void Renderer::render(World& world, int width, int height, const UiPointerRouter
   stats_.triangles = s.triangles;
   stats_.particles = s.particles;
   stats_.outlines = s.outlines;
+  stats_.moving = s.moving;
+  stats_.layerDrawn = s.layerDrawn;
 }
 
 std::vector<uint8_t> Renderer::ReadPixels(int width, int height) {

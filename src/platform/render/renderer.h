@@ -20,6 +20,10 @@ struct RenderStats {
   int triangles = 0;
   int particles = 0;
   int outlines = 0;
+  // Meshes drawn over the screen camera's static layer, and whether the
+  // layer was drawn again this frame.
+  int moving = 0;
+  bool layerDrawn = false;
 };
 
 class Renderer {

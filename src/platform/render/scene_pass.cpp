@@ -24,6 +24,9 @@ struct ScenePass::Item {
   // Something that walks (a person): shadowed on the ground by a blob, not the mask.
   bool walker = false;
   bool mirrored = false;
+  // Has stood still (same mesh, place and colour) for a few frames: drawn
+  // into the static layer, and casting the layer's shadows.
+  bool settled = false;
   // Bounding sphere and box in the world, metres.
   Vec3 center{0};
   float radius = 0;
@@ -63,6 +66,17 @@ constexpr float kGroundFlatness = 0.999f;
 constexpr float kGroundHeight = 0.05f;
 // Bounding radius (metres) under which a caster is small: a person, a cone.
 constexpr float kSmallCasterRadius = 1.0f;
+// Frames a mesh must stand still before it joins the static layer: a
+// vehicle that stops settles at once, one that starts leaves it at once.
+constexpr int kSettleFrames = 2;
+// People's blob shadows drawn, at most.
+constexpr int kMaxBlobs = 32;
+
+// FNV-1a over raw bytes.
+void mixBytes(uint64_t& h, const void* data, size_t bytes) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  for (size_t i = 0; i < bytes; ++i) h = (h ^ p[i]) * 1099511628211ull;
+}
 
 struct Frustum {
   Vec4 planes[6];
@@ -101,14 +115,14 @@ bool ScenePass::init(bool gles, std::string* error) {
                          "#define SHADOW_TAPS 4\n"};
   for (int i = 0; i < 3; ++i)
     if (!mesh_[i].build(gles, shaders::kMeshVertex, shaders::kMeshFragment, error,
-                        std::string("#define GROUND_SHADOW 0\n#define GROUND_BLOBS 0\n") + taps[i]))
+                        std::string("#define GROUND_SHADOW 0\n") + taps[i]))
       return false;
-  // One ground program per number of blobs, so that the loop over them unrolls.
-  for (int n = 0; n <= kMaxGroundBlobs; ++n)
-    if (!ground_[n].build(gles, shaders::kMeshVertex, shaders::kMeshFragment, error,
-                          "#define GROUND_SHADOW 1\n#define SHADOW_TAPS 0\n#define GROUND_BLOBS " +
-                              std::to_string(n) + "\n"))
-      return false;
+  if (!ground_.build(gles, shaders::kMeshVertex, shaders::kMeshFragment, error,
+                     "#define GROUND_SHADOW 1\n#define SHADOW_TAPS 0\n"))
+    return false;
+  if (!planar_.build(gles, shaders::kPlanarShadowVertex, shaders::kShadeFragment, error) ||
+      !blobDecals_.init(gles, error))
+    return false;
   if (!depth_.build(gles, shaders::kDepthVertex, shaders::kDepthFragment, error)) return false;
   if (!groundCaster_.build(gles, shaders::kGroundShadowVertex, shaders::kGroundShadowFragment,
                            error))
@@ -145,6 +159,7 @@ void ScenePass::prepare(World& world, int quality) {
 }
 
 void ScenePass::gather(World& world) {
+  ++frame_;
   items_.clear();
   outlines_.clear();
   std::unordered_map<const MeshRenderer*, size_t> index;
@@ -180,9 +195,19 @@ void ScenePass::gather(World& world) {
       const Vec3 w = Vec3(model * Vec4(corner, 1));
       it.box = merge(it.box, {w, w});
     }
+    uint64_t key = 1469598103934665603ull;
+    mixBytes(key, &it.mesh, sizeof it.mesh);
+    mixBytes(key, &model, sizeof model);
+    mixBytes(key, &r->color, sizeof r->color);
+    Settle& settle = history_[r];
+    settle.frames = settle.key == key ? settle.frames + 1 : 0;
+    settle.key = key;
+    settle.seen = frame_;
+    it.settled = settle.frames >= kSettleFrames && !it.transparent && !it.walker;
     index[r] = items_.size();
     items_.push_back(it);
   }
+  std::erase_if(history_, [this](const auto& kv) { return kv.second.seen != frame_; });
   stats_.meshes = static_cast<int>(items_.size());
 
   *light_ = Light{};
@@ -214,7 +239,8 @@ Bounds ScenePass::shadowFocus(World& world) const {
   bool any = false;
   Bounds casters;
   for (const Item& it : items_) {
-    if (!it.castShadows) continue;
+    // The still casters frame the shadows: one moving never moves the frame.
+    if (!it.castShadows || !it.settled) continue;
     casters = any ? merge(casters, it.box) : it.box;
     any = true;
   }
@@ -273,14 +299,20 @@ void ScenePass::renderShadows(int quality) {
   std::vector<const Item*> casters, mapCasters;
   for (const Item& it : items_) {
     if (!it.castShadows || it.transparent) continue;
-    // With the ground shadowed by its mask, people and small props throw
-    // their shadows on the ground only: on a larger body's side they would
-    // cover a few pixels, and people walking would redraw the map each frame.
+    // People throw soft blobs, drawn over the ground each frame.
+    if (it.walker) {
+      if (groundShadows_ && blobs_.size() < kMaxBlobs)
+        blobs_.push_back(BlobShadowOf(it.box, light_->toLight));
+      continue;
+    }
+    // Moving bodies lay their shadow over the ground as they go (drawDecals):
+    // in the map or the mask they would redraw both, and the static layer,
+    // every frame they move.
+    if (!it.settled) continue;
+    // With the ground shadowed by its mask, small props throw their shadows
+    // on the ground only: on a larger body's side they would cover a few pixels.
     if (!groundShadows_ || it.radius >= kSmallCasterRadius) mapCasters.push_back(&it);
-    if (groundShadows_ && it.walker && blobs_.size() < kMaxGroundBlobs)
-      blobs_.push_back(BlobShadowOf(it.box, light_->toLight));
-    else
-      casters.push_back(&it);
+    casters.push_back(&it);
   }
   // Nothing that casts has moved and the light frame is the same: last
   // frame's map (and mask) still holds (a still scene, a menu, a paused game).
@@ -348,22 +380,205 @@ void ScenePass::drawCamera(const Camera& camera, int width, int height, bool cle
   glClear((clearColor ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
   drawItems(viewProj, eye, camera, false);
+  drawDecals(viewProj);
+  drawOverlays(viewProj, view, camera, height);
+}
+
+void ScenePass::drawOverlays(const Mat4& viewProj, const Mat4& view, const Camera& camera,
+                             int height) {
   drawParticles(viewProj, view);
-  drawItems(viewProj, eye, camera, true);
+  drawItems(viewProj, camera.transform().position(), camera, true);
   if (camera.GetComponent<OutlineRenderer>() && !outlines_.empty()) {
     const float perDepth =
         camera.orthographic
             ? 2 * camera.orthographicSize / static_cast<float>(height)
             : 2 * std::tan(camera.fieldOfView * kDegToRad / 2) / static_cast<float>(height);
+    // The outlines' own stencil marks, on a stencil the shadows left alone.
+    glStencilMask(0xFF);
+    glClear(GL_STENCIL_BUFFER_BIT);
     drawOutlines(viewProj, perDepth * kOutlinePixels);
   }
 }
 
-void ScenePass::drawItems(const Mat4& viewProj, Vec3 eye, const Camera& camera, bool transparent) {
+uint64_t ScenePass::layerKey(const Mat4& viewProj, int width, int height,
+                             const Camera& camera) const {
+  uint64_t h = 1469598103934665603ull;
+  mixBytes(h, &viewProj, sizeof viewProj);
+  const int size[2] = {width, height};
+  mixBytes(h, size, sizeof size);
+  mixBytes(h, &camera.backgroundColor, sizeof camera.backgroundColor);
+  mixBytes(h, &shadowKey_, sizeof shadowKey_);
+  mixBytes(h, &groundKey_, sizeof groundKey_);
+  mixBytes(h, &shadowTaps_, sizeof shadowTaps_);
+  mixBytes(h, &groundShadows_, sizeof groundShadows_);
+  mixBytes(h, light_.get(), sizeof *light_);
+  for (const Item& it : items_) {
+    if (!it.settled) continue;
+    mixBytes(h, &it.mesh, sizeof it.mesh);
+    mixBytes(h, &it.instance, sizeof it.instance);
+  }
+  return h;
+}
+
+uint64_t ScenePass::viewKey(const Camera& camera, int width, int height) const {
+  const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
+  const Mat4 viewProj = camera.projectionMatrix(aspect) * camera.viewMatrix();
+  const Frustum frustum(viewProj);
+  uint64_t h = 1469598103934665603ull;
+  mixBytes(h, &viewProj, sizeof viewProj);
+  mixBytes(h, &camera.backgroundColor, sizeof camera.backgroundColor);
+  mixBytes(h, &shadowKey_, sizeof shadowKey_);
+  mixBytes(h, &groundKey_, sizeof groundKey_);
+  mixBytes(h, light_.get(), sizeof *light_);
+  for (const Item& it : items_) {
+    if (!frustum.sees(it.center, it.radius)) continue;
+    mixBytes(h, &it.mesh, sizeof it.mesh);
+    mixBytes(h, &it.instance, sizeof it.instance);
+  }
+  for (const ParticleQuad& q : quads_)
+    if (frustum.sees(q.center, std::max(q.halfSize.x, q.halfSize.y))) mixBytes(h, &q, sizeof q);
+  return h;
+}
+
+void ScenePass::drawScreenCamera(const Camera& camera, int width, int height, FxaaPass* aa) {
+  const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
+  const Mat4 view = camera.viewMatrix();
+  const Mat4 viewProj = camera.projectionMatrix(aspect) * view;
+  const Vec3 eye = camera.transform().position();
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  const uint64_t key = layerKey(viewProj, width, height, camera);
+  if (key != layerKey_ || layerSmooth_ != (aa != nullptr)) {
+    // The still meshes, once, anti-aliased when asked.
+    layer_.bind(width, height);
+    const Color& bg = camera.backgroundColor;
+    glClearColor(bg.r, bg.g, bg.b, 1);
+    glClearStencil(0);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    drawItems(viewProj, eye, camera, false, Subset::Settled);
+    if (aa) {
+      smoothLayer_.bind(width, height);
+      aa->draw(layer_.colour(), width, height);
+    }
+    layerKey_ = key;
+    layerSmooth_ = aa != nullptr;
+    stats_.layerDrawn = true;
+  }
+  // The frame starts from the layer: its colour (smoothed) and its depth.
+  const FrameTarget& colour = aa ? smoothLayer_ : layer_;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, colour.framebuffer());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
+  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  // Its depth only where something is drawn over it this frame (copying
+  // costs as much as drawing); elsewhere the depth is cleared and unused.
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  glDepthMask(GL_TRUE);
+  glStencilMask(0xFF);
+  glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  const PixelRect drawn = overlayRect(viewProj, width, height);
+  if (drawn.x1 > drawn.x0 && drawn.y1 > drawn.y0) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, layer_.framebuffer());
+    glBlitFramebuffer(drawn.x0, drawn.y0, drawn.x1, drawn.y1, drawn.x0, drawn.y0, drawn.x1,
+                      drawn.y1, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  }
+  glViewport(0, 0, width, height);
+  drawItems(viewProj, eye, camera, false, Subset::Moving);
+  drawDecals(viewProj);
+  drawOverlays(viewProj, view, camera, height);
+}
+
+ScenePass::PixelRect ScenePass::overlayRect(const Mat4& viewProj, int width, int height) const {
+  const Vec2 screen{static_cast<float>(width), static_cast<float>(height)};
+  Vec2 lo{1e30f}, hi{-1e30f};
+  auto cover = [&](Vec3 p) {
+    const Vec4 clip = viewProj * Vec4(p, 1);
+    // Behind the eye: the rectangle cannot be bounded, take the whole screen.
+    if (clip.w <= 0.01f) {
+      lo = {0, 0};
+      hi = screen;
+      return;
+    }
+    const Vec2 px = (Vec2(clip) / clip.w * 0.5f + 0.5f) * screen;
+    lo = glm::min(lo, px);
+    hi = glm::max(hi, px);
+  };
+  auto coverBox = [&](const Bounds& b) {
+    for (int i = 0; i < 8; ++i)
+      cover({i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y, i & 4 ? b.max.z : b.min.z});
+  };
+  for (const Item& it : items_) {
+    if (it.settled) continue;
+    coverBox(it.box);
+    // Its shadow on the ground.
+    if (it.castShadows && !it.walker)
+      for (int i = 0; i < 4; ++i) {
+        const Vec3 top{i & 1 ? it.box.max.x : it.box.min.x, it.box.max.y,
+                       i & 2 ? it.box.max.z : it.box.min.z};
+        cover(FlattenOntoGround(top, light_->toLight));
+      }
+  }
+  for (const GroundBlob& b : blobs_) {
+    const Vec2 a = glm::min(b.foot, b.tip) - Vec2{b.radius};
+    const Vec2 c = glm::max(b.foot, b.tip) + Vec2{b.radius};
+    coverBox({{a.x, 0, a.y}, {c.x, kDecalHeight, c.y}});
+  }
+  for (const ParticleQuad& q : quads_) {
+    const float r = std::max(q.halfSize.x, q.halfSize.y);
+    coverBox({q.center - Vec3{r}, q.center + Vec3{r}});
+  }
+  // A pixel's margin for the edges' rounding.
+  PixelRect r;
+  r.x0 = std::clamp(static_cast<int>(std::floor(lo.x)) - 2, 0, width);
+  r.y0 = std::clamp(static_cast<int>(std::floor(lo.y)) - 2, 0, height);
+  r.x1 = std::clamp(static_cast<int>(std::ceil(hi.x)) + 2, 0, width);
+  r.y1 = std::clamp(static_cast<int>(std::ceil(hi.y)) + 2, 0, height);
+  return r;
+}
+
+void ScenePass::drawDecals(const Mat4& viewProj) {
+  if (!groundShadows_) return;
+  // Moving bodies: flattened onto the ground, each pixel shaded once (the
+  // stencil keeps overlapping triangles from darkening it twice).
+  std::vector<const Item*> moving;
+  for (const Item& it : items_)
+    if (!it.settled && !it.walker && it.castShadows && !it.transparent) moving.push_back(&it);
+  if (!moving.empty()) {
+    planar_.use();
+    planar_.set("uViewProj", viewProj);
+    planar_.set("uToLight", light_->toLight);
+    planar_.set("uHeight", kDecalHeight);
+    planar_.set("uShade", kGroundShadowShade);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ZERO, GL_SRC_COLOR);
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0xFF);
+    glStencilFunc(GL_EQUAL, 0, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    drawBatches(batch(moving, false), GL_CW);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+  }
+  blobDecals_.draw(blobs_, viewProj);
+}
+
+void ScenePass::drawItems(const Mat4& viewProj, Vec3 eye, const Camera& camera, bool transparent,
+                          Subset subset) {
   const Frustum frustum(viewProj);
   std::vector<const Item*> list;
-  for (const Item& it : items_)
+  for (const Item& it : items_) {
+    if (subset == Subset::Settled && !it.settled) continue;
+    if (subset == Subset::Moving && it.settled) continue;
     if (it.transparent == transparent && frustum.sees(it.center, it.radius)) list.push_back(&it);
+  }
+  if (subset == Subset::Moving) stats_.moving += static_cast<int>(list.size());
   if (list.empty()) return;
   if (transparent) {
     std::sort(list.begin(), list.end(), [&](const Item* a, const Item* b) {
@@ -413,20 +628,10 @@ void ScenePass::drawItems(const Mat4& viewProj, Vec3 eye, const Camera& camera, 
 
 void ScenePass::drawGround(const std::vector<const Item*>& ground, const Mat4& viewProj, Vec3 eye,
                            const Camera& camera) {
-  GlProgram& program = ground_[blobs_.size()];
+  GlProgram& program = ground_;
   useMeshProgram(program, viewProj, eye, camera);
   program.set("uGroundRect", groundFrame_.asUniform());
   program.set("uGroundShadow", 1);
-  if (!blobs_.empty()) {
-    std::vector<Vec4> packed;
-    for (const GroundBlob& b : blobs_) {
-      const Vec2 along = b.tip - b.foot;
-      const float length2 = glm::dot(along, along);
-      packed.push_back({b.foot.x, b.foot.y, along.x, along.y});
-      packed.push_back({length2 > 1e-6f ? 1 / length2 : 0, 2 / std::max(b.radius, 0.01f), 0, 0});
-    }
-    glUniform4fv(program.location("uBlobs"), static_cast<GLsizei>(packed.size()), &packed[0].x);
-  }
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, groundShadow_.texture());
   glActiveTexture(GL_TEXTURE0);

@@ -3,13 +3,25 @@
 // light with soft shadows, the particle effects, and the outlines of the
 // highlight kit. Gathering and the shadow map happen once a frame; each
 // camera then draws what was gathered.
+//
+// The screen's camera keeps a static layer: the meshes that have stood
+// still for a few frames (the ground, the parked vehicles, the props) are
+// drawn once into it, anti-aliased, and each frame starts from a copy of it;
+// only what moves (walkers, a driving vehicle, markers, particles) is drawn
+// anew, with its shadow laid over the ground. The layer is drawn again when
+// the camera, the light, the screen or anything in it changes. Shadows come
+// from the still meshes only, so that a moving one never redraws them.
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/math.h"
+#include "platform/render/frame_target.h"
+#include "platform/render/fxaa_pass.h"
 #include "platform/render/gl_program.h"
 #include "platform/render/gpu_mesh.h"
+#include "platform/render/ground_decals.h"
 #include "platform/render/ground_shadow.h"
 #include "platform/render/instance_buffer.h"
 #include "platform/render/particle_effects.h"
@@ -18,6 +30,7 @@
 namespace platform {
 
 class Camera;
+class MeshRenderer;
 class World;
 
 struct SceneStats {
@@ -26,6 +39,10 @@ struct SceneStats {
   int triangles = 0;
   int particles = 0;
   int outlines = 0;
+  // Meshes drawn anew this frame over the static layer, and whether the
+  // layer itself was drawn again.
+  int moving = 0;
+  bool layerDrawn = false;
 };
 
 class ScenePass {
@@ -39,12 +56,30 @@ class ScenePass {
   // Draws into the bound framebuffer (`width` x `height` pixels); clears the
   // colour to the camera's background when asked, depth and stencil always.
   void drawCamera(const Camera& camera, int width, int height, bool clearColor);
+  // What `camera` would draw at `width` x `height` now, as a number: the
+  // same number, the same picture (a picture need not be drawn again).
+  uint64_t viewKey(const Camera& camera, int width, int height) const;
+  // The screen's camera, over a copy of the static layer, into the bound
+  // framebuffer; `aa` (optional) smooths the layer's edges when it is drawn.
+  void drawScreenCamera(const Camera& camera, int width, int height, FxaaPass* aa);
   const SceneStats& stats() const { return stats_; }
 
  private:
   struct Item;
   struct Outline;
   struct Light;
+  // Which meshes a pass draws: all, those standing still (the static
+  // layer), or those drawn anew over it.
+  enum class Subset { All, Settled, Moving };
+  struct Settle {
+    uint64_t key = 0;
+    int frames = 0;
+    long seen = 0;
+  };
+  // Screen pixels, x0..x1 by y0..y1 (ends excluded).
+  struct PixelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  };
   struct Batch {
     const GpuMesh* mesh = nullptr;
     bool mirrored = false;
@@ -56,7 +91,15 @@ class ScenePass {
   void renderShadows(int quality);
   void renderShadowMap(const std::vector<const Item*>& casters, const LightFrame& frame, int size);
   void renderGroundShadow(const std::vector<const Item*>& casters);
-  void drawItems(const Mat4& viewProj, Vec3 eye, const Camera& camera, bool transparent);
+  void drawItems(const Mat4& viewProj, Vec3 eye, const Camera& camera, bool transparent,
+                 Subset subset = Subset::All);
+  // What goes over the ground each frame: the moving bodies' and people's shadows.
+  void drawDecals(const Mat4& viewProj);
+  void drawOverlays(const Mat4& viewProj, const Mat4& view, const Camera& camera, int height);
+  uint64_t layerKey(const Mat4& viewProj, int width, int height, const Camera& camera) const;
+  // Where this frame draws over the static layer: the moving meshes and
+  // their shadows, people's blobs, particles.
+  PixelRect overlayRect(const Mat4& viewProj, int width, int height) const;
   void drawGround(const std::vector<const Item*>& ground, const Mat4& viewProj, Vec3 eye,
                   const Camera& camera);
   // Sets the lighting uniforms of `program` and makes it current.
@@ -74,10 +117,18 @@ class ScenePass {
   uint64_t shadowKey(const std::vector<const Item*>& casters, const Mat4& light) const;
 
   // Lit meshes without shadows, with one shadow tap, with four; the ground
-  // with its mask and 0 to kMaxGroundBlobs people's blobs.
+  // with its mask.
   GlProgram mesh_[3];
-  GlProgram ground_[kMaxGroundBlobs + 1];
-  GlProgram depth_, groundCaster_, outline_, particle_, face_;
+  GlProgram ground_;
+  GlProgram depth_, groundCaster_, outline_, particle_, face_, planar_;
+  BlobDecals blobDecals_;
+  // How long each mesh has stood still, by renderer.
+  std::unordered_map<const MeshRenderer*, Settle> history_;
+  long frame_ = 0;
+  // The static layer as drawn and smoothed, and what it was drawn from.
+  FrameTarget layer_, smoothLayer_;
+  uint64_t layerKey_ = 0;
+  bool layerSmooth_ = false;
   MeshCache meshes_;
   InstanceBuffer instances_;
   std::vector<MeshInstance> instanceData_;

@@ -41,9 +41,6 @@ out vec3 vLit;
 #if GROUND_SHADOW
 uniform vec4 uGroundRect;
 out vec2 vGround;
-#if GROUND_BLOBS > 0
-out vec2 vFloor;
-#endif
 #elif SHADOW_TAPS > 0
 out vec4 vLightSpace;
 #endif
@@ -64,9 +61,6 @@ void main() {
   vLit = color * uLightColor * max(dot(n, uToLight), 0.0) * (1.0 - glow) * (1.0 - fog);
 #if GROUND_SHADOW
   vGround = (world.xz - uGroundRect.xy) / uGroundRect.zw;
-#if GROUND_BLOBS > 0
-  vFloor = world.xz;
-#endif
 #elif SHADOW_TAPS > 0
   // Looked up a little off the surface, so that it does not shadow itself.
   vLightSpace = uLightViewProj * vec4(world.xyz + n * uNormalOffset, 1.0);
@@ -81,12 +75,6 @@ in vec3 vLit;
 #if GROUND_SHADOW
 in vec2 vGround;
 uniform sampler2D uGroundShadow;
-#if GROUND_BLOBS > 0
-in vec2 vFloor;
-// Per blob two entries: its foot (xy) and foot-to-tip (zw); then one over
-// that length squared, and 2 / radius (the fade over the outer half).
-uniform vec4 uBlobs[2 * GROUND_BLOBS];
-#endif
 #elif SHADOW_TAPS > 0
 in vec4 vLightSpace;
 uniform sampler2DShadow uShadowMap;
@@ -113,28 +101,11 @@ float shadowAt(vec3 p) {
 }
 #endif
 
-#if GROUND_SHADOW && GROUND_BLOBS > 0
-// The darkest of the people's capsule shadows at this point of the ground.
-float blobShadow() {
-  float s = 0.0;
-  for (int i = 0; i < GROUND_BLOBS; ++i) {
-    vec4 seg = uBlobs[2 * i], shape = uBlobs[2 * i + 1];
-    vec2 pa = vFloor - seg.xy;
-    float h = clamp(dot(pa, seg.zw) * shape.x, 0.0, 1.0);
-    s = max(s, clamp(2.0 - length(pa - seg.zw * h) * shape.y, 0.0, 1.0));
-  }
-  return s;
-}
-#endif
-
 void main() {
 #if GROUND_SHADOW
   // Outside the mask nothing is in shadow.
   vec2 inside = step(vec2(0.0), vGround) * step(vGround, vec2(1.0));
   float covered = texture(uGroundShadow, vGround).r * inside.x * inside.y;
-#if GROUND_BLOBS > 0
-  covered = max(covered, blobShadow());
-#endif
   float shadow = 1.0 - covered;
 #elif SHADOW_TAPS == 0
   float shadow = 1.0;
@@ -175,6 +146,57 @@ void main() {
 const char* const kGroundShadowFragment = R"(
 layout(location = 0) out vec4 fragColor;
 void main() { fragColor = vec4(1.0); }
+)";
+
+// A moving body's shadow, its mesh flattened along the light's rays onto
+// the ground just over y 0 and drawn in the view, darkening what is there.
+const char* const kPlanarShadowVertex = ZZ_INSTANCE_INPUTS R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uViewProj;
+uniform vec3 uToLight;
+uniform float uHeight;
+void main() {
+  vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+  vec3 p = world.xyz - uToLight * (max(world.y, 0.0) / uToLight.y);
+  gl_Position = uViewProj * vec4(p.x, uHeight, p.z, 1.0);
+}
+)";
+
+const char* const kShadeFragment = R"(
+uniform float uShade;
+layout(location = 0) out vec4 fragColor;
+void main() { fragColor = vec4(vec3(uShade), 1.0); }
+)";
+
+// A person's soft capsule shadow on the ground: a quad over its rectangle
+// (uRect: corner x, z and extent), made from the vertex index.
+const char* const kBlobVertex = R"(
+uniform mat4 uViewProj;
+uniform vec4 uRect;
+uniform float uHeight;
+out vec2 vFloor;
+void main() {
+  int i = gl_VertexID;
+  vec2 corner = vec2(float(i == 1 || i == 2 || i == 4), float(i == 2 || i == 4 || i == 5));
+  vFloor = uRect.xy + corner * uRect.zw;
+  gl_Position = uViewProj * vec4(vFloor.x, uHeight, vFloor.y, 1.0);
+}
+)";
+
+// The capsule from the foot along uSegment.zw; uShape: one over its length
+// squared, and 2 / radius (it fades over its outer half).
+const char* const kBlobFragment = R"(
+in vec2 vFloor;
+uniform vec4 uSegment;
+uniform vec2 uShape;
+uniform float uShade;
+layout(location = 0) out vec4 fragColor;
+void main() {
+  vec2 pa = vFloor - uSegment.xy;
+  float h = clamp(dot(pa, uSegment.zw) * uShape.x, 0.0, 1.0);
+  float covered = clamp(2.0 - length(pa - uSegment.zw * h) * uShape.y, 0.0, 1.0);
+  fragColor = vec4(vec3(mix(1.0, uShade, covered)), 1.0);
+}
 )";
 
 const char* const kOutlineVertex = ZZ_INSTANCE_INPUTS R"(
@@ -266,28 +288,47 @@ void main() {
 }
 )";
 
+// The interface, many quads in one draw: each carries its rectangle (x, y,
+// width, height in pixels), colour, style (corner radius, edge softness,
+// sheen, filled share), texture window and kind.
 const char* const kUiVertex = R"(
 layout(location = 0) in vec2 aCorner;
-uniform vec4 uRect;
+layout(location = 1) in vec4 aRect;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aStyle;
+layout(location = 4) in vec4 aUv;
+layout(location = 5) in float aMode;
 uniform vec2 uViewport;
 out vec2 vLocal;
+flat out vec4 vRect;
+flat out vec4 vColor;
+flat out vec4 vStyle;
+flat out vec4 vUv;
+flat out float vMode;
 void main() {
-  vLocal = aCorner * uRect.zw;
-  vec2 px = uRect.xy + vLocal;
+  vLocal = aCorner * aRect.zw;
+  vRect = aRect;
+  vColor = aColor;
+  vStyle = aStyle;
+  vUv = aUv;
+  vMode = aMode;
+  vec2 px = aRect.xy + vLocal;
   gl_Position = vec4(px / uViewport * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
+// One program per kind (UI_MODE): software renderers run every branch of a
+// shader for every pixel, so each kind only has its own work compiled in.
 const char* const kUiFragment = R"(
 in vec2 vLocal;
-uniform vec4 uRect;
-uniform vec4 uColor;
-uniform float uRadius;
-uniform float uSoftness;
-uniform float uFill;
-uniform float uGradient;
-uniform vec4 uUv;
-uniform sampler2D uTexture;
+flat in vec4 vRect;
+flat in vec4 vColor;
+flat in vec4 vStyle;
+flat in vec4 vUv;
+flat in float vMode;
+// Labels' text in the atlas; the picture of this draw.
+uniform sampler2D uAtlas;
+uniform sampler2D uPicture;
 layout(location = 0) out vec4 fragColor;
 
 // Signed distance to a rounded rectangle of half size b and corner radius r.
@@ -299,34 +340,80 @@ float roundedBox(vec2 p, vec2 b, float r) {
 void main() {
 #if UI_MODE == 4
   // A plain rectangle (a backdrop): nothing to work out per pixel.
-  fragColor = uColor;
-  return;
-#endif
-  vec2 halfSize = uRect.zw * 0.5;
-  float radius = min(uRadius, min(halfSize.x, halfSize.y));
+  fragColor = vColor;
+#elif UI_MODE == 3
+  // A face, its mood in vUv.x.
+  vec2 halfSize = vRect.zw * 0.5;
+  fragColor = face((vLocal - halfSize) / min(halfSize.x, halfSize.y), vUv.x, vColor.a);
+#elif UI_MODE == 1
+  // Text: the atlas' coverage (vUv maps the rectangle onto it, flipped).
+  vec2 uv = vUv.xy + (vLocal / vRect.zw) * vUv.zw;
+  fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, uv).a);
+#else
+  vec2 halfSize = vRect.zw * 0.5;
+  float radius = min(vStyle.x, min(halfSize.x, halfSize.y));
   float d = roundedBox(vLocal - halfSize, halfSize, radius);
-  // Anti-aliased edge `uSoftness` pixels wide (wide for drop shadows).
-  float coverage = clamp(0.5 - d / max(uSoftness, 0.001), 0.0, 1.0);
+  // Anti-aliased edge `softness` pixels wide (wide for drop shadows).
+  float coverage = clamp(0.5 - d / max(vStyle.y, 0.001), 0.0, 1.0);
   // Only the filled share from the left (a step, not a discard: cheaper on
   // software renderers).
-  coverage *= step(vLocal.x, uFill * uRect.z);
-  vec4 c = uColor;
+  coverage *= step(vLocal.x, vStyle.w * vRect.z);
+  vec4 c = vColor;
   // A gentle top-to-bottom sheen on buttons and panels.
-  c.rgb *= 1.0 + uGradient * (vLocal.y / uRect.w - 0.5);
-  // uUv maps the rectangle onto the texture (offset, extent; a negative
-  // extent flips pictures stored top row first). UI_MODE 0 is a flat
-  // colour, 1 a text mask, 2 a picture, 3 a face (mood in uUv.x),
-  // 4 a plain rectangle.
-  vec2 uv = uUv.xy + (vLocal / uRect.zw) * uUv.zw;
-#if UI_MODE == 1
-  c.a *= texture(uTexture, uv).a;
-#elif UI_MODE == 2
-  c *= texture(uTexture, uv);
-#elif UI_MODE == 3
-  fragColor = face((vLocal - halfSize) / min(halfSize.x, halfSize.y), uUv.x, uColor.a);
-  return;
+  c.rgb *= 1.0 + vStyle.z * (vLocal.y / vRect.w - 0.5);
+#if UI_MODE == 2
+  // A picture, mapped by vUv (offset, extent).
+  c *= texture(uPicture, vUv.xy + (vLocal / vRect.zw) * vUv.zw);
 #endif
   fragColor = vec4(c.rgb, c.a * coverage);
+#endif
+}
+)";
+
+const char* const kFullscreenVertex = R"(
+out vec2 vUv;
+void main() {
+  vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  vUv = corner;
+  gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// The edge is found from the brightness of the four diagonal neighbours;
+// where it stands out of the noise the pixel blends along it, two lookups
+// either side, and keeps the wider blend unless it overshoots the
+// neighbourhood. Flat areas keep their pixel and skip the blend.
+const char* const kFxaaFragment = R"(
+in vec2 vUv;
+uniform sampler2D uFrame;
+uniform vec2 uTexel;
+layout(location = 0) out vec4 fragColor;
+
+float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+
+void main() {
+  // The pixel and its four diagonal neighbours, read as they are (no filtering).
+  ivec2 at = ivec2(gl_FragCoord.xy);
+  vec3 m = texelFetch(uFrame, at, 0).rgb;
+  float lm = luma(m);
+  float lnw = luma(texelFetch(uFrame, at + ivec2(-1, 1), 0).rgb);
+  float lne = luma(texelFetch(uFrame, at + ivec2(1, 1), 0).rgb);
+  float lsw = luma(texelFetch(uFrame, at + ivec2(-1, -1), 0).rgb);
+  float lse = luma(texelFetch(uFrame, at + ivec2(1, -1), 0).rgb);
+  float lmin = min(lm, min(min(lnw, lne), min(lsw, lse)));
+  float lmax = max(lm, max(max(lnw, lne), max(lsw, lse)));
+  fragColor = vec4(m, 1.0);
+  if (lmax - lmin < max(0.0312, lmax * 0.125)) return;
+  vec2 dir = vec2(-((lnw + lne) - (lsw + lse)), (lnw + lsw) - (lne + lse));
+  float reduce = max((lnw + lne + lsw + lse) * 0.03125, 1.0 / 128.0);
+  float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
+  dir = clamp(dir * scale, vec2(-8.0), vec2(8.0)) * uTexel;
+  vec3 near = 0.5 * (texture(uFrame, vUv - dir * (1.0 / 6.0)).rgb +
+                     texture(uFrame, vUv + dir * (1.0 / 6.0)).rgb);
+  vec3 wide = near * 0.5 + 0.25 * (texture(uFrame, vUv - dir * 0.5).rgb +
+                                   texture(uFrame, vUv + dir * 0.5).rgb);
+  float lw = luma(wide);
+  fragColor = vec4((lw < lmin || lw > lmax) ? near : wide, 1.0);
 }
 )";
 

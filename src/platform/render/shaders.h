@@ -14,6 +14,13 @@ extern const char* const kDepthFragment;
 extern const char* const kGroundShadowVertex;
 extern const char* const kGroundShadowFragment;
 // Meshes pushed out along their outline normals in one flat colour.
+// Shadows laid over the ground (ground_decals.h): a moving body flattened,
+// a person's capsule; both draw the shade they multiply the ground by.
+extern const char* const kPlanarShadowVertex;
+extern const char* const kShadeFragment;
+extern const char* const kBlobVertex;
+extern const char* const kBlobFragment;
+
 extern const char* const kOutlineVertex;
 extern const char* const kOutlineFragment;
 // Camera-facing or ground-lying particle quads, shapes drawn in the fragment shader.
@@ -23,6 +30,11 @@ extern const char* const kParticleFragment;
 // bodies of the programs that draw faces.
 extern const char* const kFaceFunctions;
 // Interface quads: rounded rectangles, text masks, pictures and faces.
+// A triangle covering the screen, from gl_VertexID; vUv 0..1 over the screen.
+extern const char* const kFullscreenVertex;
+// The anti-aliasing filter over a frame (FxaaPass).
+extern const char* const kFxaaFragment;
+
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 

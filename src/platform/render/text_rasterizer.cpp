@@ -37,28 +37,36 @@ TextRasterizer::~TextRasterizer() {
   if (initialised_) TTF_Quit();
 }
 
-TTF_Font* TextRasterizer::font(int pixelSize) {
+TTF_Font* TextRasterizer::font(int pixelSize, const std::string& fontFile) {
   pixelSize = std::clamp(pixelSize, 4, 400);
-  auto it = fonts_.find(pixelSize);
+  const std::string& path = fontFile.empty() ? path_ : fontFile;
+  const auto key = std::make_pair(path, pixelSize);
+  auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
-  TTF_Font* f = TTF_OpenFont(path_.c_str(), pixelSize);
-  if (!f) Debug::LogError(std::string("text: cannot open the font: ") + TTF_GetError());
-  fonts_[pixelSize] = f;
+  // A missing file is told once per size, then its labels stay blank.
+  TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
+  if (!f) Debug::LogError("text: cannot open the font " + path + ": " + TTF_GetError());
+  fonts_[key] = f;
   return f;
 }
 
-Vec2 TextRasterizer::measure(const std::string& text, int pixelSize) {
-  TTF_Font* f = ready_ ? font(pixelSize) : nullptr;
+Vec2 TextRasterizer::measure(const std::string& text, int pixelSize, const std::string& fontFile) {
+  TTF_Font* f = ready_ ? font(pixelSize, fontFile) : nullptr;
   int w = 0, h = 0;
   if (f && !text.empty()) TTF_SizeUTF8(f, text.c_str(), &w, &h);
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+bool TextRasterizer::hasGlyph(uint32_t codePoint, const std::string& fontFile) {
+  TTF_Font* f = ready_ ? font(32, fontFile) : nullptr;
+  return f && TTF_GlyphIsProvided32(f, codePoint) != 0;
+}
+
 TextBitmap TextRasterizer::rasterize(const std::string& text, int pixelSize, int wrapWidth,
-                                     Text::Align align) {
+                                     Text::Align align, const std::string& fontFile) {
   TextBitmap out;
   out.pixelSize = pixelSize;
-  TTF_Font* f = font(pixelSize);
+  TTF_Font* f = font(pixelSize, fontFile);
   if (!f) return out;
   TTF_SetFontWrappedAlign(f, align == Text::Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
                              : align == Text::Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
@@ -85,13 +93,13 @@ TextBitmap TextRasterizer::rasterize(const std::string& text, int pixelSize, int
 }
 
 TextBitmap TextRasterizer::render(const std::string& text, int pixelSize, Vec2 box,
-                                  Text::Align align) {
+                                  Text::Align align, const std::string& fontFile) {
   if (!ready_ || text.empty() || pixelSize <= 0) return {};
   const int wrap = static_cast<int>(std::floor(box.x));
   int size = pixelSize;
   TextBitmap bmp;
   for (int step = 0; step < kMaxFitSteps; ++step) {
-    bmp = rasterize(text, size, wrap, align);
+    bmp = rasterize(text, size, wrap, align, fontFile);
     if (bmp.empty()) return bmp;
     const float over =
         std::max(bmp.width / std::max(box.x, 1.0f), bmp.height / std::max(box.y, 1.0f));

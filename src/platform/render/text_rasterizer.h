@@ -38,19 +38,25 @@ class TextRasterizer {
   // False when the font library or the font file is missing; text is then not drawn.
   bool ready() const { return ready_; }
   // `text` at `pixelSize`, wrapped at `box.x` pixels and shrunk (down to a
-  // third) until it fits `box` (pixels); lines aligned as asked.
-  TextBitmap render(const std::string& text, int pixelSize, Vec2 box, Text::Align align);
+  // third) until it fits `box` (pixels); lines aligned as asked. `fontFile`
+  // names another font to draw with (Text::font); empty: the interface's.
+  TextBitmap render(const std::string& text, int pixelSize, Vec2 box, Text::Align align,
+                    const std::string& fontFile = {});
   // Width and height of one unwrapped line, pixels.
-  Vec2 measure(const std::string& text, int pixelSize);
+  Vec2 measure(const std::string& text, int pixelSize, const std::string& fontFile = {});
+  // Whether the font (the interface's when empty) has a glyph for `codePoint`.
+  bool hasGlyph(uint32_t codePoint, const std::string& fontFile = {});
 
  private:
-  TTF_Font* font(int pixelSize);
-  TextBitmap rasterize(const std::string& text, int pixelSize, int wrapWidth, Text::Align align);
+  TTF_Font* font(int pixelSize, const std::string& fontFile);
+  TextBitmap rasterize(const std::string& text, int pixelSize, int wrapWidth, Text::Align align,
+                       const std::string& fontFile);
 
   bool ready_ = false;
   bool initialised_ = false;
   std::string path_;
-  std::map<int, TTF_Font*> fonts_;
+  // Open fonts by file and pixel size; null for a file that cannot be read.
+  std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
 };
 
 }  // namespace platform

@@ -40,6 +40,14 @@ UiRect SafeAreaRect(SafeAreaLayout::Mode mode, float adSpace, const UiRect& rect
   return r;
 }
 
+namespace {
+UiRect intersection(const UiRect& a, const UiRect& b) {
+  UiRect r{glm::max(a.min, b.min), glm::min(a.max, b.max)};
+  r.max = glm::max(r.max, r.min);
+  return r;
+}
+}  // namespace
+
 bool UiNode::isWidget() const {
   return (button && button->enabled()) || (toggle && toggle->enabled()) ||
          (slider && slider->enabled());
@@ -120,6 +128,12 @@ void UiLayout::visit(GameObject* object, Context ctx) {
     n.button = object->GetComponent<Button>();
     n.toggle = object->GetComponent<Toggle>();
     n.slider = object->GetComponent<Slider>();
+    n.hitRect = ctx.clipped ? intersection(n.rect, ctx.clip) : n.rect;
+    // Everything below a widget belongs to it: hits there stay inside it.
+    if (n.isWidget()) {
+      ctx.clipped = true;
+      ctx.clip = n.hitRect;
+    }
     nodes_.push_back(n);
     ctx.node = static_cast<int>(nodes_.size()) - 1;
     ctx.rect = rect;
@@ -130,9 +144,9 @@ void UiLayout::visit(GameObject* object, Context ctx) {
 int UiLayout::hitTest(Vec2 p) const {
   for (int i = static_cast<int>(nodes_.size()) - 1; i >= 0; --i) {
     const UiNode& n = nodes_[static_cast<size_t>(i)];
-    if (!n.blocksRaycasts || !n.rect.contains(p)) continue;
+    if (!n.blocksRaycasts || !n.hitRect.contains(p)) continue;
     const bool image = n.image && n.image->enabled() && n.image->raycastTarget;
-    const bool text = n.text && n.text->enabled() && !n.text->text.empty();
+    const bool text = n.text && n.text->enabled() && n.text->raycastTarget && !n.text->text.empty();
     if (image || text || n.isWidget()) return i;
   }
   return -1;
@@ -142,6 +156,14 @@ int UiLayout::widgetFor(int node) const {
   for (int i = node; i >= 0; i = nodes_[static_cast<size_t>(i)].parent)
     if (nodes_[static_cast<size_t>(i)].isWidget()) return i;
   return -1;
+}
+
+std::set<std::string> ShownPictures(const UiLayout& layout) {
+  std::set<std::string> names;
+  for (const UiNode& n : layout.nodes())
+    if (n.image && n.image->enabled() && !n.image->sprite.empty() && n.alpha > 0)
+      names.insert(n.image->sprite);
+  return names;
 }
 
 int UiLayout::indexOf(const GameObject* object) const {

@@ -19,6 +19,12 @@
 //   - A transform's local position (x, y) moves a widget and its local scale
 //     (x, y) scales it about its pivot, so position and scale tweens work on
 //     widgets too.
+//   - What lies inside a button, toggle or slider (its caption, icon, count)
+//     is part of it and takes hits only within the widget's own rectangle: a
+//     caption wider than its button never takes a press meant for the button
+//     beside it.
+#include <set>
+#include <string>
 #include <vector>
 
 #include "platform/math.h"
@@ -74,8 +80,10 @@ struct UiTransform {
 
 struct UiNode {
   GameObject* object = nullptr;
-  // Where it is drawn and hit, canvas pixels.
+  // Where it is drawn, canvas pixels.
   UiRect rect;
+  // Where it takes hits: its rectangle, cut to the widgets it lies in.
+  UiRect hitRect;
   // How much the local scales above and on it enlarge it (text sizes follow).
   Vec2 scale{1, 1};
   // Alpha of the panels above (canvas groups), 0..1.
@@ -119,11 +127,18 @@ class UiLayout {
     float alpha = 1;
     bool interactable = true;
     bool blocks = true;
+    // Inside a widget: hits are cut to `clip`.
+    bool clipped = false;
+    UiRect clip;
   };
   void visit(GameObject* object, Context parent);
 
   CanvasScale canvas_;
   std::vector<UiNode> nodes_;
 };
+
+// The picture names the images of `layout` show: what cameras that draw only
+// when their picture is seen (Camera::onlyWhenShown) must draw this frame.
+std::set<std::string> ShownPictures(const UiLayout& layout);
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "platform/render/shaders.h"
@@ -9,10 +11,13 @@
 namespace platform {
 namespace {
 enum Mode { kFlat = 0, kMask = 1, kPicture = 2, kFace = 3, kPlain = 4 };
-}
+// Per vertex: corner (2), rectangle (4), colour (4), style (4), texture
+// window (4), kind (1).
+constexpr int kFloats = 19;
+const float kCorners[6][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
+}  // namespace
 
 UiPainter::~UiPainter() {
-  for (auto& [key, t] : texts_) glDeleteTextures(1, &t.texture);
   if (vbo_) glDeleteBuffers(1, &vbo_);
   if (vao_) glDeleteVertexArrays(1, &vao_);
 }
@@ -23,14 +28,18 @@ bool UiPainter::init(bool gles, std::string* error) {
                                "#define UI_MODE " + std::to_string(mode) + "\n",
                                mode == kFace ? shaders::kFaceFunctions : ""))
       return false;
-  const float corners[12] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+  const GLint sizes[6] = {2, 4, 4, 4, 4, 1};
+  size_t offset = 0;
+  for (GLuint i = 0; i < 6; ++i) {
+    glEnableVertexAttribArray(i);
+    glVertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, kFloats * sizeof(float),
+                          reinterpret_cast<const void*>(offset * sizeof(float)));
+    offset += static_cast<size_t>(sizes[i]);
+  }
   glBindVertexArray(0);
   return true;
 }
@@ -47,46 +56,71 @@ void UiPainter::begin(int width, int height) {
   for (GlProgram& p : programs_) {
     p.use();
     p.set("uViewport", viewport_);
-    p.set("uTexture", 0);
+    p.set("uAtlas", 0);
+    p.set("uPicture", 1);
   }
-  current_ = -1;
-  glActiveTexture(GL_TEXTURE0);
-  glBindVertexArray(vao_);
+  vertices_.clear();
+  mode_ = -1;
+  picture_ = 0;
 }
 
 void UiPainter::end() {
-  glBindVertexArray(0);
+  flush();
   glDisable(GL_BLEND);
-  // Labels not drawn for a while (changed numbers, closed panels) are freed.
-  std::erase_if(texts_, [&](auto& kv) {
-    if (frame_ - kv.second.lastUsed <= kTextKeepFrames) return false;
-    glDeleteTextures(1, &kv.second.texture);
-    return true;
-  });
+  // Labels not drawn for a while (changed numbers, closed panels) are
+  // forgotten; their room comes back when the atlas starts afresh.
+  std::erase_if(texts_, [&](auto& kv) { return frame_ - kv.second.lastUsed > kTextKeepFrames; });
+}
+
+void UiPainter::flush() {
+  if (vertices_.empty()) return;
+  programs_[mode_].use();
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, picture_);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, atlas_.texture());
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)),
+               vertices_.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size() / kFloats));
+  glBindVertexArray(0);
+  vertices_.clear();
 }
 
 void UiPainter::draw(const UiRect& px, Color color, const RectStyle& style, int mode,
-                     GLuint texture, Vec4 uv) {
+                     GLuint picture, Vec4 uv) {
   const Vec2 size = px.size();
   if (size.x <= 0 || size.y <= 0 || color.a <= 0.002f) return;
-  GlProgram& program = programs_[mode];
-  if (current_ != mode) {
-    program.use();
-    current_ = mode;
+  // One kind and one picture a draw: another starts the next.
+  if (mode != mode_ || (mode == kPicture && picture != picture_)) flush();
+  mode_ = mode;
+  if (mode == kPicture) picture_ = picture;
+  const float fixed[17] = {px.min.x,
+                           px.min.y,
+                           size.x,
+                           size.y,
+                           color.r,
+                           color.g,
+                           color.b,
+                           color.a,
+                           style.radius,
+                           style.softness,
+                           style.gradient,
+                           std::clamp(style.fill, 0.0f, 1.0f),
+                           uv.x,
+                           uv.y,
+                           uv.z,
+                           uv.w,
+                           static_cast<float>(mode)};
+  for (const auto& corner : kCorners) {
+    vertices_.insert(vertices_.end(), {corner[0], corner[1]});
+    vertices_.insert(vertices_.end(), std::begin(fixed), std::end(fixed));
   }
-  program.set("uRect", Vec4{px.min.x, px.min.y, size.x, size.y});
-  program.set("uColor", Vec4{color.r, color.g, color.b, color.a});
-  program.set("uRadius", style.radius);
-  program.set("uSoftness", style.softness);
-  program.set("uGradient", style.gradient);
-  program.set("uFill", std::clamp(style.fill, 0.0f, 1.0f));
-  program.set("uUv", uv);
-  if (texture) glBindTexture(GL_TEXTURE_2D, texture);
-  glDrawArrays(GL_TRIANGLES, 0, 6);
 }
 
 void UiPainter::rect(const UiRect& px, Color color, const RectStyle& style) {
-  // Square, even and whole: a backdrop, drawn by the cheapest program.
+  // Square, even and whole: a backdrop, drawn the cheapest way.
   const bool plain =
       style.radius <= 0 && style.gradient == 0 && style.fill >= 1 && style.softness <= 1;
   draw(px, color, style, plain ? kPlain : kFlat, 0, {0, 0, 1, 1});
@@ -107,59 +141,63 @@ void UiPainter::face(const UiRect& px, int mood, float alpha) {
 }
 
 const UiPainter::CachedText* UiPainter::label(const std::string& s, int pixelSize, Vec2 box,
-                                              Text::Align align) {
+                                              Text::Align align, const std::string& font) {
   std::string key = s + '\x1f' + std::to_string(pixelSize) + '\x1f' +
                     std::to_string(std::lround(box.x)) + 'x' + std::to_string(std::lround(box.y)) +
-                    '\x1f' + std::to_string(static_cast<int>(align));
+                    '\x1f' + std::to_string(static_cast<int>(align)) + '\x1f' + font;
   auto it = texts_.find(key);
   if (it == texts_.end()) {
-    TextBitmap bmp = rasterizer_.render(s, pixelSize, box, align);
+    TextBitmap bmp = rasterizer_.render(s, pixelSize, box, align, font);
     CachedText t;
     if (!bmp.empty()) {
-      glGenTextures(1, &t.texture);
-      glBindTexture(GL_TEXTURE_2D, t.texture);
-      glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, bmp.width, bmp.height, 0, GL_RED, GL_UNSIGNED_BYTE,
-                   bmp.alpha.data());
-      glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-      // Coverage lives in red; read it as alpha.
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
-      t.width = bmp.width;
-      t.height = bmp.height;
+      auto region = atlas_.add(bmp.width, bmp.height, bmp.alpha);
+      if (!region) {
+        // Full: the quads gathered so far still read the old contents, so
+        // they go first; then every label starts afresh.
+        flush();
+        atlas_.clear();
+        texts_.clear();
+        region = atlas_.add(bmp.width, bmp.height, bmp.alpha);
+      }
+      if (region) {
+        t.region = *region;
+        t.drawn = true;
+      }
     }
     it = texts_.emplace(std::move(key), t).first;
   }
   it->second.lastUsed = frame_;
-  return it->second.texture ? &it->second : nullptr;
+  return it->second.drawn ? &it->second : nullptr;
 }
 
 void UiPainter::text(const std::string& s, int pixelSize, const UiRect& box, Text::Align align,
-                     Color color, bool shadow) {
+                     Color color, bool shadow, const std::string& font,
+                     Text::VerticalAlign vertical) {
   if (s.empty() || color.a <= 0.002f || pixelSize < 2) return;
-  const CachedText* t = label(s, pixelSize, box.size(), align);
+  const CachedText* t = label(s, pixelSize, box.size(), align, font);
   if (!t) return;
-  const Vec2 size{static_cast<float>(t->width), static_cast<float>(t->height)};
+  const Vec2 size{static_cast<float>(t->region.width), static_cast<float>(t->region.height)};
   float x = box.min.x + (box.size().x - size.x) / 2;
   if (align == Text::Align::Left) x = box.min.x;
   if (align == Text::Align::Right) x = box.max.x - size.x;
+  float y = box.min.y + (box.size().y - size.y) / 2;
+  if (vertical == Text::VerticalAlign::Top) y = box.max.y - size.y;
+  if (vertical == Text::VerticalAlign::Bottom) y = box.min.y;
   // Whole pixels keep the glyphs sharp.
-  const float y = std::round(box.min.y + (box.size().y - size.y) / 2);
+  y = std::round(y);
   x = std::round(x);
   const UiRect at{{x, y}, {x + size.x, y + size.y}};
   // Stored top row first: flip vertically.
-  const Vec4 uv{0, 1, 1, -1};
+  const Vec4 region = t->region.uv();
+  const Vec4 uv{region.x, region.y + region.w, region.z, -region.w};
   RectStyle style;
   style.softness = 0;
   if (shadow) {
     const float off = std::max(1.0f, std::round(static_cast<float>(pixelSize) / 18));
     const UiRect below{at.min + Vec2{off, -off}, at.max + Vec2{off, -off}};
-    draw(below, Color{0, 0, 0, 0.35f * color.a}, style, kMask, t->texture, uv);
+    draw(below, Color{0, 0, 0, 0.35f * color.a}, style, kMask, 0, uv);
   }
-  draw(at, color, style, kMask, t->texture, uv);
+  draw(at, color, style, kMask, 0, uv);
 }
 
 }  // namespace platform

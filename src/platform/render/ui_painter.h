@@ -1,13 +1,17 @@
 #pragma once
 // Draws interface primitives in screen pixels (origin bottom-left): rounded
 // rectangles with soft edges, pictures, and text through a cache of
-// rasterised labels.
+// rasterised labels packed in one atlas. Primitives are gathered in order
+// and drawn together, a new draw only where the kind of primitive or the
+// picture changes (software renderers pay for every draw).
 #include <epoxy/gl.h>
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/gl_program.h"
+#include "platform/render/text_atlas.h"
 #include "platform/render/text_rasterizer.h"
 #include "platform/render/ui_layout.h"
 
@@ -40,29 +44,38 @@ class UiPainter {
   void picture(const UiRect& px, GLuint texture, Vec4 uv, Color tint, float radius);
   // A round face filling the largest square in `px`; mood 0 happy, 1 angry, 2 sad.
   void face(const UiRect& px, int mood, float alpha);
-  // Text fitted into `box`, aligned horizontally, centred vertically.
+  // Text fitted into `box`, aligned horizontally and vertically. `font`: a
+  // font file to draw with (Text::font), empty for the interface's.
   void text(const std::string& s, int pixelSize, const UiRect& box, Text::Align align, Color color,
-            bool shadow);
+            bool shadow, const std::string& font = {},
+            Text::VerticalAlign vertical = Text::VerticalAlign::Middle);
   size_t cachedTexts() const { return texts_.size(); }
 
  private:
   struct CachedText {
-    GLuint texture = 0;
-    int width = 0, height = 0;
+    TextAtlas::Region region;
+    bool drawn = false;
     long lastUsed = 0;
   };
-  const CachedText* label(const std::string& s, int pixelSize, Vec2 box, Text::Align align);
-  void draw(const UiRect& px, Color color, const RectStyle& style, int mode, GLuint texture,
+  const CachedText* label(const std::string& s, int pixelSize, Vec2 box, Text::Align align,
+                          const std::string& font);
+  // Adds a quad of `mode` (flat, text, picture, face, plain) to the batch.
+  void draw(const UiRect& px, Color color, const RectStyle& style, int mode, GLuint picture,
             Vec4 uv);
+  void flush();
 
-  // Flat colour, text mask, picture, face, plain rectangle.
+  // Flat colour, text, picture, face, plain rectangle.
   static constexpr int kModes = 5;
   GlProgram programs_[kModes];
-  int current_ = -1;
   GLuint vao_ = 0, vbo_ = 0;
   Vec2 viewport_{1, 1};
   TextRasterizer rasterizer_;
+  TextAtlas atlas_;
   std::unordered_map<std::string, CachedText> texts_;
+  // The quads gathered since the last draw: of one kind, and one picture.
+  std::vector<float> vertices_;
+  int mode_ = -1;
+  GLuint picture_ = 0;
   long frame_ = 0;
 };
 

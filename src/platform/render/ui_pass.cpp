@@ -221,7 +221,7 @@ void UiPass::drawText(const UiNode& n, const NodeLook& look) {
   UiRect box = inset(look.px, 4 * look.s);
   if (look.pressed) box = shifted(box, {0, -kPressDepth * look.s});
   const int px = static_cast<int>(std::lround(static_cast<float>(t.fontSize) * look.s));
-  painter_.text(t.text, px, box, t.alignment, c, luminance(c) > 0.75f);
+  painter_.text(t.text, px, box, t.alignment, c, luminance(c) > 0.75f, t.font, t.verticalAlignment);
 }
 
 void UiPass::drawAds(World& world, const CanvasScale& canvas) {

@@ -66,10 +66,17 @@ bool UiPointerRouter::begin(World& world, const PointerEvent& e, const CanvasSca
     return true;
   }
   UiLayout layout = UiLayout::Build(world, canvas);
-  const int widget = layout.widgetFor(layout.hitTest(p));
-  if (widget < 0) return false;
+  const int hit = layout.hitTest(p);
+  if (hit < 0) return false;
+  const int widget = layout.widgetFor(hit);
+  // A panel's backdrop or a label: the press is the interface's, and nothing answers it.
+  if (widget < 0) {
+    c.rect = layout.nodes()[static_cast<size_t>(hit)].hitRect;
+    captures_[keyOf(e)] = c;
+    return true;
+  }
   const UiNode& n = layout.nodes()[static_cast<size_t>(widget)];
-  c.rect = n.rect;
+  c.rect = n.hitRect;
   if (primary && n.widgetInteractable()) {
     c.target = Target::Widget;
     if (n.button && n.button->enabled())

@@ -1,8 +1,10 @@
 #pragma once
 // Sends pointer events to the interface before the 3D world sees them. A
-// press on a widget (button, toggle, slider) or on an ad is the interface's:
-// it and the rest of that pointer's gesture are kept from the world's input.
-// Anything else passes through. A button clicks, and a toggle flips, when the
+// press on anything of the interface that takes hits (a widget, a panel's
+// backdrop, a label) or on an ad is the interface's: it and the rest of that
+// pointer's gesture are kept from the world's input, so a swipe under a
+// shown panel never reaches the board. Presses where the interface shows
+// nothing that takes hits pass through. A button clicks, and a toggle flips, when the
 // press is released over the same widget; a slider follows the pointer.
 #include <map>
 #include <memory>

@@ -68,6 +68,9 @@ platform::Text* Label(platform::World& world, GameObject* parent, const std::str
   t->text = text;
   t->fontSize = fontSize;
   t->color = color;
+  // Presses go through labels: the reward over a waiting car must not keep
+  // a tap from its stand, and a button's caption leaves the press to the button.
+  t->raycastTarget = false;
   return t;
 }
 

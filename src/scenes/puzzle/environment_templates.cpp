@@ -29,10 +29,13 @@ constexpr float kTriggerHeight = 4;
 constexpr float kArmBeyondRoad = 4;
 constexpr float kRoadWidth = 5;
 // Camera: pitch in degrees, and a margin around the framed area in metres.
-constexpr float kCameraPitch = 60;
+// Nearly straight down, and from far enough away that the view's rays
+// lean little, so that no vehicle hides the roof of its neighbour, not even
+// a car behind a bus (the camera test checks every shipped level).
+constexpr float kCameraPitch = 78;
 constexpr float kFrameMargin = 1.0f;
-// Vertical field of view of the level camera, degrees, on a 540 x 960 screen.
-constexpr float kFieldOfView = 60;
+// On a 540 x 960 screen.
+constexpr float kFieldOfView = kLevelCameraFieldOfView;
 constexpr float kAspect = 540.0f / 960.0f;
 
 // Each variant has its own ground and scenery colours.
@@ -80,17 +83,20 @@ void addRoute(World& world, GameObject* variant, const LotFrame& f) {
 }
 
 void addZones(World& world, GameObject* variant, const LotFrame& f) {
-  const float zone = lot_grid::kExitZoneDepth, edge = lot_grid::kBoundaryDepth;
+  const float edge = lot_grid::kBoundaryDepth;
+  // The zone runs from just beyond a closed exit's reach to the walls.
+  const float gap = lot_grid::kExitZoneGap, zone = lot_grid::kExitZoneDepth - gap;
   const float y = kTriggerHeight / 2 - 0.5f;
   GameObject* exitZone = world.CreateObject("ExitZone", variant);
   const float zoneW = 2 * f.wallX, zoneD = 2 * f.wallZ;
-  trigger(world, exitZone, "ZonePosZ", puzzle_tags::kParkingTag, {0, y, f.halfDepth + zone / 2},
+  const float alongZ = f.halfDepth + gap + zone / 2, alongX = f.halfWidth + gap + zone / 2;
+  trigger(world, exitZone, "ZonePosZ", puzzle_tags::kParkingTag, {0, y, alongZ},
           {zoneW, kTriggerHeight, zone});
-  trigger(world, exitZone, "ZoneNegZ", puzzle_tags::kParkingTag, {0, y, -f.halfDepth - zone / 2},
+  trigger(world, exitZone, "ZoneNegZ", puzzle_tags::kParkingTag, {0, y, -alongZ},
           {zoneW, kTriggerHeight, zone});
-  trigger(world, exitZone, "ZoneNegX", puzzle_tags::kParkingTag, {-f.halfWidth - zone / 2, y, 0},
+  trigger(world, exitZone, "ZoneNegX", puzzle_tags::kParkingTag, {-alongX, y, 0},
           {zone, kTriggerHeight, zoneD});
-  trigger(world, exitZone, "ZonePosX", puzzle_tags::kParkingTag, {f.halfWidth + zone / 2, y, 0},
+  trigger(world, exitZone, "ZonePosX", puzzle_tags::kParkingTag, {alongX, y, 0},
           {zone, kTriggerHeight, zoneD});
   GameObject* boundary = world.CreateObject("Boundary", variant);
   const float bW = zoneW + 2 * edge, bD = zoneD + 2 * edge;
@@ -117,23 +123,29 @@ void addExitBarrier(World& world, GameObject* variant, const LotFrame& f) {
           {kRoadWidth, kTriggerHeight, 0.5f});
 }
 
+// A stretch of road with its lines, `length` metres along x (`alongX`) or z.
+void roadPiece(World& world, GameObject* road, const std::string& name, Vec3 at, float length,
+               bool alongX) {
+  GameObject* piece = MeshChild(world, road, name, content::Look(world, look_names::kRoad),
+                                {kRoadWidth, 0.02f, length}, Color::white(), at);
+  if (alongX) piece->transform().setLocalEulerAngles({0, 90, 0});
+}
+
 void addRoad(World& world, GameObject* variant, const LotFrame& f) {
   GameObject* road = world.CreateObject("Road", variant);
-  const Color asphalt{0.25f, 0.25f, 0.27f, 1};
-  const float lenX = 2 * f.roadX + kRoadWidth, lenZ = 2 * f.roadZ + kRoadWidth;
-  MeshChild(world, road, "RoadPosZ", platform::Meshes::kPlane, {lenX, 0.02f, kRoadWidth}, asphalt,
-            {0, 0.01f, f.roadZ});
-  MeshChild(world, road, "RoadNegZ", platform::Meshes::kPlane, {lenX, 0.02f, kRoadWidth}, asphalt,
-            {0, 0.01f, -f.roadZ});
-  MeshChild(world, road, "RoadPosX", platform::Meshes::kPlane, {kRoadWidth, 0.02f, lenZ}, asphalt,
-            {f.roadX, 0.01f, 0});
-  MeshChild(world, road, "RoadNegX", platform::Meshes::kPlane, {kRoadWidth, 0.02f, lenZ}, asphalt,
-            {-f.roadX, 0.01f, 0});
-  const float exitLen = f.endZ - f.roadZ;
-  MeshChild(world, road, "ExitRoad", platform::Meshes::kPlane, {kRoadWidth, 0.02f, exitLen},
-            asphalt, {-f.roadX, 0.01f, f.roadZ + exitLen / 2});
-  MeshChild(world, road, "ParkingArea", platform::Meshes::kPlane, {2 * f.wallX, 0.02f, 2 * f.wallZ},
-            {0.35f, 0.35f, 0.38f, 1}, {0, 0.01f, 0});
+  // The roads across x run corner to corner; those along z between them, so
+  // that no two pieces' lines cross.
+  const float lenX = 2 * f.roadX + kRoadWidth, lenZ = 2 * f.roadZ - kRoadWidth;
+  roadPiece(world, road, "RoadPosZ", {0, 0.01f, f.roadZ}, lenX, true);
+  roadPiece(world, road, "RoadNegZ", {0, 0.01f, -f.roadZ}, lenX, true);
+  roadPiece(world, road, "RoadPosX", {f.roadX, 0.01f, 0}, lenZ, false);
+  roadPiece(world, road, "RoadNegX", {-f.roadX, 0.01f, 0}, lenZ, false);
+  const float exitFrom = f.roadZ + kRoadWidth / 2, exitLen = f.endZ - exitFrom;
+  roadPiece(world, road, "ExitRoad", {-f.roadX, 0.01f, exitFrom + exitLen / 2}, exitLen, false);
+  // The parking area: its cells (the lanes) lined, the exit zone round them.
+  MeshChild(world, road, "ParkingArea",
+            content::LotLook(world, lot_grid::kCellSize, lot_grid::kExitZoneDepth),
+            {2 * f.wallX, 0.02f, 2 * f.wallZ}, Color::white(), {0, 0.015f, 0});
 }
 
 void addPieces(World& world, GameObject* variant, const LotFrame& f, int v) {

@@ -40,8 +40,11 @@ struct CameraPose {
   // Euler angles, degrees.
   platform::Vec3 euler;
 };
-// Looks down at 60 degrees from the south and frames the lot and its road
+// Looks nearly straight down from the south and frames the lot and its road
 // on a portrait screen.
 CameraPose LotCameraPose(lot_grid::LotSize lot);
+// The level camera's vertical field of view, degrees: the poses frame the
+// lot with it.
+inline constexpr float kLevelCameraFieldOfView = 45;
 
 std::vector<platform::ObjectTemplate> PuzzleEnvironmentTemplates();

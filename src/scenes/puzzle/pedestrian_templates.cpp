@@ -4,6 +4,7 @@
 #include "content/look_names.h"
 #include "platform/animator.h"
 #include "platform/physics/physics.h"
+#include "platform/render.h"
 #include "platform/world.h"
 #include "puzzle/snapshot_camera.h"
 #include "puzzle_world/character_info.h"
@@ -22,6 +23,10 @@ using platform::World;
 // The walking body's collider: a person-sized box standing on the ground.
 const Vec3 kBodySize{piece_measures::kPedestrianBody.width, piece_measures::kPedestrianBody.height,
                      piece_measures::kPedestrianBody.length};
+// The model is drawn this much larger than the body; the ring round its feet, metres.
+const Vec3 kModelScale{1.5f, 1.3f, 1.5f};
+const Vec3 kRingSize{1.9f, 0.02f, 1.9f};
+const platform::Color kRingColor{1.0f, 0.5f, 0.08f, 1};
 // The forward ray starts just in front of the body, at chest height (metres).
 const Vec3 kRayPoint{0, 1.0f, kBodySize.z / 2 + 0.05f};
 
@@ -37,8 +42,15 @@ GameObject* pedestrian(World& world, const char* name, int index, platform::Colo
   rb->useGravity = false;
   rb->setKinematic(true);
   body->AddComponent<platform::Animator>();
+  // Drawn larger than its body and over an orange ring, so that a player
+  // sees every pedestrian from the camera high above the lot.
   template_parts::MeshChild(world, body, "Model", content::Look(world, look_names::kWalker),
-                            kBodySize, clothes, {0, kBodySize.y / 2, 0});
+                            kBodySize * kModelScale, clothes,
+                            {0, kBodySize.y * kModelScale.y / 2, 0});
+  GameObject* ring =
+      template_parts::MeshChild(world, body, "Ring", content::Look(world, look_names::kRing),
+                                kRingSize, kRingColor, {0, 0.04f, 0});
+  ring->GetComponent<platform::MeshRenderer>()->castShadows = false;
   GameObject* feet = template_parts::Marker(world, body, "Feet", {0, 0, 0});
   GameObject* rayPoint = template_parts::Marker(world, body, "RayPoint", kRayPoint);
   GameObject* snapshot = world.CreateObject("SnapshotCamera", body);
@@ -63,11 +75,11 @@ std::vector<platform::ObjectTemplate> PuzzlePedestrianTemplates() {
   return {
       {"Granny",
        [](World& w) {
-         return pedestrian<Waypoints>(w, "Granny", 0, {0.55f, 0.35f, 0.6f, 1});
+         return pedestrian<Waypoints>(w, "Granny", 0, {0.95f, 0.25f, 0.6f, 1});
        }},
       {"GrannyWalker",
        [](World& w) {
-         return pedestrian<Waypoints1>(w, "GrannyWalker", 1, {0.3f, 0.5f, 0.35f, 1});
+         return pedestrian<Waypoints1>(w, "GrannyWalker", 1, {0.2f, 0.85f, 0.95f, 1});
        }},
   };
 }

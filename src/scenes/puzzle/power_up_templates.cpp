@@ -2,9 +2,11 @@
 
 #include "content/game_looks.h"
 #include "content/look_names.h"
+#include "platform/render.h"
 #include "platform/world.h"
 #include "puzzle/hammer_script.h"
 #include "puzzle/tutorial.h"
+#include "scenes/puzzle/swipe_hint.h"
 #include "scenes/puzzle/template_parts.h"
 
 namespace {
@@ -18,9 +20,9 @@ constexpr platform::Vec3 kHandleSize{0.25f, 2.4f, 0.25f};
 constexpr platform::Vec3 kPivot{0, 1.6f, -1.2f};
 // The explosion's puff lasts this long, seconds.
 constexpr float kExplosionSeconds = 1;
-// The hand floats this far above the vehicle's roof, metres.
-constexpr platform::Vec3 kHandSize{0.8f, 0.8f, 0.8f};
-constexpr float kHandHeight = 2.4f;
+// The hand glides this far above the vehicle's roof, metres, pointing ahead.
+constexpr platform::Vec3 kHandSize{1.5f, 0.5f, 2.4f};
+constexpr float kHandHeight = 2.6f;
 
 platform::ObjectTemplate explosionTemplate() {
   return {"HammerExplosion", [](World& w) {
@@ -54,9 +56,11 @@ platform::ObjectTemplate PuzzleTutorialTemplate() {
             root->AddComponent<Tutorial>()->handPointerPrefab = {
                 "HandPointer", [](World& hw) {
                   GameObject* hand = hw.CreateObject("HandPointer");
-                  template_parts::MeshChild(hw, hand, "Hand", content::Look(hw, look_names::kCone),
-                                            kHandSize, platform::Color::white(),
-                                            {0, kHandHeight, 0});
+                  GameObject* model = template_parts::MeshChild(
+                      hw, hand, "Hand", content::Look(hw, look_names::kHand), kHandSize,
+                      platform::Color::white(), {0, kHandHeight, 0});
+                  model->GetComponent<platform::MeshRenderer>()->castShadows = false;
+                  model->AddComponent<SwipeHint>();
                   return hand;
                 }};
             return root;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/icon_glyphs.h"
 #include "platform/ui.h"
 #include "platform/world.h"
 #include "puzzle/gameplay_handler.h"
@@ -12,6 +13,7 @@
 
 namespace {
 
+namespace icons = icon_glyphs;
 using platform::Color;
 using platform::GameObject;
 using platform::Vec2;
@@ -20,22 +22,13 @@ using ui_parts::kScreenH;
 using ui_parts::kScreenW;
 
 using ui_parts::ButtonWidget;
-using ui_parts::Label;
+using ui_parts::Card;
+using ui_parts::Icon;
 using ui_parts::Panel;
+using ui_parts::SizedLabel;
+using ui_parts::Title;
+using ui_parts::Tone;
 using ui_parts::Widget;
-
-// A popup with a close button that tells the controller it was closed.
-GameObject* popup(World& world, GameObject* parent, const std::string& name,
-                  GameplayHandler& controller) {
-  GameObject* o = Panel(world, parent, name);
-  GameObject* close = ButtonWidget(world, o, "CloseButton", {0, -300}, "OK");
-  platform::Ref<GameplayHandler> gh(&controller);
-  platform::Ref<GameObject> self(o);
-  close->GetComponent<platform::Button>()->onClick.AddListener([gh, self] {
-    if (gh && self) gh->CheckOnPopUpClosed(self.get());
-  });
-  return o;
-}
 
 // The HUD's places, reference pixels from the screen's centre. Two rows
 // across the top and the power-ups at the bottom, 10 px clear of the edges
@@ -44,41 +37,53 @@ GameObject* popup(World& world, GameObject* parent, const std::string& name,
 constexpr float kEdge = 10;
 constexpr float kGap = 10;
 constexpr Vec2 kPauseSize{70, 70};
-constexpr Vec2 kCoinsSize{70, 40};
+constexpr Vec2 kCoinsSize{110, 48};
 constexpr Vec2 kRowButtonSize{200, 60};
-constexpr Vec2 kMovesSize{100, 44};
+constexpr Vec2 kMovesSize{100, 60};
 constexpr float kTopRowY = kScreenH / 2 - kEdge - kPauseSize.y / 2;
 constexpr float kSecondRowY = kTopRowY - kPauseSize.y / 2 - kGap - kRowButtonSize.y / 2;
-constexpr float kLevelTextWidth = kScreenW - 2 * (kEdge + kPauseSize.x + kGap);
-// Power-ups: 90 px buttons, 120 px apart.
+constexpr float kLevelTextWidth = kScreenW - 2 * (kEdge + kCoinsSize.x + kGap);
+// Power-ups: 90 px buttons, 120 px apart, their fill bars under them.
 constexpr float kPowerUpSize = 90;
 constexpr float kPowerUpSpacing = 120;
+constexpr float kPowerUpY = -kScreenH / 2 + 90;
+const Color kBarrierTone{0.92f, 0.3f, 0.25f, 1};
+const Color kPedestrianTone{0.2f, 0.62f, 0.95f, 1};
+const Color kHammerTone{0.95f, 0.6f, 0.12f, 1};
 
-void resize(GameObject* o, Vec2 size) {
-  o->GetComponent<platform::RectTransform>()->sizeDelta = size;
+// A start popup's OK button, over the foot of its card: it tells the
+// controller the popup was closed.
+void okButton(World& world, GameObject* popup, GameplayHandler& controller, float y) {
+  GameObject* close = ButtonWidget(world, popup, "CloseButton", {0, y}, "OK");
+  platform::Ref<GameplayHandler> gh(&controller);
+  platform::Ref<GameObject> self(popup);
+  close->GetComponent<platform::Button>()->onClick.AddListener([gh, self] {
+    if (gh && self) gh->CheckOnPopUpClosed(self.get());
+  });
 }
 
-// A caption spans its button and no more: the text shrinks to fit it.
-GameObject* sized(GameObject* button, Vec2 size) {
-  resize(button, size);
-  resize(button->findChild("Label"), size - Vec2{8, 4});
-  return button;
-}
+// Popups' cards: under the HUD's rows, their OK button at the bottom.
+constexpr Vec2 kPopupCardAt{0, -20};
+constexpr Vec2 kPopupCardSize{480, 560};
 
-// A power-up button: pointer hand (child 0), count label, fill bar.
+// A power-up button: pointer hand (child 0), its icon, count badge, fill bar.
 GameObject* powerUpButton(World& world, GameObject* hud, const std::string& name, float x,
+                          const icons::Glyph& glyph, Color tone,
                           platform::Ref<platform::Text>& count,
                           platform::Ref<platform::Image>* fill) {
-  GameObject* b =
-      Widget(world, hud, name, {x, -kScreenH / 2 + 90}, {kPowerUpSize, kPowerUpSize}, false);
-  b->AddComponent<platform::Image>()->color = {0.2f, 0.6f, 0.95f, 1};
+  GameObject* b = Widget(world, hud, name, {x, kPowerUpY}, {kPowerUpSize, kPowerUpSize}, false);
+  b->AddComponent<platform::Image>()->color = tone;
   b->AddComponent<platform::Button>();
-  Widget(world, b, "Hand", {30, -40}, {60, 60}, false)->AddComponent<platform::Image>()->sprite =
-      "hand";
-  count = Label(world, b, "Count", {30, 30}, "0", 22);
-  resize(&count->gameObject(), {30, 30});
+  // The hand points down at the button from just above it.
+  Icon(world, b, "Hand", {0, kPowerUpSize / 2 + 36}, icons::kHand, 64)
+      ->gameObject()
+      .SetActive(false);
+  Icon(world, b, "Icon", {0, 4}, glyph, 58);
+  count = SizedLabel(world, b, "Count", {kPowerUpSize / 2 - 16, kPowerUpSize / 2 - 16}, {30, 30},
+                     "0", ui_parts::kSmallText);
+  count->gameObject().AddComponent<platform::Image>()->color = {0.85f, 0.12f, 0.15f, 1};
   if (fill) {
-    GameObject* bar = Widget(world, b, "FillBar", {0, -55}, {kPowerUpSize, 10});
+    GameObject* bar = Widget(world, b, "FillBar", {0, -kPowerUpSize / 2 - 10}, {kPowerUpSize, 10});
     auto* image = bar->AddComponent<platform::Image>();
     image->color = {0.3f, 0.9f, 0.3f, 1};
     *fill = image;
@@ -99,86 +104,127 @@ void pinToEdges(GameObject* hud) {
   }
 }
 
-void buildHud(World& world, GameObject* canvas, GameplayHandler& gh) {
-  GameObject* hud = Widget(world, canvas, "HUD", {0, 0}, {kScreenW, kScreenH});
-  gh.HUD = hud;
+void buildTopRow(World& world, GameObject* hud, GameplayHandler& gh) {
   const float sideX = kScreenW / 2 - kEdge;
-  gh.levelText = Label(world, hud, "LevelText", {0, kTopRowY}, "", 34);
-  resize(&gh.levelText->gameObject(), {kLevelTextWidth, kPauseSize.y});
+  gh.levelText = SizedLabel(world, hud, "LevelText", {0, kTopRowY}, {kLevelTextWidth, kPauseSize.y},
+                            "", ui_parts::kTitleText);
+  GameObject* pause = ButtonWidget(world, hud, "PauseButton", {-sideX + kPauseSize.x / 2, kTopRowY},
+                                   "", true, Tone::Hud, kPauseSize, &icons::kPause);
+  button_binding::OnClick(pause, gh, &GameplayHandler::PauseLevel);
+  // The player's coins: a coin and the count beside it.
+  GameObject* coins =
+      Widget(world, hud, "CoinsCounter", {sideX - kCoinsSize.x / 2, kTopRowY}, kCoinsSize);
+  coins->AddComponent<platform::Image>()->color = ui_parts::ToneColor(Tone::Hud);
+  Icon(world, coins, "Coin", {-kCoinsSize.x / 2 + 24, 0}, icons::kCoin, 36, ui_parts::kCoinColor);
+  gh.availableCoins = SizedLabel(world, coins, "AvailableCoins", {18, 0},
+                                 {kCoinsSize.x - 48, kCoinsSize.y - 8}, "0", ui_parts::kBodyText);
+}
+
+void buildSecondRow(World& world, GameObject* hud, GameplayHandler& gh) {
+  const float rowButtonX = kScreenW / 2 - kEdge - kRowButtonSize.x / 2;
+  // The boss level's move budget, labelled.
   GameObject* moves = Widget(world, hud, "MovesCounter", {0, kSecondRowY}, kMovesSize, false);
-  gh.movesText = Label(world, moves, "MovesText", {0, 0}, "0", 30);
-  resize(&gh.movesText->gameObject(), kMovesSize);
-  gh.availableCoins =
-      Label(world, hud, "AvailableCoins", {sideX - kCoinsSize.x / 2, kTopRowY}, "0", 24);
-  resize(&gh.availableCoins->gameObject(), kCoinsSize);
-  const float rowButtonX = sideX - kRowButtonSize.x / 2;
+  moves->AddComponent<platform::Image>()->color = ui_parts::ToneColor(Tone::Hud);
+  SizedLabel(world, moves, "MovesLabel", {0, 16}, {kMovesSize.x - 8, 22}, "MOVES",
+             ui_parts::kSmallText, {1, 0.85f, 0.4f, 1});
+  gh.movesText = SizedLabel(world, moves, "MovesText", {0, -9}, {kMovesSize.x - 8, 34}, "0",
+                            ui_parts::kHeadingText);
   gh.inGameSkipLevelButton =
-      sized(ButtonWidget(world, hud, "SkipLevelButton", {rowButtonX, kSecondRowY}, "SKIP", false),
-            kRowButtonSize);
+      ButtonWidget(world, hud, "SkipLevelButton", {rowButtonX, kSecondRowY}, "SKIP", false,
+                   Tone::Video, kRowButtonSize, &icons::kVideo, ui_parts::kHudButtonText);
   button_binding::OnClick(gh.inGameSkipLevelButton.get(), gh,
                           &GameplayHandler::onSkipLevelShowClick);
-  GameObject* pause =
-      sized(ButtonWidget(world, hud, "PauseButton", {-sideX + kPauseSize.x / 2, kTopRowY}, "II"),
-            kPauseSize);
-  button_binding::OnClick(pause, gh, &GameplayHandler::PauseLevel);
   GameObject* challenges =
-      sized(ButtonWidget(world, hud, "ChallengesButton", {-rowButtonX, kSecondRowY}, "CHALLENGES"),
-            kRowButtonSize);
+      ButtonWidget(world, hud, "ChallengesButton", {-rowButtonX, kSecondRowY}, "CHALLENGES", true,
+                   Tone::Hud, kRowButtonSize, &icons::kTrophy, ui_parts::kHudButtonText);
   button_binding::OnClick(challenges, gh, [](GameplayHandler& c) {
     if (c.challangeModePanel) c.challangeModePanel->SetActive(true);
   });
-  gh.disableBarriersPowerUpBtn = powerUpButton(world, hud, "BarrierPowerUp", -kPowerUpSpacing,
-                                               gh.disableBarriersCount, &gh.barriersFillBar);
+}
+
+void buildPowerUps(World& world, GameObject* hud, GameplayHandler& gh) {
+  gh.disableBarriersPowerUpBtn =
+      powerUpButton(world, hud, "BarrierPowerUp", -kPowerUpSpacing, icons::kBarrier, kBarrierTone,
+                    gh.disableBarriersCount, &gh.barriersFillBar);
   button_binding::OnClick(gh.disableBarriersPowerUpBtn.get(), gh,
                           &GameplayHandler::DisableBarriersPowerUp);
   gh.disableGranniesPowerUpBtn =
-      powerUpButton(world, hud, "GrannyPowerUp", 0, gh.disableGranniesCount, &gh.granniesFillBar);
+      powerUpButton(world, hud, "GrannyPowerUp", 0, icons::kPedestrian, kPedestrianTone,
+                    gh.disableGranniesCount, &gh.granniesFillBar);
   button_binding::OnClick(gh.disableGranniesPowerUpBtn.get(), gh,
                           &GameplayHandler::DisableGranniesPowerUp);
-  gh.hammerPowerUpBtn =
-      powerUpButton(world, hud, "HammerPowerUp", kPowerUpSpacing, gh.hammerCount, nullptr);
+  gh.hammerPowerUpBtn = powerUpButton(world, hud, "HammerPowerUp", kPowerUpSpacing, icons::kHammer,
+                                      kHammerTone, gh.hammerCount, nullptr);
   button_binding::OnClick(gh.hammerPowerUpBtn.get(), gh, &GameplayHandler::HammerPowerUp);
+}
+
+void buildHud(World& world, GameObject* canvas, GameplayHandler& gh) {
+  GameObject* hud = Widget(world, canvas, "HUD", {0, 0}, {kScreenW, kScreenH});
+  gh.HUD = hud;
+  buildTopRow(world, hud, gh);
+  buildSecondRow(world, hud, gh);
+  buildPowerUps(world, hud, gh);
   pinToEdges(hud);
 }
 
 void buildLoadingScreen(World& world, GameObject* canvas, GameplayHandler& gh) {
   GameObject* loading = Panel(world, canvas, "LoadingScreen", true, {0.1f, 0.12f, 0.2f, 1});
-  Label(world, loading, "LoadingText", {0, 0}, "LOADING...", 36);
-  Label(world, loading, kLoadingErrorLabel, {0, -80}, "", 24, {1, 0.4f, 0.4f, 1})
+  ui_parts::Label(world, loading, "LoadingText", {0, 0}, "LOADING...", ui_parts::kTitleText);
+  ui_parts::Label(world, loading, kLoadingErrorLabel, {0, -80}, "", ui_parts::kBodyText,
+                  {1, 0.4f, 0.4f, 1})
       ->gameObject()
       .SetActive(false);
   gh.LoadingScreen = loading;
 }
 
-void buildStartPopups(World& world, GameObject* canvas, GameplayHandler& gh) {
-  GameObject* boss = popup(world, canvas, "BossLevelPopup", gh);
-  Label(world, boss, "Title", {0, 100}, "BOSS LEVEL", 40);
+void buildBossPopup(World& world, GameObject* canvas, GameplayHandler& gh) {
+  GameObject* boss = Panel(world, canvas, "BossLevelPopup");
+  const Vec2 cardAt{0, -60}, cardSize{440, 420};
+  Card(world, boss, cardAt, cardSize);
+  Title(world, boss, "BOSS LEVEL", cardAt, cardSize);
+  Icon(world, boss, "Moves", {0, 40}, icons::kSwipe, 90, {0.96f, 0.45f, 0.12f, 1});
+  SizedLabel(world, boss, "Text", {0, -80}, {cardSize.x - 40, 90},
+             "EVERY SWIPE COSTS A MOVE: CLEAR THE LOT BEFORE THE MOVES RUN OUT!",
+             ui_parts::kTipText, ui_parts::kInkColor);
+  okButton(world, boss, gh, cardAt.y - cardSize.y / 2 + 50);
   gh.bossLevelPopup = boss;
-  // Child 0: the text, child 1: the picture, filled by the challenge number.
+}
+
+void buildChallengeIntro(World& world, GameObject* canvas, GameplayHandler& gh) {
   GameObject* intro = Panel(world, canvas, "ChallengeIntro");
-  Label(world, intro, "Text", {0, 120}, "", 30);
-  Widget(world, intro, "Picture", {0, -40}, {240, 160})->AddComponent<platform::Image>();
-  GameObject* close = ButtonWidget(world, intro, "CloseButton", {0, -300}, "OK");
-  platform::Ref<GameplayHandler> ghRef(&gh);
-  platform::Ref<GameObject> introRef(intro);
-  close->GetComponent<platform::Button>()->onClick.AddListener([ghRef, introRef] {
-    if (ghRef && introRef) ghRef->CheckOnPopUpClosed(introRef.get());
-  });
+  // Child 0: the text (on the card it is written on), child 1: the picture,
+  // both filled by the challenge number.
+  // The text sits at the card's top, under its title.
+  platform::Text* text = SizedLabel(world, intro, "Text", kPopupCardAt, kPopupCardSize, "",
+                                    ui_parts::kTipText, ui_parts::kInkColor);
+  text->verticalAlignment = platform::Text::VerticalAlign::Top;
+  text->gameObject().AddComponent<platform::Image>()->color = ui_parts::kCardColor;
+  Widget(world, intro, "Picture", {0, -30}, {340, 240})->AddComponent<platform::Image>();
+  // Its ribbon stands on the card's top edge, clear of the text.
+  Title(world, intro, "CHALLENGE", kPopupCardAt + Vec2{0, 32}, kPopupCardSize);
+  okButton(world, intro, gh, kPopupCardAt.y - kPopupCardSize.y / 2 + 50);
   gh.challangeModeTutorial = intro;
   gh.ambulance1Sprite = "ambulance";
   gh.policeSprite = "police_car";
   gh.ambulance2Sprite = "police_van";
-  GameObject* granny = popup(world, canvas, "GrannyPanel", gh);
-  gh.grannyText = Label(world, granny, "GrannyText", {0, 150}, "", 28);
+}
+
+void buildPedestrianNotice(World& world, GameObject* canvas, GameplayHandler& gh) {
+  GameObject* granny = Panel(world, canvas, "GrannyPanel");
+  Card(world, granny, kPopupCardAt, kPopupCardSize);
+  Title(world, granny, "PEDESTRIANS", kPopupCardAt, kPopupCardSize);
+  gh.grannyText = SizedLabel(world, granny, "GrannyText", {0, 160}, {kPopupCardSize.x - 40, 90}, "",
+                             ui_parts::kTipText, ui_parts::kInkColor);
   gh.grannyTextArr = {"WATCH OUT! PEDESTRIANS WALK THROUGH THIS LOT",
                       "WAIT UNTIL THE WAY IS CLEAR BEFORE YOU DRIVE",
                       "A VEHICLE STANDING IN FRONT OF A PEDESTRIAN STOPS THEM"};
   for (int i = 0; i < 3; ++i) {
     GameObject* picture =
-        Widget(world, granny, "Picture" + std::to_string(i), {0, 0}, {200, 200}, false);
+        Widget(world, granny, "Picture" + std::to_string(i), {0, -20}, {340, 240}, false);
     picture->AddComponent<platform::Image>()->sprite = "granny" + std::to_string(i);
     gh.grannySpritesArr.emplace_back(picture);
   }
+  okButton(world, granny, gh, kPopupCardAt.y - kPopupCardSize.y / 2 + 50);
   gh.grannyPanel = granny;
 }
 
@@ -187,7 +233,9 @@ void buildStartPopups(World& world, GameObject* canvas, GameplayHandler& gh) {
 void BuildPuzzleHud(World& world, GameplayHandler& gh) {
   GameObject* canvas = Widget(world, nullptr, "Canvas", {0, 0}, {kScreenW, kScreenH});
   buildHud(world, canvas, gh);
-  buildStartPopups(world, canvas, gh);
+  buildBossPopup(world, canvas, gh);
+  buildChallengeIntro(world, canvas, gh);
+  buildPedestrianNotice(world, canvas, gh);
   BuildPuzzlePanels(world, canvas, gh);
   // Drawn last: over everything until the level is built.
   buildLoadingScreen(world, canvas, gh);

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "ads/native_banner.h"
+#include "content/icon_glyphs.h"
+#include "frontend/helper.h"
 #include "platform/audio.h"
 #include "platform/world.h"
 #include "puzzle/delayed_counter.h"
@@ -11,114 +13,177 @@
 #include "puzzle/puzzle_texts.h"
 #include "puzzle/revive_controller.h"
 #include "scenes/puzzle/button_binding.h"
+#include "scenes/puzzle/coin_flight.h"
+#include "scenes/puzzle/delayed_appearance.h"
+#include "scenes/puzzle/slide_in.h"
 #include "scenes/puzzle/ui_parts.h"
 
 namespace {
 
+namespace icons = icon_glyphs;
 using button_binding::OnClick;
+using platform::Color;
 using platform::GameObject;
+using platform::Vec2;
 using platform::World;
 using ui_parts::ButtonWidget;
-using ui_parts::Label;
+using ui_parts::Card;
+using ui_parts::Icon;
+using ui_parts::kCardAt;
+using ui_parts::kCardSize;
+using ui_parts::kInkColor;
 using ui_parts::Panel;
+using ui_parts::SizedLabel;
+using ui_parts::Title;
+using ui_parts::Tone;
 using ui_parts::Widget;
 
 // Real time between two steps of the count-up labels, seconds.
 constexpr float kCountingDelay = 0.02f;
 constexpr float kCountingDuration = 1;
+// The card's content width, reference pixels.
+constexpr float kContentW = kCardSize.x - 40;
+// The button rows of the outcome panels: where they stand on the card.
+constexpr Vec2 kRowAt{0, -220};
+constexpr Vec2 kRowSize{kContentW, 230};
+// Within a row: the wide button on top, two beside each other, one below.
+constexpr Vec2 kTopInRow{0, 76};
+constexpr Vec2 kLeftInRow{-110, 0};
+constexpr Vec2 kRightInRow{110, 0};
+constexpr Vec2 kBottomInRow{0, -76};
+constexpr Vec2 kHalfButton{200, 56};
+constexpr Vec2 kWide = ui_parts::kWideButtonSize;
 
 std::vector<GameplayHandler::ObjectRef> emojis(World& world, GameObject* parent,
                                                const std::string& prefix) {
   std::vector<GameplayHandler::ObjectRef> list;
   for (int i = 0; i < 3; ++i) {
-    GameObject* e = Widget(world, parent, prefix + std::to_string(i), {0, 220}, {160, 160}, false);
+    GameObject* e = Widget(world, parent, prefix + std::to_string(i), {0, 155}, {130, 130}, false);
     e->AddComponent<platform::Image>()->sprite = prefix + std::to_string(i);
     list.emplace_back(e);
   }
   return list;
 }
 
-platform::Text* countingLabel(World& world, GameObject* parent, const std::string& name,
-                              platform::Vec2 at) {
-  platform::Text* label = Label(world, parent, name, at, "0", 30);
-  auto* counter = label->gameObject().AddComponent<DelayedCounter>();
-  counter->countingDelay = kCountingDelay;
-  counter->countingDuration = kCountingDuration;
-  label->gameObject().AddComponent<platform::Animator>();
-  return label;
+// A labelled amount on the card: caption at the left, a coin, the number.
+platform::Text* amountRow(World& world, GameObject* panel, const std::string& name, float y,
+                          const std::string& caption, bool counting) {
+  GameObject* row = Widget(world, panel, name + "Row", {0, y}, {kContentW, 44});
+  SizedLabel(world, row, "Caption", {-100, 0}, {200, 40}, caption, ui_parts::kBodyText, kInkColor)
+      ->alignment = platform::Text::Align::Right;
+  Icon(world, row, "Coin", {30, 0}, icons::kCoin, 40, {0.95f, 0.66f, 0.05f, 1});
+  platform::Text* value =
+      SizedLabel(world, row, name, {120, 0}, {130, 40}, "0", ui_parts::kHeadingText, kInkColor);
+  value->alignment = platform::Text::Align::Left;
+  if (counting) {
+    auto* counter = value->gameObject().AddComponent<DelayedCounter>();
+    counter->countingDelay = kCountingDelay;
+    counter->countingDuration = kCountingDuration;
+    value->gameObject().AddComponent<platform::Animator>();
+  }
+  return value;
 }
 
 GameObject* buttonRow(World& world, GameObject* panel, const std::string& name) {
-  return Widget(world, panel, name, {0, -200}, {500, 160}, false);
+  return Widget(world, panel, name, kRowAt, kRowSize, false);
 }
 
-GameObject* button(World& world, GameObject* row, const std::string& name, platform::Vec2 at,
+GameObject* button(World& world, GameObject* row, const std::string& name, Vec2 at,
                    const std::string& caption, GameplayHandler& gh,
-                   void (GameplayHandler::*operation)()) {
-  GameObject* b = ButtonWidget(world, row, name, at, caption);
+                   void (GameplayHandler::*operation)(), Tone tone = Tone::Primary,
+                   Vec2 size = kHalfButton, const icons::Glyph* icon = nullptr) {
+  GameObject* b = ButtonWidget(world, row, name, at, caption, true, tone, size, icon);
   OnClick(b, gh, operation);
   return b;
+}
+
+GameObject* doubleCoins(World& world, GameObject* row, GameplayHandler& gh) {
+  return button(world, row, "DoubleCoinsButton", kBottomInRow, "2X COINS", gh,
+                &GameplayHandler::onDoubleRewardBtn, Tone::Video, kWide, &icons::kVideo);
+}
+
+void openChallenges(GameplayHandler& c) {
+  if (c.challangeModePanel) c.challangeModePanel->SetActive(true);
 }
 
 void buildComplete(World& world, GameObject* canvas, GameplayHandler& gh) {
   GameObject* p = Panel(world, canvas, "CompletePanel");
   gh.completePanel = p;
-  Label(world, p, "Title", {0, 360}, "LEVEL COMPLETE", 40);
+  Card(world, p);
+  Title(world, p, "LEVEL COMPLETE");
   gh.emojiesArr = emojis(world, p, "HappyEmoji");
-  gh.commentText = Label(world, p, "CommentText", {0, 100}, "", 36);
+  gh.commentText = SizedLabel(world, p, "CommentText", {0, 62}, {kContentW, 44}, "",
+                              ui_parts::kHeadingText, {0.96f, 0.45f, 0.12f, 1});
   gh.commentsArr = {"SMOOTH PARKING, DRIVER!", "NOT A SCRATCH ON THEM!", "THE LOT IS CLEAR!"};
-  gh.scoreText = countingLabel(world, p, "ScoreText", {0, 20});
-  gh.totalCoins = countingLabel(world, p, "TotalCoins", {0, -40});
-  gh.completeToastMsg = Label(world, p, "CompleteToast", {0, -380}, "", 22);
-  gh.completeToastMsg->gameObject().SetActive(false);
+  // The reward of the level, then the player's coins with it.
+  gh.scoreText = amountRow(world, p, "ScoreText", 8, "REWARD", true);
+  gh.totalCoins = amountRow(world, p, "TotalCoins", -42, "YOUR COINS", true);
+  gh.completeToastMsg = ui_parts::Toast(world, p, "CompleteToast", {0, -352});
 
   GameObject* level = buttonRow(world, p, "LevelCompleteBtns");
-  button(world, level, "NextButton", {120, 40}, "NEXT", gh, &GameplayHandler::NextLevel);
-  button(world, level, "ReplayButton", {-120, 40}, "REPLAY", gh,
-         &GameplayHandler::RestartLevelOnCompletePanl);
-  button(world, level, "HomeButton", {-120, -50}, "HOME", gh, &GameplayHandler::Home);
-  button(world, level, "DoubleCoinsButton", {120, -50}, "2X COINS", gh,
-         &GameplayHandler::onDoubleRewardBtn);
+  button(world, level, "NextButton", kTopInRow, "NEXT", gh, &GameplayHandler::NextLevel,
+         Tone::Primary, kWide, &icons::kNext);
+  button(world, level, "ReplayButton", kLeftInRow, "REPLAY", gh,
+         &GameplayHandler::RestartLevelOnCompletePanl, Tone::Secondary, kHalfButton,
+         &icons::kReplay);
+  button(world, level, "HomeButton", kRightInRow, "HOME", gh, &GameplayHandler::Home, Tone::Neutral,
+         kHalfButton, &icons::kHome);
+  doubleCoins(world, level, gh);
   gh.levelCompleteBtns = level;
 
   GameObject* game = buttonRow(world, p, "GameCompleteBtns");
-  Label(world, game, "AllDone", {0, 110}, "ALL LEVELS CLEARED!", 28);
-  button(world, game, "ReplayButton", {-120, 40}, "REPLAY", gh,
-         &GameplayHandler::RestartLevelOnCompletePanl);
-  button(world, game, "HomeButton", {120, 40}, "HOME", gh, &GameplayHandler::Home);
-  button(world, game, "DoubleCoinsButton", {0, -50}, "2X COINS", gh,
-         &GameplayHandler::onDoubleRewardBtn);
+  SizedLabel(world, game, "AllDone", kTopInRow, {kContentW, 56}, "ALL LEVELS CLEARED!",
+             ui_parts::kHeadingText, kInkColor);
+  button(world, game, "ReplayButton", kLeftInRow, "REPLAY", gh,
+         &GameplayHandler::RestartLevelOnCompletePanl, Tone::Secondary, kHalfButton,
+         &icons::kReplay);
+  button(world, game, "HomeButton", kRightInRow, "HOME", gh, &GameplayHandler::Home, Tone::Neutral,
+         kHalfButton, &icons::kHome);
+  doubleCoins(world, game, gh);
   gh.gameCompleteBtns = game;
 
   GameObject* challenge = buttonRow(world, p, "ChallangeCompleteBtns");
-  button(world, challenge, "HomeButton", {-120, 40}, "HOME", gh, &GameplayHandler::Home);
-  GameObject* more = ButtonWidget(world, challenge, "ChallengesButton", {120, 40}, "CHALLENGES");
-  OnClick(more, gh, [](GameplayHandler& c) {
-    if (c.challangeModePanel) c.challangeModePanel->SetActive(true);
-  });
-  button(world, challenge, "DoubleCoinsButton", {0, -50}, "2X COINS", gh,
-         &GameplayHandler::onDoubleRewardBtn);
+  GameObject* more = ButtonWidget(world, challenge, "ChallengesButton", kTopInRow, "CHALLENGES",
+                                  true, Tone::Primary, kWide, &icons::kTrophy);
+  OnClick(more, gh, openChallenges);
+  button(world, challenge, "HomeButton", {0, 0}, "HOME", gh, &GameplayHandler::Home, Tone::Neutral,
+         kHalfButton, &icons::kHome);
+  doubleCoins(world, challenge, gh);
   gh.challangeCompleteBtns = challenge;
+
+  // The coins of the reward fly into the total; the panel rises into place.
+  GameObject* flight = Widget(world, p, "CoinFlight", {0, 0}, kCardSize);
+  auto* coins = flight->AddComponent<CoinFlight>();
+  coins->from = p->findChild("ScoreTextRow/Coin");
+  coins->to = p->findChild("TotalCoinsRow/Coin");
+  p->AddComponent<SlideIn>();
 }
 
 void buildFail(World& world, GameObject* canvas, GameplayHandler& gh) {
   GameObject* p = Panel(world, canvas, "FailPanel");
   gh.failPanel = p;
-  Label(world, p, "Title", {0, 360}, "LEVEL FAILED", 40);
+  Card(world, p);
+  Title(world, p, "LEVEL FAILED");
   gh.failEmojiesArr = emojis(world, p, "SadEmoji");
-  gh.failCommentText = Label(world, p, "FailCommentText", {0, 100}, "", 36);
+  gh.failCommentText = SizedLabel(world, p, "FailCommentText", {0, 62}, {kContentW, 44}, "",
+                                  ui_parts::kHeadingText, {0.85f, 0.2f, 0.2f, 1});
   gh.failCommentsArr = {"MIND THE PEDESTRIANS!", "EYES ON THE ROAD, DRIVER!",
                         "SO CLOSE! GIVE IT ANOTHER GO!"};
-  gh.failTotalCoins = Label(world, p, "FailTotalCoins", {0, -40}, "0", 30);
+  gh.failTotalCoins = amountRow(world, p, "FailTotalCoins", 0, "YOUR COINS", false);
   GameObject* level = buttonRow(world, p, "LevelFailButtons");
-  button(world, level, "RetryButton", {-120, 40}, "RETRY", gh, &GameplayHandler::RestartLevel);
-  button(world, level, "HomeButton", {120, 40}, "HOME", gh, &GameplayHandler::Home);
+  button(world, level, "RetryButton", kTopInRow, "RETRY", gh, &GameplayHandler::RestartLevel,
+         Tone::Primary, kWide, &icons::kReplay);
+  button(world, level, "HomeButton", {0, 0}, "HOME", gh, &GameplayHandler::Home, Tone::Neutral,
+         kHalfButton, &icons::kHome);
   gh.levelFailButtons = level;
   GameObject* challenge = buttonRow(world, p, "ChallangeFailBtns");
-  button(world, challenge, "RetryButton", {-120, 40}, "RETRY", gh, &GameplayHandler::RestartLevel);
-  button(world, challenge, "HomeButton", {120, 40}, "HOME", gh, &GameplayHandler::Home);
+  button(world, challenge, "RetryButton", kTopInRow, "RETRY", gh, &GameplayHandler::RestartLevel,
+         Tone::Primary, kWide, &icons::kReplay);
+  button(world, challenge, "HomeButton", {0, 0}, "HOME", gh, &GameplayHandler::Home, Tone::Neutral,
+         kHalfButton, &icons::kHome);
   gh.challangeFailBtns = challenge;
-  GameObject* skip = ButtonWidget(world, p, "SkipLevelButton", {0, -300}, "SKIP LEVEL", false);
+  GameObject* skip = ButtonWidget(world, p, "SkipLevelButton", kRowAt + kBottomInRow, "SKIP LEVEL",
+                                  false, Tone::Video, kWide, &icons::kVideo);
   OnClick(skip, gh, &GameplayHandler::onSkipLevelShowClick);
   gh.onfailScreenSkipLevelButton = skip;
   // The panel's own banner, requested each time the panel shows.
@@ -127,35 +192,63 @@ void buildFail(World& world, GameObject* canvas, GameplayHandler& gh) {
   banner->_BannerType = BannerTypeNative::Banner;
   banner->bannerPosition = platform::AdPosition::Bottom;
   gh.FailNativeBanner = native;
+  p->AddComponent<SlideIn>();
+}
+
+// A challenge tile: children price tag, cleared mark, title, lock (in that
+// order, as the challenge panel's rules read them).
+GameObject* challengeTile(World& world, GameObject* panel, int n, GameplayHandler& gh) {
+  const float x = (n % 2 == 1) ? -112 : 112, y = 190 - ((n - 1) / 2) * 100.0f;
+  const Vec2 size{212, 88};
+  GameObject* b = Widget(world, panel, "Challenge" + std::to_string(n), {x, y}, size);
+  b->AddComponent<platform::Image>()->color = {0.99f, 0.76f, 0.2f, 1};
+  b->AddComponent<platform::Button>()->interactable = false;
+  GameObject* price = Widget(world, b, "PriceTag", {0, -18}, {180, 34});
+  SizedLabel(world, price, "Price", {20, 0}, {110, 32}, "", ui_parts::kBodyText, kInkColor);
+  Icon(world, price, "Coin", {-56, 0}, icons::kCoin, 30, {0.8f, 0.5f, 0.02f, 1});
+  GameObject* cleared = Widget(world, b, "Cleared", {0, -18}, {180, 34}, false);
+  cleared->AddComponent<platform::Image>()->color = {0.22f, 0.72f, 0.32f, 1};
+  SizedLabel(world, cleared, "Price", {20, 0}, {110, 32}, "", ui_parts::kBodyText);
+  Icon(world, cleared, "Check", {-56, 0}, icons::kCheck, 30);
+  SizedLabel(world, b, "Name", {0, 20}, {size.x - 16, 30}, "CHALLENGE " + std::to_string(n),
+             ui_parts::kSmallText, kInkColor);
+  // Locked: a light dim over the whole tile (which takes the tap that says
+  // what it takes), the title still readable above a dark band with the
+  // padlock and the level that opens it, where the price would be.
+  GameObject* lock = Widget(world, b, "Lock", {0, 0}, size);
+  lock->AddComponent<platform::Image>()->color = {0.1f, 0.12f, 0.2f, 0.3f};
+  lock->AddComponent<platform::Button>();
+  GameObject* band = Widget(world, lock, "Band", {0, -20}, {size.x, 48});
+  band->AddComponent<platform::Image>()->color = {0.1f, 0.12f, 0.2f, 1};
+  Icon(world, band, "Padlock", {-70, 0}, icons::kLock, 32, {1, 0.85f, 0.4f, 1});
+  // Two lines: "AFTER" over "LEVEL n".
+  SizedLabel(world, band, "Opens", {20, 0}, {120, 46}, puzzle_texts::ChallengeOpensLabel(n),
+             ui_parts::kSmallText);
+  platform::Ref<GameplayHandler> ref(&gh);
+  lock->GetComponent<platform::Button>()->onClick.AddListener([ref, n] {
+    if (ref)
+      Helper::ShowMessage(ref->challangeModeToast.get(), puzzle_texts::LockedChallengeMessage(n),
+                          Color::black(), puzzle_texts::kToastSeconds);
+  });
+  OnClick(b, gh, [n](GameplayHandler& c) { c.PlayChallangeLevel(n); });
+  return b;
 }
 
 void buildChallenges(World& world, GameObject* canvas, GameplayHandler& gh) {
   GameObject* p = Panel(world, canvas, "ChallangeModePanel");
   gh.challangeModePanel = p;
-  for (int n = 1; n <= puzzle_texts::kChallenges; ++n) {
-    const float x = (n % 2 == 1) ? -130 : 130, y = 300 - ((n - 1) / 2) * 120.0f;
-    GameObject* b = Widget(world, p, "Challenge" + std::to_string(n), {x, y}, {220, 100});
-    b->AddComponent<platform::Image>()->color = {0.95f, 0.7f, 0.1f, 1};
-    b->AddComponent<platform::Button>();
-    // Children: price tag, cleared mark, title, lock.
-    GameObject* price = Widget(world, b, "PriceTag", {0, -20}, {180, 30});
-    Label(world, price, "Price", {0, 0}, "", 20);
-    GameObject* cleared = Widget(world, b, "Cleared", {60, 20}, {180, 30}, false);
-    Label(world, cleared, "Price", {0, 0}, "", 20);
-    Label(world, b, "Title", {0, 20}, "CHALLENGE " + std::to_string(n), 20,
-          platform::Color::black());
-    Widget(world, b, "Lock", {0, 0}, {60, 60})->AddComponent<platform::Image>()->sprite = "lock";
-    b->GetComponent<platform::Button>()->interactable = false;
-    OnClick(b, gh, [n](GameplayHandler& c) { c.PlayChallangeLevel(n); });
-    gh.challangeLevelsArr.emplace_back(b);
-  }
-  GameObject* close = ButtonWidget(world, p, "CloseButton", {0, -320}, "CLOSE");
+  const Vec2 cardAt{0, -60}, cardSize{kCardSize.x, 700};
+  Card(world, p, cardAt, cardSize);
+  Title(world, p, "CHALLENGES", cardAt, cardSize);
+  for (int n = 1; n <= puzzle_texts::kChallenges; ++n)
+    gh.challangeLevelsArr.emplace_back(challengeTile(world, p, n, gh));
+  GameObject* close = ButtonWidget(world, p, "CloseButton", {0, -318}, "CLOSE", true, Tone::Neutral,
+                                   kHalfButton, &icons::kClose);
   platform::Ref<GameObject> self(p);
   close->GetComponent<platform::Button>()->onClick.AddListener([self] {
     if (self) self->SetActive(false);
   });
-  gh.challangeModeToast = Label(world, p, "ChallangeModeToast", {0, -400}, "", 22);
-  gh.challangeModeToast->gameObject().SetActive(false);
+  gh.challangeModeToast = ui_parts::Toast(world, p, "ChallangeModeToast", {0, -375});
 }
 
 // Declining an offer ends the attempt: no further offer, the failure panel
@@ -169,45 +262,56 @@ void buildRevive(World& world, GameObject* canvas, GameplayHandler& gh) {
   GameObject* revive = Panel(world, canvas, "RevivePanel");
   gh.revivePenal = revive;
   auto* controller = revive->AddComponent<ReviveController>();
-  Label(world, revive, "Title", {0, 360}, "SECOND CHANCE?", 40);
-  gh.snapshotOnHit = Widget(world, revive, "SnapshotOnHit", {0, 150}, {300, 300}, false);
+  // The hit's impact and shake are seen before the offer.
+  revive->AddComponent<DelayedAppearance>();
+  Card(world, revive);
+  Title(world, revive, "SECOND CHANCE?");
+  gh.snapshotOnHit = Widget(world, revive, "SnapshotOnHit", {0, 100}, {340, 250}, false);
   gh.snapshotOnHit->AddComponent<platform::Image>()->sprite = "snapshot";
-  gh.reviveForMovesBtn = button(world, revive, "ReviveForMovesBtn", {0, -150}, "+5 MOVES", gh,
-                                &GameplayHandler::onReviveForExtraMovesBtn);
+  const Vec2 offerAt{0, -110};
+  gh.reviveForMovesBtn =
+      button(world, revive, "ReviveForMovesBtn", offerAt, "+5 MOVES", gh,
+             &GameplayHandler::onReviveForExtraMovesBtn, Tone::Video, kWide, &icons::kVideo);
   gh.reviveForMovesBtn->SetActive(false);
-  GameObject* reset = ButtonWidget(world, revive, "ReviveToResetBtn", {0, -150}, "REVIVE", false);
+  GameObject* reset = ButtonWidget(world, revive, "ReviveToResetBtn", offerAt, "REVIVE", false,
+                                   Tone::Video, kWide, &icons::kVideo);
   platform::Ref<ReviveController> ref(controller);
   reset->GetComponent<platform::Button>()->onClick.AddListener([ref] {
     if (ref) ref->ShowReward();
   });
   gh.reviveToResetBtn = reset;
-  GameObject* no = ButtonWidget(world, revive, "NoThanksButton", {0, -260}, "NO THANKS");
+  GameObject* no = ButtonWidget(world, revive, "NoThanksButton", {0, -210}, "NO THANKS", true,
+                                Tone::Neutral, kHalfButton);
   OnClick(no, gh, decline);
 }
 
 void buildBuyPanel(World& world, GameObject* canvas, GameplayHandler& gh) {
   GameObject* buy = Panel(world, canvas, "RewardedPanelForPowerUps");
   gh.rewardedPanelForPowerUps = buy;
-  Label(world, buy, "Title", {0, 200}, "GET ONE MORE", 36);
-  gh.coinsAmountForPowerUpsPurchase = Label(world, buy, "CoinsAmount", {0, 60}, "", 30);
-  button(world, buy, "BuyButton", {0, -40}, "BUY", gh, &GameplayHandler::PurchasePowerUpWithCoins);
-  button(world, buy, "VideoButton", {0, -130}, "WATCH VIDEO", gh,
-         &GameplayHandler::onRewardForPowerUpsBtn);
-  GameObject* close = ButtonWidget(world, buy, "CloseButton", {0, -220}, "CLOSE");
+  Card(world, buy);
+  Title(world, buy, "GET ONE MORE");
+  Icon(world, buy, "Coins", {0, 150}, icons::kCoin, 110, {0.95f, 0.66f, 0.05f, 1});
+  gh.coinsAmountForPowerUpsPurchase = SizedLabel(
+      world, buy, "CoinsAmount", {0, 55}, {kContentW, 50}, "", ui_parts::kHeadingText, kInkColor);
+  button(world, buy, "BuyButton", {0, -30}, "BUY", gh, &GameplayHandler::PurchasePowerUpWithCoins,
+         Tone::Primary, kWide, &icons::kCoin);
+  button(world, buy, "VideoButton", {0, -115}, "WATCH VIDEO", gh,
+         &GameplayHandler::onRewardForPowerUpsBtn, Tone::Video, kWide, &icons::kVideo);
+  GameObject* close = ButtonWidget(world, buy, "CloseButton", {0, -200}, "CLOSE", true,
+                                   Tone::Neutral, kHalfButton, &icons::kClose);
   platform::Ref<GameObject> self(buy);
   close->GetComponent<platform::Button>()->onClick.AddListener([self] {
     if (self) self->SetActive(false);
   });
-  gh.powerupToast = Label(world, buy, "PowerupToast", {0, -380}, "", 22);
-  gh.powerupToast->gameObject().SetActive(false);
+  gh.powerupToast = ui_parts::Toast(world, buy, "PowerupToast", {0, -290}, false);
 }
 
 GameObject* tutorialPanel(World& world, GameObject* canvas, const std::string& name,
                           const std::string& text) {
-  // See-through and below the HUD button, so the button stays pressable.
-  GameObject* p = Widget(world, canvas, name, {0, 0}, {ui_parts::kScreenW, 200}, false);
-  p->AddComponent<platform::Image>()->color = {0, 0, 0, 0.5f};
-  Label(world, p, "Text", {0, 0}, text, 26);
+  // See-through and above the HUD's power-up buttons, so they stay pressable.
+  GameObject* p = Widget(world, canvas, name, {0, -265}, {ui_parts::kScreenW - 40, 96}, false);
+  p->AddComponent<platform::Image>()->color = {0.05f, 0.07f, 0.15f, 0.78f};
+  SizedLabel(world, p, "Text", {0, 0}, {ui_parts::kScreenW - 70, 86}, text, ui_parts::kTipText);
   return p;
 }
 
@@ -222,18 +326,29 @@ void buildTutorialPanels(World& world, GameObject* canvas, GameplayHandler& gh) 
 
 void buildPause(World& world, GameObject* canvas, GameplayHandler& gh) {
   GameObject* p = Panel(world, canvas, "PausePanel");
-  Label(world, p, "Title", {0, 300}, "PAUSED", 40);
-  button(world, p, "ResumeButton", {0, 80}, "RESUME", gh, &GameplayHandler::ResumeLevel);
-  button(world, p, "RestartButton", {0, -20}, "RESTART", gh, &GameplayHandler::RestartLevel);
-  button(world, p, "HomeButton", {0, -120}, "HOME", gh, &GameplayHandler::Home);
+  const Vec2 cardAt{0, -50}, cardSize{420, 400};
+  Card(world, p, cardAt, cardSize);
+  Title(world, p, "PAUSED", cardAt, cardSize);
+  button(world, p, "ResumeButton", {0, 50}, "RESUME", gh, &GameplayHandler::ResumeLevel,
+         Tone::Primary, kWide, &icons::kPlay);
+  button(world, p, "RestartButton", {0, -50}, "RESTART", gh, &GameplayHandler::RestartLevel,
+         Tone::Secondary, kWide, &icons::kReplay);
+  button(world, p, "HomeButton", {0, -150}, "HOME", gh, &GameplayHandler::Home, Tone::Neutral,
+         kWide, &icons::kHome);
   gh.pausePanel = p;
 }
 
 void buildNewModePopup(World& world, GameObject* canvas, GameplayHandler& gh) {
   GameObject* p = Panel(world, canvas, "NewModePopup");
-  Label(world, p, "Title", {0, 200}, "PARKING LOT MANAGER IS OPEN!", 30);
-  button(world, p, "GoButton", {0, 0}, "PLAY NOW", gh, &GameplayHandler::GoToNewMode);
-  GameObject* later = ButtonWidget(world, p, "LaterButton", {0, -100}, "LATER");
+  const Vec2 cardAt{0, -40}, cardSize{440, 420};
+  Card(world, p, cardAt, cardSize);
+  Title(world, p, "NEW MODE", cardAt, cardSize);
+  SizedLabel(world, p, "Text", {0, 80}, {cardSize.x - 40, 100}, "PARKING LOT MANAGER IS OPEN!",
+             ui_parts::kHeadingText, kInkColor);
+  button(world, p, "GoButton", {0, -40}, "PLAY NOW", gh, &GameplayHandler::GoToNewMode,
+         Tone::Primary, kWide, &icons::kPlay);
+  GameObject* later =
+      ButtonWidget(world, p, "LaterButton", {0, -140}, "LATER", true, Tone::Neutral, kHalfButton);
   platform::Ref<GameObject> self(p);
   later->GetComponent<platform::Button>()->onClick.AddListener([self] {
     if (self) self->SetActive(false);
@@ -264,8 +379,7 @@ void BuildPuzzlePanels(World& world, GameObject* canvas, GameplayHandler& gh) {
   buildNewModePopup(world, canvas, gh);
   // Over every panel: the skip and extra-moves offers tell of a missing
   // video from the HUD and the revive panel as well as from the failure panel.
-  gh.failToastMsg = Label(world, canvas, "FailToast", {0, -380}, "", 22);
-  gh.failToastMsg->gameObject().SetActive(false);
+  gh.failToastMsg = ui_parts::Toast(world, canvas, "FailToast", {0, -300});
   gh.AdaptiveBannerPanel = Widget(world, canvas, "AdaptiveBannerPanel", {0, -440}, {540, 80});
   GameObject* sounds = world.CreateObject("Sounds", canvas);
   gh.WinSound = sound(world, sounds, "WinSound", "win", 2, false);

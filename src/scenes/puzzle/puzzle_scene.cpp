@@ -1,7 +1,11 @@
 #include "scenes/puzzle/puzzle_scene.h"
 
+#include "content/game_looks.h"
+#include "content/look_names.h"
 #include "frontend/scene_names.h"
+#include "platform/highlight.h"
 #include "platform/render.h"
+#include "platform/ui.h"
 #include "platform/world.h"
 #include "puzzle/gameplay_handler.h"
 #include "puzzle/level_functionality.h"
@@ -11,9 +15,12 @@
 #include "puzzle_world/puzzle_tags.h"
 #include "scenes/puzzle/barrier_templates.h"
 #include "scenes/puzzle/environment_templates.h"
+#include "scenes/puzzle/hit_feedback.h"
 #include "scenes/puzzle/pedestrian_templates.h"
+#include "scenes/puzzle/picture_studio.h"
 #include "scenes/puzzle/power_up_templates.h"
 #include "scenes/puzzle/puzzle_hud.h"
+#include "scenes/puzzle/selection_arrow.h"
 #include "scenes/puzzle/template_parts.h"
 #include "scenes/puzzle/vehicle_templates.h"
 
@@ -26,11 +33,17 @@ GameObject* buildLevelCamera(World& world) {
   GameObject* cam = world.CreateObject("LevelCam");
   cam->tag = puzzle_tags::kMainCamera;
   auto* camera = cam->AddComponent<platform::Camera>();
-  camera->fieldOfView = 60;
+  camera->fieldOfView = kLevelCameraFieldOfView;
   camera->farClipPlane = 300;
+  // Outlines (the challenge's target, the hammer's flashing) are drawn from the start.
+  cam->AddComponent<platform::OutlineRenderer>();
   // First child: the win effect.
-  template_parts::EffectChild(world, cam, "WinEffect", "confetti", platform::Color::white(), 3)
-      ->SetActive(false);
+  // The confetti bursts 12 m in front of the lens, filling the view.
+  GameObject* confetti =
+      template_parts::EffectChild(world, cam, "WinEffect", look_names::kEffectConfetti,
+                                  platform::Color::white(), 1.6f, false, {0, 0, 12});
+  confetti->GetComponent<platform::ParticleSystem>()->playOnAwake = true;
+  confetti->SetActive(false);
   // Placed and switched on by the builder.
   cam->SetActive(false);
   return cam;
@@ -47,6 +60,17 @@ std::vector<platform::Ref<GameObject>> buildCameraAnchors(World& world) {
   return anchors;
 }
 
+// The arrow over the vehicle the player holds.
+void buildSelectionArrow(World& world) {
+  GameObject* holder = world.CreateObject("SelectionArrow");
+  GameObject* arrow = template_parts::MeshChild(world, holder, "Arrow",
+                                                content::Look(world, look_names::kAxisArrow),
+                                                {1.3f, 0.04f, 6}, {1, 1, 1, 1}, {0, 0, 0});
+  arrow->GetComponent<platform::MeshRenderer>()->castShadows = false;
+  arrow->SetActive(false);
+  holder->AddComponent<SelectionArrow>()->arrow = arrow;
+}
+
 void buildLight(World& world) {
   GameObject* sun = world.CreateObject("Sun");
   sun->transform().setEulerAngles({50, -30, 0});
@@ -55,6 +79,18 @@ void buildLight(World& world) {
 
 // The level root: level state, containers, builder; off until the controller
 // switches it on.
+// A pedestrian hit's burst: an explosion of the hit's colours, gone after a second.
+platform::ObjectTemplate impactTemplate() {
+  return {"HitImpact", [](World& w) {
+            GameObject* root = w.CreateObject("HitImpact");
+            GameObject* burst = template_parts::EffectChild(
+                w, root, "Burst", look_names::kEffectExplosion, {1, 0.55f, 0.1f, 1}, 1);
+            burst->GetComponent<platform::ParticleSystem>()->playOnAwake = true;
+            w.Destroy(root, 1.2f);
+            return root;
+          }};
+}
+
 GameObject* buildLevelRoot(World& world, GameplayHandler& gh, GameObject* camera) {
   GameObject* root = world.CreateObject("Level");
   root->SetActive(false);
@@ -78,6 +114,9 @@ GameObject* buildLevelRoot(World& world, GameplayHandler& gh, GameObject* camera
   builder->tutorialPrefab = PuzzleTutorialTemplate();
   gh.gameplayScene = root;
   gh.levelCam = camera;
+  auto* feedback = camera->AddComponent<HitFeedback>();
+  feedback->vehicles = vehicles;
+  feedback->impact = impactTemplate();
   return root;
 }
 
@@ -87,6 +126,7 @@ void BuildPuzzleScene(World& world) {
   ApplyPuzzleCollisionMatrix(world);
   auto scope = world.construction();
   buildLight(world);
+  buildSelectionArrow(world);
   GameObject* camera = buildLevelCamera(world);
   GameObject* controllerObject = world.CreateObject("GameplayHandler");
   auto* gh = controllerObject->AddComponent<GameplayHandler>();
@@ -94,6 +134,11 @@ void BuildPuzzleScene(World& world) {
   gh->carOutD1_Mat = {"challenge_checks", {0.2f, 0.2f, 0.2f, 1}};
   gh->hammerObj = PuzzleHammerTemplate();
   BuildPuzzleHud(world, *gh);
+  PictureNames pictures{gh->ambulance1Sprite, gh->policeSprite, gh->ambulance2Sprite, {}};
+  for (size_t i = 0; i < pictures.pedestrians.size() && i < gh->grannySpritesArr.size(); ++i)
+    if (auto* image = gh->grannySpritesArr[i]->GetComponent<platform::Image>())
+      pictures.pedestrians[i] = image->sprite;
+  BuildPictureStudio(world, pictures);
   buildLevelRoot(world, *gh, camera);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/physics/physics.h"
 #include "platform/world.h"
 #include "progress/save_data.h"
+#include "puzzle/constant_highlighting.h"
 #include "puzzle/cs_highlighter_controller.h"
 #include "puzzle_world/lot_grid.h"
 #include "puzzle_world/movement_script.h"
@@ -18,7 +19,9 @@
 #include "puzzle_world/puzzle_layers.h"
 #include "puzzle_world/puzzle_tags.h"
 #include "puzzle_world/stay_script.h"
+#include "scenes/puzzle/hover.h"
 #include "scenes/puzzle/template_parts.h"
+#include "scenes/puzzle/vehicle_paint.h"
 
 namespace {
 
@@ -38,6 +41,8 @@ constexpr float kGroundClearance = 0.25f;
 // Exit-point sensor: across the road, height, along the road, metres.
 const Vec3 kSensorSize{3.0f, 4.0f, 6.0f};
 constexpr int kEmojis = 4;
+// The marks of a challenge's target vehicle.
+const platform::Color kTargetColor{1.0f, 0.86f, 0.1f, 1};
 
 struct Body {
   // A look of content/look_names.h.
@@ -65,20 +70,18 @@ std::vector<Body> packBodies(const char* const looks[]) {
   return bodies;
 }
 
+std::vector<Body> carOutBodies() {
+  std::vector<Body> bodies;
+  for (const CarOutBody& b : CarOutBodies()) bodies.push_back({b.look, b.color, true});
+  return bodies;
+}
+
 std::vector<VehicleSpec> specs() {
   std::vector<VehicleSpec> list{
       {"Car", lot_grid::kCar, 1, false, packBodies(look_names::kCarPacks)},
       {"Van", lot_grid::kVan, 2, false, packBodies(look_names::kVanPacks)},
       {"Bus", lot_grid::kBus, 0, false, packBodies(look_names::kBusPacks)},
-      {"CarOutVehicle",
-       lot_grid::kCarOut,
-       0,
-       true,
-       // The ambulance, the police car and the police van, in the classic
-       // pack's bodies and colours of their own.
-       {{look_names::kVanPacks[0], Color::white(), true},
-        {look_names::kCarPacks[0], {0.1f, 0.1f, 0.35f, 1}, true},
-        {look_names::kVanPacks[0], {0.1f, 0.15f, 0.45f, 1}, true}}},
+      {"CarOutVehicle", lot_grid::kCarOut, 0, true, carOutBodies()},
   };
   for (VehicleSpec& spec : list) {
     const piece_measures::BoxSize& b = piece_measures::kVehicleBodies[spec.prefabIndex];
@@ -121,6 +124,17 @@ void addBodies(World& world, GameObject* bodyParent, const VehicleSpec& spec, fl
   }
 }
 
+// The vehicle a challenge asks to drive out: outlined, a star hovering over
+// its roof, for the whole challenge.
+void markTarget(World& world, GameObject* vehicle, float top) {
+  vehicle->AddComponent<ConstantHighlighting>()->color = kTargetColor;
+  GameObject* star =
+      MeshChild(world, vehicle, "TargetStar", content::Look(world, look_names::kStar),
+                {1.8f, 0.06f, 1.8f}, kTargetColor, {0, top + 1.0f, 0});
+  star->GetComponent<platform::MeshRenderer>()->castShadows = false;
+  star->AddComponent<Hover>();
+}
+
 GameObject* buildVehicle(World& world, const VehicleSpec& spec) {
   GameObject* root = world.CreateObject(spec.name);
   root->tag = puzzle_tags::kDraggable;
@@ -138,6 +152,7 @@ GameObject* buildVehicle(World& world, const VehicleSpec& spec) {
   root->AddComponent<CSHighlighterController>();
 
   auto* m = root->AddComponent<MovementScript>();
+  root->AddComponent<VehiclePaint>();
   m->isCarOutVehicle = spec.carOut;
   m->prefabIndex = spec.prefabIndex;
   m->FirstPackMaterialIndex = spec.firstPackMaterialIndex;
@@ -179,12 +194,24 @@ GameObject* buildVehicle(World& world, const VehicleSpec& spec) {
       emojis(world, root, "AngryEmojis", look_names::kEffectEmojiAngry, {1, 0.3f, 0.2f, 1}, top);
   m->happyEmojies =
       emojis(world, root, "HappyEmojis", look_names::kEffectEmojiHappy, {1, 0.9f, 0.2f, 1}, top);
+  if (spec.carOut) markTarget(world, root, top);
   // Placed inactive: the builder activates it once its fields are set.
   root->SetActive(false);
   return root;
 }
 
 }  // namespace
+
+const std::array<CarOutBody, 3>& CarOutBodies() {
+  // The ambulance, the police car and the police van: bodies of the police
+  // pack (light bars on the roof, white doors) in colours of their own.
+  static const std::array<CarOutBody, 3> bodies{{
+      {look_names::kVanPacks[4], Color::white()},
+      {look_names::kCarPacks[4], {0.1f, 0.12f, 0.4f, 1}},
+      {look_names::kVanPacks[4], {0.1f, 0.16f, 0.48f, 1}},
+  }};
+  return bodies;
+}
 
 std::vector<platform::ObjectTemplate> PuzzleVehicleTemplates() {
   std::vector<platform::ObjectTemplate> list;

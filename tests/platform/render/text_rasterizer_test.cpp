@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/files.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -59,3 +60,21 @@ TEST_F(TextTest, NothingToDrawGivesAnEmptyBitmap) {
 }
 
 }  // namespace
+
+TEST_F(TextTest, ALabelMayAskForAnotherFontAndAMissingOneDrawsNothing) {
+  if (!platform::FileExists(platform::kUiFallbackFontPath)) GTEST_SKIP() << "no second font";
+  testing_support::LogCapture log;
+  const std::string other = platform::kUiFallbackFontPath;
+  // The plain face inks fewer pixels than the bold interface font.
+  auto bold = text.render("WWWW", 40, {400, 100}, platform::Text::Align::Center);
+  auto plain = text.render("WWWW", 40, {400, 100}, platform::Text::Align::Center, other);
+  ASSERT_FALSE(plain.empty());
+  EXPECT_LT(inked(plain), inked(bold));
+  EXPECT_TRUE(text.hasGlyph('W', other));
+  EXPECT_FALSE(text.hasGlyph(0x10FFFD, other));
+  EXPECT_FALSE(log.contains("cannot open the font"));
+  EXPECT_TRUE(
+      text.render("A", 40, {400, 100}, platform::Text::Align::Center, "/no/such/font.ttf").empty());
+  EXPECT_FALSE(text.hasGlyph('A', "/no/such/font.ttf"));
+  EXPECT_TRUE(log.contains(platform::LogLevel::Error, "cannot open the font /no/such/font.ttf"));
+}

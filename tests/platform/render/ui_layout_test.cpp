@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "platform/game_object.h"
 #include "platform/render.h"
 #include "platform/render/ui_pass.h"
@@ -197,6 +199,23 @@ TEST_F(UiTreeTest, TheTopMostTargetTakesTheHitAndALabelLeadsToItsButton) {
   // The image that takes no hits lets them through to the backdrop.
   EXPECT_EQ(l.hitTest({270 + 150, 480}), l.indexOf(back));
   EXPECT_EQ(l.hitTest({10, 10}), -1);
+}
+
+TEST_F(UiTreeTest, ThePicturesShownAreThoseOfActiveEnabledImages) {
+  auto* shown = centred("Shown", nullptr, {0, 0}, {100, 100});
+  shown->AddComponent<platform::Image>()->sprite = "portrait";
+  auto* hidden = centred("Hidden", nullptr, {0, 200}, {100, 100});
+  hidden->AddComponent<platform::Image>()->sprite = "landscape";
+  hidden->SetActive(false);
+  auto* off = centred("Off", nullptr, {0, -200}, {100, 100});
+  auto* image = off->AddComponent<platform::Image>();
+  image->sprite = "still";
+  image->setEnabled(false);
+  centred("Plain", nullptr, {200, 0}, {100, 100})->AddComponent<platform::Image>();
+  EXPECT_EQ(ShownPictures(UiLayout::Build(world, canvas)), (std::set<std::string>{"portrait"}));
+  hidden->SetActive(true);
+  EXPECT_EQ(ShownPictures(UiLayout::Build(world, canvas)),
+            (std::set<std::string>{"landscape", "portrait"}));
 }
 
 TEST_F(UiTreeTest, DisabledImagesAndEmptyLabelsTakeNoHits) {

@@ -64,14 +64,49 @@ TEST_F(RouterTest, DraggingOffTheButtonBeforeReleaseCancelsTheClick) {
   EXPECT_EQ(clicks, 0);
 }
 
-TEST_F(RouterTest, PressesBesideWidgetsAndOnPlainPanelsReachTheWorld) {
+TEST_F(RouterTest, PressesBesideTheInterfaceReachTheWorldThoseOnAPanelDoNot) {
   button();
-  widget({100, 100}, {150, 150});  // a plain image, no widget
+  widget({100, 100}, {150, 150});  // a panel's backdrop: an image, no widget
+  auto* see = widget({450, 100}, {150, 150});
+  see->GetComponent<platform::Image>()->raycastTarget = false;
+  auto* toast = see->AddComponent<platform::Text>();
+  toast->text = "A TOAST";
+  toast->raycastTarget = false;
   EXPECT_FALSE(send(Kind::Press, {500, 900}));
-  EXPECT_FALSE(send(Kind::Release, {500, 900}));
-  EXPECT_FALSE(send(Kind::Press, {100, 100}));
-  EXPECT_FALSE(send(Kind::Release, {100, 100}));
+  EXPECT_FALSE(send(Kind::Move, {520, 920}));
+  EXPECT_FALSE(send(Kind::Release, {520, 920}));
+  // The whole gesture on the panel is the interface's, the swipe included.
+  EXPECT_TRUE(send(Kind::Press, {100, 100}));
+  EXPECT_TRUE(send(Kind::Move, {100, 300}));
+  EXPECT_TRUE(send(Kind::Release, {100, 300}));
+  // Through what takes no hits.
+  EXPECT_FALSE(send(Kind::Press, {450, 100}));
+  EXPECT_FALSE(send(Kind::Release, {450, 100}));
   EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(RouterTest, ACaptionWiderThanItsButtonNeverTakesThePressOfTheButtonBeside) {
+  // Two buttons side by side, each captioned by a label far wider than itself;
+  // the right one is drawn last, its caption over the left button's middle.
+  int left = 0;
+  platform::Button* a = button({170, 480}, {180, 80});
+  a->onClick.RemoveAllListeners();
+  a->onClick.AddListener([&] { ++left; });
+  platform::Button* b = button({370, 480}, {180, 80});
+  for (platform::Button* owner : {a, b}) {
+    auto* label = world.CreateObject("Label", &owner->gameObject());
+    auto* rt = label->AddComponent<platform::RectTransform>();
+    rt->sizeDelta = {500, 40};
+    label->AddComponent<platform::Text>()->text = "CAPTION";
+  }
+  send(Kind::Press, {170, 480});
+  send(Kind::Release, {170, 480});
+  EXPECT_EQ(left, 1);
+  EXPECT_EQ(clicks, 0);
+  send(Kind::Press, {370, 480});
+  send(Kind::Release, {370, 480});
+  EXPECT_EQ(left, 1);
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(RouterTest, AWidgetThatDoesNotAnswerStillKeepsThePressFromTheWorld) {

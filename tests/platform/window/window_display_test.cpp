@@ -3,6 +3,7 @@
 // script, the OpenGL ES path, a camera drawing into a picture.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -13,9 +14,12 @@
 #include "picture.h"
 #include "platform/files.h"
 #include "platform/game_object.h"
+#include "platform/mesh/mesh_handle.h"
 #include "platform/render.h"
+#include "platform/render/renderer.h"
 #include "platform/ui.h"
 #include "platform/window/run_windowed.h"
+#include "platform/window/sdl_window.h"
 #include "platform/world.h"
 #include "support/temp_dir.h"
 
@@ -150,6 +154,90 @@ TEST(WindowDisplay, EachQualityLevelLooksItsOwn) {
   EXPECT_GT(meanBrightness(shots[0]), meanBrightness(shots[1]) + 0.5);
   EXPECT_GT(differingShare(shots[0], shots[2]), 0.01);
   EXPECT_GT(differingShare(shots[1], shots[2], 2), 0.00005);
+}
+
+}  // namespace
+
+namespace {
+
+// A ground and two boxes under a camera, drawn by the renderer straight
+// into a window; one box can be moved between frames.
+struct StillAndMoving {
+  platform::World world;
+  platform::SdlWindow window;
+  platform::Renderer renderer;
+  platform::GameObject* mover = nullptr;
+  std::string error;
+
+  bool open() {
+    platform::WindowSpec spec;
+    spec.width = 540;
+    spec.height = 960;
+    if (!window.open(spec, &error) || !renderer.init(window.gles(), &error)) return false;
+    auto scope = world.construction();
+    auto* cam = world.CreateObject("Camera");
+    cam->tag = "MainCamera";
+    cam->transform().localPosition = {0, 30, -6};
+    cam->transform().setLocalEulerAngles({78, 0, 0});
+    cam->AddComponent<platform::Camera>()->fieldOfView = 45;
+    world.CreateObject("Sun")->AddComponent<platform::Light>()->transform().setLocalEulerAngles(
+        {50, -30, 0});
+    box("Ground", platform::Meshes::kPlane, {40, 0.01f, 40}, {0.4f, 0.6f, 0.3f, 1}, {0, 0, 0});
+    box("Still", platform::Meshes::kBox, {2, 1.5f, 4}, {0.2f, 0.4f, 0.9f, 1}, {-4, 0.75f, 0});
+    mover =
+        box("Mover", platform::Meshes::kBox, {2, 1.5f, 4}, {0.9f, 0.2f, 0.2f, 1}, {4, 0.75f, 0});
+    return true;
+  }
+  platform::GameObject* box(const char* name, platform::MeshHandle mesh, platform::Vec3 size,
+                            platform::Color color, platform::Vec3 at) {
+    auto* o = world.CreateObject(name);
+    o->transform().localPosition = at;
+    auto* r = o->AddComponent<platform::MeshRenderer>();
+    r->mesh = mesh;
+    r->size = size;
+    r->color = color;
+    return o;
+  }
+  const platform::RenderStats& frame() {
+    world.RunFrame(1.0 / 60);
+    renderer.render(world, 540, 960);
+    return renderer.stats();
+  }
+  // The screen's pixel at `world` point, RGBA.
+  std::array<uint8_t, 4> pixelAt(platform::Vec3 at) {
+    const platform::Vec3 p = platform::Camera::main(world)->WorldToScreenPoint(at);
+    const std::vector<uint8_t> rows = platform::Renderer::ReadPixels(540, 960);
+    const size_t i =
+        (static_cast<size_t>(959 - static_cast<int>(p.y)) * 540 + static_cast<size_t>(p.x)) * 4;
+    return {rows[i], rows[i + 1], rows[i + 2], rows[i + 3]};
+  }
+};
+
+TEST(WindowDisplay, StillMeshesAreDrawnOnceIntoTheStaticLayerAndAMovingOneEachFrame) {
+  StillAndMoving s;
+  if (!s.open()) GTEST_SKIP() << "no display: " << s.error;
+  s.world.screen().width = 540;
+  s.world.screen().height = 960;
+  // Everything settles within a few frames; then the layer is only copied.
+  for (int i = 0; i < 4; ++i) s.frame();
+  const platform::RenderStats still = s.frame();
+  EXPECT_FALSE(still.layerDrawn);
+  EXPECT_EQ(still.moving, 0);
+  // The mover leaves the layer (drawn again without it) and is drawn anew
+  // each frame after, where it is now; the layer stays as it was.
+  s.mover->transform().localPosition += platform::Vec3{0, 0, 3};
+  EXPECT_TRUE(s.frame().layerDrawn);
+  for (int i = 1; i <= 5; ++i) {
+    s.mover->transform().localPosition += platform::Vec3{0, 0, 0.5f};
+    const platform::RenderStats moving = s.frame();
+    EXPECT_FALSE(moving.layerDrawn) << "frame " << i;
+    EXPECT_EQ(moving.moving, 1) << "frame " << i;
+  }
+  const platform::Vec3 now = s.mover->transform().localPosition;
+  const auto red = s.pixelAt(now + platform::Vec3{0, 0.75f, 0});
+  EXPECT_GT(red[0], red[2] + 60) << "the mover where it is now";
+  const auto ground = s.pixelAt({4, 0.75f, 0});
+  EXPECT_LT(ground[0], ground[1]) << "no trace of the mover where it stood";
 }
 
 }  // namespace

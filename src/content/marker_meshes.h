@@ -1,0 +1,19 @@
+#pragma once
+// Markers the game draws over its board, each lying flat and facing up (the
+// level camera looks nearly straight down), filling `size` metres: x across,
+// y its thickness, z along, front towards +z. Painted in the material
+// colour (the renderer's tint), except the hand.
+#include "platform/mesh/mesh_data.h"
+
+namespace content {
+
+// A double-headed arrow along z: the axis a selected vehicle drives on.
+platform::MeshData BuildAxisArrowMesh(platform::Vec3 size);
+// A five-pointed star: the vehicle a challenge asks to drive out.
+platform::MeshData BuildStarMesh(platform::Vec3 size);
+// A flat ring: the warning circle under a pedestrian.
+platform::MeshData BuildRingMesh(platform::Vec3 size);
+// A pointing hand, the index finger towards +z, skin-coloured.
+platform::MeshData BuildHandMesh(platform::Vec3 size);
+
+}  // namespace content

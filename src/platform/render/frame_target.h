@@ -1,0 +1,34 @@
+#pragma once
+// An off-screen frame of the screen's size, colour in a texture and depth
+// and stencil beside it: the scene is drawn here so that a post-process
+// (the anti-aliasing pass) can read it, and copied here from a cached layer.
+#include <epoxy/gl.h>
+
+namespace platform {
+
+class FrameTarget {
+ public:
+  FrameTarget() = default;
+  ~FrameTarget();
+  FrameTarget(const FrameTarget&) = delete;
+  FrameTarget& operator=(const FrameTarget&) = delete;
+
+  // Binds it for drawing at `width` x `height` pixels (made or remade on a
+  // change of size).
+  void bind(int width, int height);
+  GLuint framebuffer() const { return framebuffer_; }
+  GLuint colour() const { return colour_; }
+  // Depth and stencil, as a texture (its depth is read).
+  GLuint depth() const { return depthStencil_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // Copies this frame's colour and depth into `other`'s (same size).
+  void copyTo(const FrameTarget& other) const;
+
+ private:
+  void release();
+  GLuint framebuffer_ = 0, colour_ = 0, depthStencil_ = 0;
+  int width_ = 0, height_ = 0;
+};
+
+}  // namespace platform

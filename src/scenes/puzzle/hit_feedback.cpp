@@ -1,0 +1,35 @@
+#include "scenes/puzzle/hit_feedback.h"
+
+#include <cmath>
+
+#include "platform/game_object.h"
+#include "platform/world.h"
+#include "puzzle_world/movement_script.h"
+
+void HitFeedback::LateUpdate() {
+  if (vehicles)
+    for (auto* m : vehicles->GetComponentsInChildren<MovementScript>()) {
+      if (!m->hasHitTheGranny || !seen_.insert(m).second) continue;
+      if (m->granny && impact)
+        world().Instantiate(impact, m->granny->transform().position() + platform::Vec3{0, 1, 0},
+                            platform::IdentityQuat());
+      if (!shaking_) rest_ = transform().localPosition;
+      shaking_ = true;
+      shakeStart_ = world().time().unscaledTime;
+    }
+  if (shaking_) shake();
+}
+
+void HitFeedback::shake() {
+  const float t = static_cast<float>(world().time().unscaledTime - shakeStart_);
+  if (t >= seconds) {
+    transform().localPosition = rest_;
+    shaking_ = false;
+    return;
+  }
+  // Two detuned waves across the view, fading out.
+  const float fade = 1 - t / seconds;
+  const float w = t * frequency * 2 * platform::kPi;
+  transform().localPosition =
+      rest_ + platform::Vec3{std::sin(w), 0, std::sin(w * 1.37f + 1)} * (strength * fade);
+}

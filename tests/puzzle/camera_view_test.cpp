@@ -1,0 +1,188 @@
+// The level camera as the builder places it, at every shipped level (the
+// set in assets/levels, whatever it holds) on the 540 x 960 screen: the
+// roof of every vehicle is seen, not hidden by another vehicle, and lies
+// between the HUD's top rows and its power-up buttons; the exit road, up to
+// the exit barrier where a vehicle counts as gone, is on screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "frontend/scene_names.h"
+#include "platform/game_object.h"
+#include "platform/physics/physics.h"
+#include "platform/render.h"
+#include "platform/render/ui_layout.h"
+#include "platform/world.h"
+#include "puzzle/gameplay_handler.h"
+#include "puzzle/level_functionality.h"
+#include "puzzle_fixture.h"
+#include "puzzle_world/level_asset_list.h"
+#include "puzzle_world/movement_script.h"
+#include "puzzle_world/puzzle_tags.h"
+#include "scenes/puzzle/puzzle_start.h"
+
+namespace {
+
+using platform::Vec2;
+using platform::Vec3;
+using puzzle_testing::PuzzleScene;
+
+constexpr int kWidth = 540, kHeight = 960;
+// Points sampled over a roof, per side, inset from its edges by this share.
+constexpr int kSamples = 5;
+constexpr float kInset = 0.1f;
+// How much of a roof must be seen: its centre and this share of the samples.
+constexpr float kSeenShare = 1.0f;
+
+struct Box {
+  Vec3 min, max;
+};
+
+// Where the ray from `from` towards `to` first enters `box`, as a share of
+// the way (slab test); above 1 when it does not before reaching `to`.
+float entry(const Box& box, Vec3 from, Vec3 to) {
+  const Vec3 d = to - from;
+  float near = 0, far = 1;
+  for (int a = 0; a < 3; ++a) {
+    if (std::abs(d[a]) < 1e-6f) {
+      if (from[a] < box.min[a] || from[a] > box.max[a]) return 2;
+      continue;
+    }
+    float t0 = (box.min[a] - from[a]) / d[a], t1 = (box.max[a] - from[a]) / d[a];
+    if (t0 > t1) std::swap(t0, t1);
+    near = std::max(near, t0);
+    far = std::min(far, t1);
+    if (near > far) return 2;
+  }
+  return near;
+}
+
+// A vehicle's collider in the world: upright, turned by a multiple of 90 degrees.
+Box boxOf(const MovementScript& m) {
+  const auto* collider = m.gameObject().GetComponent<platform::BoxCollider>();
+  const platform::Transform& t = m.transform();
+  Box b{Vec3{std::numeric_limits<float>::max()}, Vec3{std::numeric_limits<float>::lowest()}};
+  for (int i = 0; i < 8; ++i) {
+    const Vec3 corner =
+        collider->center +
+        collider->size * 0.5f * Vec3{i & 1 ? 1.f : -1.f, i & 2 ? 1.f : -1.f, i & 4 ? 1.f : -1.f};
+    const Vec3 w = t.TransformPoint(corner);
+    b.min = glm::min(b.min, w);
+    b.max = glm::max(b.max, w);
+  }
+  return b;
+}
+
+// The band of the screen the HUD leaves to the lot, y pixels.
+struct Band {
+  float bottom = 0, top = kHeight;
+};
+Band freeBand(platform::World& world, GameplayHandler& gh) {
+  for (platform::GameObject* w : gh.HUD->children()) w->SetActive(true);
+  const platform::UiLayout l =
+      platform::UiLayout::Build(world, platform::CanvasScale::forScreen(kWidth, kHeight));
+  Band band;
+  const int hud = l.indexOf(gh.HUD.get());
+  for (const platform::UiNode& n : l.nodes()) {
+    if (n.parent != hud) continue;
+    if (n.rect.center().y > kHeight / 2.0f)
+      band.top = std::min(band.top, n.rect.min.y);
+    else
+      band.bottom = std::max(band.bottom, n.rect.max.y);
+  }
+  return band;
+}
+
+// Checks the level on screen; one line per problem.
+std::vector<std::string> viewProblems(PuzzleScene& s) {
+  std::vector<std::string> problems;
+  platform::Camera* cam = platform::Camera::main(s.world);
+  if (!cam) return {"no main camera"};
+  const Band band = freeBand(s.world, *s.controller());
+  const Vec3 eye = cam->transform().position();
+  const std::vector<MovementScript*> vehicles = s.vehicles();
+  std::vector<Box> boxes;
+  for (MovementScript* m : vehicles) boxes.push_back(boxOf(*m));
+  for (size_t i = 0; i < vehicles.size(); ++i) {
+    const Box& own = boxes[i];
+    int seen = 0, covered = 0;
+    bool centreSeen = false;
+    for (int u = 0; u < kSamples; ++u)
+      for (int v = 0; v < kSamples; ++v) {
+        const float fu = kInset + (1 - 2 * kInset) * u / (kSamples - 1.0f);
+        const float fv = kInset + (1 - 2 * kInset) * v / (kSamples - 1.0f);
+        const Vec3 roof{own.min.x + (own.max.x - own.min.x) * fu, own.max.y,
+                        own.min.z + (own.max.z - own.min.z) * fv};
+        bool hidden = false;
+        for (size_t j = 0; j < boxes.size() && !hidden; ++j)
+          hidden = j != i && entry(boxes[j], eye, roof) < 0.999f;
+        const Vec3 p = cam->WorldToScreenPoint(roof);
+        const bool onBand = p.x >= 0 && p.x <= kWidth && p.y >= band.bottom && p.y <= band.top;
+        if (!hidden && onBand) ++seen;
+        if (hidden) ++covered;
+        if (u == kSamples / 2 && v == kSamples / 2) centreSeen = !hidden && onBand;
+      }
+    if (!centreSeen || seen < kSeenShare * kSamples * kSamples)
+      problems.push_back("vehicle " + std::to_string(i) + " (" + vehicles[i]->gameObject().name +
+                         "): " + std::to_string(seen) + " of " +
+                         std::to_string(kSamples * kSamples) + " roof points seen (" +
+                         std::to_string(covered) + " behind another vehicle)");
+  }
+  // The exit road: its corners and the exit barrier.
+  std::vector<platform::GameObject*> marks;
+  if (platform::GameObject* path = s.world.Find(puzzle_tags::kLevelPath))
+    for (size_t k = 0; k < 3 && k < path->childCount(); ++k) marks.push_back(path->child(k));
+  if (platform::GameObject* arm = s.world.FindWithTag(puzzle_tags::kParkingArm))
+    marks.push_back(arm);
+  if (marks.size() < 4) problems.push_back("the exit route was not found");
+  for (platform::GameObject* mark : marks) {
+    Vec3 at = mark->transform().position();
+    at.y = 0;
+    const Vec3 p = cam->WorldToScreenPoint(at);
+    if (p.z <= 0 || p.x < 0 || p.x > kWidth || p.y < 0 || p.y > kHeight)
+      problems.push_back(mark->name + " is off screen at (" + std::to_string(int(p.x)) + ", " +
+                         std::to_string(int(p.y)) + ")");
+  }
+  return problems;
+}
+
+std::vector<int> shippedIndices() {
+  platform::World world;
+  std::vector<int> list;
+  const auto assets = LevelAssetsOf(world);
+  for (int i = 0; i < LevelAssetList::kFirstChallengeIndex + LevelAssetList::kChallengeLevels;
+       ++i) {
+    std::string error;
+    if (LevelAssetList::IsAssetIndex(i) && assets->get(i, error)) list.push_back(i);
+  }
+  return list;
+}
+
+class ShippedView : public ::testing::TestWithParam<int> {};
+
+TEST_P(ShippedView, EveryRoofIsSeenBetweenTheHudsRowsAndTheExitRoadIsOnScreen) {
+  const int index = GetParam();
+  PuzzleScene s;
+  s.world.screen().width = kWidth;
+  s.world.screen().height = kHeight;
+  s.assets.reset();
+  s.world.setShared(std::shared_ptr<LevelAssetList>());
+  if (index >= LevelAssetList::kFirstChallengeIndex)
+    PreparePuzzleChallenge(s.world, index - LevelAssetList::kFirstChallengeIndex + 1);
+  else
+    PreparePuzzleLevel(s.world, index + 1);
+  s.world.scenes().buildNow(s.world, scene_names::kPuzzle);
+  ASSERT_TRUE(s.runUntilBuilt());
+  ASSERT_FALSE(s.vehicles().empty());
+  for (const std::string& p : viewProblems(s)) ADD_FAILURE() << p;
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, ShippedView, testing::ValuesIn(shippedIndices()),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return "asset" + std::to_string(info.param);
+                         });
+
+}  // namespace
