@@ -53,6 +53,9 @@ struct LotSpotAsset {
 // has its own, how fast its patience drains on a stand and its paying bar
 // fills in a bay (per second; unset: the level's).
 struct LotPoolAsset {
+  LotPoolAsset() = default;
+  LotPoolAsset(int count, int rewardedCash) : count(count), rewardedCash(rewardedCash) {}
+
   int count = 0;
   int rewardedCash = 0;
   std::optional<float> SpeedToDecreaseFillerAtStand;

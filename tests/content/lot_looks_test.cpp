@@ -55,8 +55,9 @@ TEST(LotLooks, FlatLooksLieOnTheGroundInsideTheirSizeAndTakeItsShadows) {
     // Every face looks up, so that the camera above sees it.
     for (const auto& v : m.vertices) EXPECT_GT(v.normal.y, 0.99f);
     EXPECT_EQ(library().look(library().find(look))->shadow, MeshShadow::Ground);
-    if (look.rfind("icon_", 0) == 0 || look.rfind(ln::kNumber, 0) == 0)
+    if (look.rfind("icon_", 0) == 0 || look.rfind(ln::kNumber, 0) == 0) {
       EXPECT_EQ(library().look(library().find(ln::kRoof + look))->shadow, MeshShadow::Casts);
+    }
   }
 }
 

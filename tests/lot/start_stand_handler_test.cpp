@@ -116,7 +116,9 @@ TEST(LotStandFiller, TaxiAndAmbulanceBaysAloneBringNoSpecialCars) {
   ASSERT_TRUE(s.waitForCar(0) && s.waitForCar(1));
   s.run.stepSeconds(10);
   for (size_t i = 0; i < 3; ++i)
-    if (CarHandler* car = s.stand(i).CurrentCar.get()) EXPECT_NE(car->CarType, Cartype::TaxiCar);
+    if (CarHandler* car = s.stand(i).CurrentCar.get()) {
+      EXPECT_NE(car->CarType, Cartype::TaxiCar);
+    }
 }
 
 TEST(LotStandFiller, OneOwnedNumberedSpotBringsNoNumberedCar) {

@@ -36,11 +36,13 @@ TEST(ShippedLots, PricesGrowAlongThePurchaseOrderAndFromLevelToLevel) {
   int lastNext = 0;
   for (const LotLevelAsset& a : shipped().levels) {
     for (size_t i = 1; i < a.stands.size(); ++i)
-      if (static_cast<int>(i) >= a.nbrOfActiveStands)
+      if (static_cast<int>(i) >= a.nbrOfActiveStands) {
         EXPECT_GT(a.stands[i].StandPrice, a.stands[i - 1].StandPrice) << a.name;
+      }
     for (size_t i = 1; i < a.spots.size(); ++i)
-      if (static_cast<int>(i) >= a.nbrOfActiveParkObjs)
+      if (static_cast<int>(i) >= a.nbrOfActiveParkObjs) {
         EXPECT_GT(a.spots[i].ParkPointPrice, a.spots[i - 1].ParkPointPrice) << a.name;
+      }
     EXPECT_GT(a.nextLevelPrice, lastNext) << a.name;
     lastNext = a.nextLevelPrice;
   }
@@ -54,8 +56,9 @@ TEST(ShippedLots, SpecialBaysAreIntroducedLevelByLevelAndEveryKindAppears) {
     std::set<Destinationtype> here = specialsOf(a);
     const size_t before = seen.size();
     seen.insert(here.begin(), here.end());
-    if (&a != &shipped().levels.front())
+    if (&a != &shipped().levels.front()) {
       EXPECT_GT(seen.size(), before) << a.name << " adds no kind";
+    }
   }
   EXPECT_TRUE(numbered);
   EXPECT_EQ(seen.size(), 5u);
@@ -69,11 +72,12 @@ TEST(ShippedLots, ThresholdsFallWithinTheLevelAndSpecialCarsCanArrive) {
     // Taxi and ambulance bays alone bring no special car: a level with
     // special bays has petrol, charging or disabled ones too.
     std::set<Destinationtype> kinds = specialsOf(a);
-    if (!kinds.empty())
+    if (!kinds.empty()) {
       EXPECT_TRUE(kinds.count(Destinationtype::PetrolPump) ||
                   kinds.count(Destinationtype::PowerPump) ||
                   kinds.count(Destinationtype::DisableSection))
           << a.name;
+    }
   }
 }
 
