@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 BUILD := build
 ZAZURIR := $(BUILD)/src/app/zazurir
 
-.PHONY: deps configure build test play bench format clean
+.PHONY: deps configure build test play bench package format clean
 
 deps:
 	@scripts/install-deps
@@ -23,6 +23,10 @@ play: build
 
 bench: build
 	@scripts/bench
+
+# The Debian package of the game, in build/package/.
+package: build
+	@cmake --build --preset default --target package
 
 format:
 	@find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i

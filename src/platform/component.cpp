@@ -12,6 +12,7 @@ World& Component::world() const { return object_->world(); }
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  ++object_->world().hierarchyVersion_;
   if (!awoken_ || !object_->activeInHierarchy()) return;
   if (enabled && !enabledCalled_) {
     enabledCalled_ = true;

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/directory_sync.h"
+
 namespace platform {
 
 std::optional<std::string> ReadFile(const std::string& path) {
@@ -62,13 +64,9 @@ bool WriteFileAtomically(const std::string& path, const std::string& content, st
     ::unlink(tmp.c_str());
     return false;
   }
-  // Make the rename itself durable.
-  std::string dir = target.has_parent_path() ? target.parent_path().string() : ".";
-  int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
+  // The rename reaches the disk with its directory, flushed on a worker so
+  // the caller does not wait for it (the guarantee: directory_sync.h).
+  DirectorySyncer::Shared().request(target.has_parent_path() ? target.parent_path().string() : ".");
   return true;
 }
 

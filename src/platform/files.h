@@ -12,6 +12,9 @@ std::optional<std::string> ReadFile(const std::string& path);
 // one, never cut short: a temporary file in the same directory is written,
 // flushed to disk and renamed over the target. On failure the old file is
 // untouched, the temporary removed, and `error` (when given) says why.
+// On return the new file survives the program being killed; it survives a
+// power loss once its directory has been flushed, which a worker does right
+// after (DirectorySyncer; the program waits for it at exit).
 bool WriteFileAtomically(const std::string& path, const std::string& content,
                          std::string* error = nullptr);
 

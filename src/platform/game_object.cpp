@@ -15,6 +15,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
   c->object_ = this;
   Component* raw = c.get();
   components_.push_back(std::move(c));
+  ++world_.hierarchyVersion_;
   world_.componentAttached(raw);
 }
 
@@ -90,6 +91,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   Vec3 scale = transform_.lossyScale();
   if (parent_) std::erase(parent_->children_, this);
   parent_ = newParent;
+  ++world_.hierarchyVersion_;
   if (parent_) {
     parent_->children_.push_back(this);
     // A child of a survivor is no longer a root of its own.

@@ -252,6 +252,7 @@ void World::removeDestroyed() {
 
     // Then the components and objects themselves.
     std::erase_if(components_, [](Component* c) { return c->destroying_; });
+    ++hierarchyVersion_;
     for (auto& o : objects_) {
       auto& list = o->components_;
       for (auto& c : list)

@@ -58,6 +58,11 @@ class World {
 
   // --- objects ---
   GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+  // Counts every change of a parent, of an object's components (added or
+  // removed) and of a component's enabled flag: whatever is found by walking
+  // up an object's parents and reading their components stays as found while
+  // this is unchanged (the physics caches a collider's rigid body by it).
+  uint64_t hierarchyVersion() const { return hierarchyVersion_; }
   GameObject* Instantiate(const ObjectTemplate& tpl, GameObject* parent = nullptr);
   GameObject* Instantiate(const ObjectTemplate& tpl, Vec3 position, Quat rotation,
                           GameObject* parent = nullptr);
@@ -187,6 +192,7 @@ class World {
   };
   std::vector<TimedDestroy> timedDestroys_;
   bool anyDestroyed_ = false;
+  uint64_t hierarchyVersion_ = 0;
   int constructionDepth_ = 0;
   double fixedAccumulator_ = 0;
   FixedStepHook* fixedStepHook_ = nullptr;

@@ -12,6 +12,8 @@ namespace {
 using physics_detail::BodyRecord;
 using physics_detail::ColliderRecord;
 using physics_detail::FromBt;
+using physics_detail::kGroup;
+using physics_detail::kMask;
 using physics_detail::LocalPose;
 using physics_detail::ToBt;
 
@@ -34,13 +36,58 @@ float dampingFor(float drag, float step) {
 // ---------------------------------------------------------------- one body
 
 void PhysicsWorld::syncBody(BodyRecord& b) {
-  if (b.needsRebuild || b.kinematic != b.rigidbody->isKinematic()) {
+  if (b.needsRebuild) {
     rebuildBody(b);
+    return;
+  }
+  if (b.kinematic != b.rigidbody->isKinematic()) {
+    switchMode(b);
     return;
   }
   if (settingsDiffer(b)) applyBodySettings(b, false);
   syncBodyPose(b);
   syncCompoundChildren(b);
+}
+
+// A switch between kinematic and dynamic (vehicles switch as they start and
+// stop): the body keeps its shapes and is taken out and put back, so Bullet
+// filters its pairs afresh for its new kind, as a rebuild would, without
+// making its compound again. The children and the pose are set from the
+// scene exactly as a rebuild sets them.
+void PhysicsWorld::switchMode(BodyRecord& b) {
+  const Rigidbody& rb = *b.rigidbody;
+  std::vector<LocalPose> poses;
+  poses.reserve(b.solids.size());
+  for (const ColliderRecord* r : b.solids) {
+    poses.push_back(physics_detail::PoseInBody(rb, *r->collider));
+    // Another box, or a lone box off the body's origin: a rebuild decides.
+    const LocalPose& local = poses.back();
+    if (local.halfExtents != r->halfExtents ||
+        (b.loneBox && (local.position != Vec3(0) || local.rotation != IdentityQuat()))) {
+      rebuildBody(b);
+      return;
+    }
+  }
+  removeBody(b);
+  if (!b.loneBox && !b.solids.empty()) {
+    for (size_t i = 0; i < b.solids.size(); ++i) {
+      b.compound->updateChildTransform(static_cast<int>(i),
+                                       ToBt(poses[i].position, poses[i].rotation), false);
+      b.solids[i]->position = poses[i].position;
+      b.solids[i]->rotation = poses[i].rotation;
+    }
+    b.compound->recalculateLocalAabb();
+  }
+  const Transform& t = rb.gameObject().transform();
+  b.scenePosition = t.position();
+  b.sceneRotation = t.rotation();
+  const btTransform pose = ToBt(b.scenePosition, b.sceneRotation);
+  b.body->setWorldTransform(pose);
+  b.body->setInterpolationWorldTransform(pose);
+  applyBodySettings(b, true);
+  dynamics_->addRigidBody(b.body.get(), kGroup, kMask);
+  b.body->forceActivationState(DISABLE_DEACTIVATION);
+  b.inWorld = true;
 }
 
 // ---------------------------------------------------------------- body settings

@@ -4,11 +4,17 @@
 namespace platform {
 
 Rigidbody* Collider::attachedRigidbody() const {
-  // Asked for every collider before every step: no lists built on the way.
-  for (const GameObject* o = &gameObject(); o; o = o->parent())
+  const uint64_t version = gameObject().world().hierarchyVersion();
+  if (version == foundAt_) return foundBody_;
+  foundBody_ = nullptr;
+  for (const GameObject* o = &gameObject(); o && !foundBody_; o = o->parent())
     for (const auto& c : o->components())
-      if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb && rb->enabled()) return rb;
-  return nullptr;
+      if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb && rb->enabled()) {
+        foundBody_ = rb;
+        break;
+      }
+  foundAt_ = version;
+  return foundBody_;
 }
 
 void BoxCollider::Awake() {

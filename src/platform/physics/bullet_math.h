@@ -1,5 +1,6 @@
 #pragma once
-// Conversions between the engine's glm types and Bullet's.
+// Conversions between the engine's glm types and Bullet's, and the filter
+// group every Bullet object is added with.
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/math.h"
@@ -21,5 +22,10 @@ inline Quat FromBt(const btQuaternion& q) {
 inline btTransform ToBt(Vec3 position, Quat rotation) {
   return btTransform(ToBt(rotation), ToBt(position));
 }
+
+// Bullet's filter groups are not used (the pair filter and the casts' own
+// callbacks decide): every object is in every group.
+inline constexpr int kGroup = btBroadphaseProxy::DefaultFilter;
+inline constexpr int kMask = btBroadphaseProxy::AllFilter;
 
 }  // namespace platform::physics_detail

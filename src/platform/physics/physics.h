@@ -73,6 +73,10 @@ class Collider : public Component {
   friend class PhysicsWorld;
   // Place in the report order: colliders count in the order they were created.
   uint64_t physicsOrder_ = 0;
+  // attachedRigidbody() as last found, while the world's hierarchy version
+  // is the one it was found at (asked for every collider before every step).
+  mutable Rigidbody* foundBody_ = nullptr;
+  mutable uint64_t foundAt_ = ~uint64_t{0};
 };
 
 class BoxCollider : public Collider {

@@ -17,6 +17,20 @@ using physics_detail::ProxyOwner;
 // Standard gravity, m/s^2.
 constexpr float kGravity = 9.81f;
 
+// Bullet's pools of contact manifolds and pair algorithms, in entries: its
+// defaults (4096 each, about 4.4 MB a world) are sized for far larger scenes
+// than a lot with a few dozen touching pairs. Past a pool's end Bullet takes
+// memory from the heap, so a busier scene only costs an allocation per pair.
+constexpr int kManifoldPool = 256;
+constexpr int kAlgorithmPool = 256;
+
+btDefaultCollisionConstructionInfo poolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = kManifoldPool;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = kAlgorithmPool;
+  return info;
+}
+
 PairSide sideOf(const ProxyOwner& owner) {
   return owner.collider ? owner.collider->side() : owner.body->side();
 }
@@ -55,7 +69,7 @@ bool childPairAllowed(const btCollisionShape* shape0, const btCollisionShape* sh
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(World& world) : world_(world) {
-  configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
+  configuration_ = std::make_unique<btDefaultCollisionConfiguration>(poolSizes());
   dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();

@@ -95,6 +95,7 @@ class PhysicsWorld final : public FixedStepHook {
   void takeSnapshot();
   // body_sync.cpp: bodies' settings and poses, and writing them back.
   void syncBody(BodyRecord& b);
+  void switchMode(BodyRecord& b);
   void applyBodySettings(BodyRecord& b, bool modeChanged);
   void applyConstraints(BodyRecord& b);
   bool settingsDiffer(const BodyRecord& b) const;

@@ -18,11 +18,8 @@ using physics_detail::LocalPose;
 using physics_detail::Placement;
 using physics_detail::SceneSnapshot;
 using physics_detail::ToBt;
-
-// Bullet's filter groups are not used (the pair filter and the casts' own
-// callbacks decide): every object is in every group.
-constexpr int kGroup = btBroadphaseProxy::DefaultFilter;
-constexpr int kMask = btBroadphaseProxy::AllFilter;
+using physics_detail::kGroup;
+using physics_detail::kMask;
 
 }  // namespace
 

@@ -269,3 +269,45 @@ TEST(CastSync, SeesATriggerOfAMovingBodyMadeSolidAfterTheStep) {
 }
 
 }  // namespace
+
+// The collider's rigid body is looked up once and kept until a parent, a
+// component list or an enabled flag changes anywhere in the world; each such
+// change is seen at once, without a step in between.
+TEST(Sync, TheAttachedBodyFollowsEveryChangeOfParentsAndComponents) {
+  PhysicsScene s;
+  GameObject* cart = s.bodyBox("cart", {0, 3, 0});
+  GameObject* other = s.bodyBox("other", {5, 3, 0});
+  GameObject* post = s.staticBox("post", {3, 3, 0});
+  BoxCollider* collider = ColliderOf(post);
+  s.run.step();
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::function<Rigidbody*()> expected;
+  } steps[] = {
+      {"static", [] {}, [] { return nullptr; }},
+      {"under the cart", [&] { post->SetParent(cart); }, [&] { return BodyOf(cart); }},
+      {"cart's body off", [&] { BodyOf(cart)->setEnabled(false); }, [] { return nullptr; }},
+      {"cart's body on", [&] { BodyOf(cart)->setEnabled(true); }, [&] { return BodyOf(cart); }},
+      {"a body of its own", [&] { post->AddComponent<Rigidbody>(); }, [&] { return BodyOf(post); }},
+      {"its body gone",
+       [&] {
+         s.world.Destroy(BodyOf(post));
+         s.run.step();
+       },
+       [&] { return BodyOf(cart); }},
+      {"under the other", [&] { post->SetParent(other); }, [&] { return BodyOf(other); }},
+      {"the other gone, the post out first",
+       [&] {
+         post->SetParent(nullptr);
+         s.world.Destroy(other);
+         s.run.step();
+       },
+       [] { return nullptr; }},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    EXPECT_EQ(collider->attachedRigidbody(), step.expected()) << step.what;
+    EXPECT_EQ(collider->attachedRigidbody(), step.expected()) << step.what << ", asked again";
+  }
+}
