@@ -18,9 +18,9 @@ void BM_FrameOfUpdatingComponents(benchmark::State& state) {
   world.RunFrame(1.0 / 60);
   for (auto _ : state) world.RunFrame(1.0 / 60);
   state.SetItemsProcessed(state.iterations() * n);
-  state.counters["ns_per_component"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * n,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_component"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * n,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameOfUpdatingComponents)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -46,9 +46,9 @@ void BM_ResumeSequences(benchmark::State& state) {
   world.RunFrame(1.0 / 60);
   for (auto _ : state) world.sequences().resumeDue(), world.time().advance(1.0 / 60);
   state.SetItemsProcessed(state.iterations() * n);
-  state.counters["ns_per_sequence"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * n,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_sequence"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * n,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ResumeSequences)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,6 @@
 // The windowed renderer: whole frames (world step, scene with shadows,
-// interface, swap) of a lot as busy as the busiest level, 540 x 960 pixels.
+// interface, swap) of a lot as busy as the busiest level, 540 x 960 pixels;
+// and of the busiest lot-management level with its stands and spots full.
 // Needs a display: run it under `xvfb-run -a -s "-screen 0 1280x1280x24"`
 // (Mesa's software renderer there); without one it skips itself.
 #include <benchmark/benchmark.h>
@@ -20,6 +21,12 @@
 #include "content/game_looks.h"
 #include "content/look_names.h"
 #include "frontend/scene_names.h"
+#include "lot/car_handler.h"
+#include "lot/destination_handler.h"
+#include "lot/game_controller.h"
+#include "lot/lot_asset_list.h"
+#include "lot/parked_lot_handler.h"
+#include "lot/start_point.h"
 #include "platform/game_object.h"
 #include "platform/highlight.h"
 #include "platform/log.h"
@@ -29,9 +36,12 @@
 #include "platform/ui.h"
 #include "platform/window/sdl_window.h"
 #include "platform/world.h"
+#include "progress/load_progress.h"
+#include "progress/save_data.h"
 #include "puzzle/gameplay_handler.h"
 #include "puzzle_world/level_asset_list.h"
 #include "puzzle_world/level_data.h"
+#include "scenes/lot/lot_scene.h"
 #include "scenes/puzzle/puzzle_scene.h"
 #include "scenes/puzzle/puzzle_start.h"
 
@@ -290,5 +300,51 @@ BENCHMARK(BM_RenderChallengeIntroductionFrame)
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The busiest lot level with everything bought, every stand and spot kept
+// busy: each waiting car is sent to a free spot that takes it.
+void keepLotBusy(platform::World& world) {
+  GameController* gc = GameController::instance(world);
+  if (!gc) return;
+  LevelInfo& L = gc->allLevels[static_cast<size_t>(gc->currentLevel)];
+  ParkedLotHandler* lot = world.FindObjectOfType<ParkedLotHandler>();
+  for (const auto& stand : L.standObjs) {
+    CarHandler* car = stand->CurrentCar.get();
+    if (!car || car->CarSituationState != CarSituationStates::CanMove) continue;
+    for (const auto& spot : L.parkObjs)
+      if (spot->Parkingsituation == CurrentParkState::IsFree &&
+          ParkedLotHandler::Accepts(car->CarType, *spot)) {
+        lot->CarCanGo(stand.get(), spot.get());
+        break;
+      }
+  }
+}
+
+void BM_RenderBusiestLotFrame(benchmark::State& state) {
+  Screen screen;
+  if (!screen.open(state)) return;
+  platform::Debug::SetEcho(false);
+  platform::World world;
+  screen.attach(world);
+  content::RegisterGameContent(world);
+  RegisterLotScene(world);
+  LoadProgressRecord(world, false);
+  SaveData& save = *SaveData::Instance(world);
+  const auto& levels = LotAssetsOf(world)->levels;
+  save.LotManagementLevel = static_cast<int>(levels.size());
+  auto owned = std::make_shared<std::vector<ParkingLotLevelsSaveableData>>();
+  for (const LotLevelAsset& a : levels)
+    owned->push_back({static_cast<int>(a.stands.size()), static_cast<int>(a.spots.size())});
+  save.ParkingLotLevelData = owned;
+  world.scenes().buildNow(world, scene_names::kLot);
+  // Half a minute of play fills the stands and the spots.
+  for (int i = 0; i < 1800; ++i) {
+    keepLotBusy(world);
+    world.RunFrame(1.0 / 60);
+  }
+  screen.measure(state, world, [&](int) { keepLotBusy(world); });
+  platform::Debug::SetEcho(true);
+}
+BENCHMARK(BM_RenderBusiestLotFrame)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -34,6 +34,8 @@ std::string UsageText() {
          "  --level N           start the puzzle on regular level N (1-66); a save at a\n"
          "                      higher level keeps it (replaying never lowers progress)\n"
          "  --challenge N       start the puzzle on challenge level N (1-10)\n"
+         "  --lot N             start the lot-management mode on lot level N (1-5),\n"
+         "                      opening the mode\n"
          "  --autoplay          play that level's shortest solution by swipes and print\n"
          "                      \"level N: won|lost|stuck, moves M, seconds S\" (and why\n"
          "                      it got stuck), or \"level N: not built: WHY\"; exit 0\n"
@@ -85,6 +87,11 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
       auto n = parseNumber<int>(v, 1, 10);
       if (!n) return failure("--challenge needs a challenge from 1 to 10, not \"" + v + "\"");
       cl.challenge = *n;
+    } else if (a == "--lot") {
+      if (!value(v)) return failure("--lot needs a lot level number");
+      auto n = parseNumber<int>(v, 1, 99);
+      if (!n) return failure("--lot needs a lot level number, not \"" + v + "\"");
+      cl.lot = *n;
     } else if (a == "--autoplay") {
       cl.autoplay = true;
     } else if (a == "--screenshot") {
@@ -115,6 +122,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (cl.level && cl.challenge) return failure("--level and --challenge cannot be used together");
+  if (cl.lot && (cl.level || cl.challenge || cl.autoplay))
+    return failure("--lot cannot be used with --level, --challenge or --autoplay");
   if (cl.autoplay && !cl.level && !cl.challenge)
     return failure("--autoplay needs --level or --challenge");
   if (cl.after && cl.screenshot.empty()) return failure("--after needs --screenshot");

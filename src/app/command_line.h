@@ -14,6 +14,7 @@ struct CommandLine {
   uint64_t seed = 1;
   std::optional<int> level;        // regular puzzle level 1..66
   std::optional<int> challenge;    // challenge level 1..10
+  std::optional<int> lot;          // lot-management level 1..; checked against the assets
   // Play the level's shortest solution through the pointer and report how
   // it ended; needs --level or --challenge.
   bool autoplay = false;

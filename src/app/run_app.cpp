@@ -17,6 +17,7 @@
 #include "platform/window/run_windowed.h"
 #include "platform/world.h"
 #include "progress/save_data.h"
+#include "scenes/lot/lot_start.h"
 #include "scenes/notice_scene.h"
 #include "scenes/process_objects.h"
 #include "scenes/puzzle/puzzle_start.h"
@@ -140,10 +141,18 @@ int RunApp(const CommandLine& options) {
   else
     platform::ConfigureAdNetworks(world);
 
+  // Lot levels that cannot be read are the lot scene's to show, whatever N is.
+  const int lots = LotLevelCount(world);
+  if (options.lot && lots > 0 && *options.lot > lots) {
+    std::fprintf(stderr, "zazurir: --lot needs a lot level from 1 to %d, not %d (see --help)\n",
+                 lots, *options.lot);
+    return 2;
+  }
   const bool puzzleLevel = options.level || options.challenge;
-  // A level asked for on the command line starts the puzzle at once.
+  // A level asked for on the command line starts its mode at once.
   const std::string first = !options.scene.empty() ? options.scene
                             : puzzleLevel          ? scene_names::kPuzzle
+                            : options.lot          ? scene_names::kLot
                                                    : scene_names::kConsent;
   if (!world.scenes().has(first)) {
     std::string known;
@@ -157,8 +166,10 @@ int RunApp(const CommandLine& options) {
     CreateProcessObjects(w);
     if (options.level) PreparePuzzleLevel(w, *options.level);
     if (options.challenge) PreparePuzzleChallenge(w, *options.challenge);
+    if (options.lot) PrepareLotLevel(w, *options.lot);
     w.scenes().buildNow(w, first);
     if (puzzleLevel && first != scene_names::kPuzzle) w.scenes().LoadScene(scene_names::kPuzzle);
+    if (options.lot && first != scene_names::kLot) w.scenes().LoadScene(scene_names::kLot);
   };
   if (!options.headless) {
     // In the window the game goes on after the solution: the outcome is printed when known.

@@ -4,6 +4,7 @@
 
 #include "content/ground_meshes.h"
 #include "content/look_names.h"
+#include "content/lot_looks.h"
 #include "content/marker_meshes.h"
 #include "content/prop_meshes.h"
 #include "content/vehicle_meshes.h"
@@ -78,6 +79,7 @@ void RegisterGameLooks(platform::MeshLibrary& library) {
   addPeopleAndProps(library);
   addMarkers(library);
   addSurfaces(library);
+  RegisterLotLooks(library);
 }
 
 platform::MeshHandle Look(platform::World& world, std::string_view name) {
@@ -85,6 +87,12 @@ platform::MeshHandle Look(platform::World& world, std::string_view name) {
   if (auto known = library.lookup(name)) return *known;
   RegisterGameLooks(library);
   return library.find(name);
+}
+
+bool HasLook(platform::World& world, std::string_view name) {
+  platform::MeshLibrary& library = platform::MeshLibrary::of(world);
+  RegisterGameLooks(library);
+  return library.lookup(name).has_value();
 }
 
 platform::MeshHandle LotLook(platform::World& world, float cell, float margin) {

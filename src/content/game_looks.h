@@ -19,6 +19,8 @@ void RegisterGameLooks(platform::MeshLibrary& library);
 // The handle of the game's look `name` in the world's library. A name the
 // game has no look for is a logged error and draws nothing.
 platform::MeshHandle Look(platform::World& world, std::string_view name);
+// Whether the game has a look called `name` (nothing is logged).
+bool HasLook(platform::World& world, std::string_view name);
 
 // The parking-area ground of square cells `cell` metres wide inset `margin`
 // metres (BuildLotMesh), a flat ground look registered on first use.

@@ -81,6 +81,16 @@ class SafeAreaLayout : public Component {
   Vec4 fittedArea(const Screen& screen) const;
 };
 
+// Lays its widget out over a point of the 3D world, as a label above a
+// scene object: the point is its own object's position plus `offset`
+// (world metres), seen by the main camera, and the widget's anchors refer
+// to that point instead of a parent rectangle. Nothing below it is drawn or
+// hit while there is no main camera or the point is behind it.
+class WorldAnchor : public Component {
+ public:
+  Vec3 offset{0, 0, 0};
+};
+
 class Text : public Component {
  public:
   std::string text;

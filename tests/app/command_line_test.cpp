@@ -18,6 +18,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(r.options->seed, 42u);
   EXPECT_EQ(r.options->level, 7);
   EXPECT_EQ(r.options->adsConfig, "a.json");
+  EXPECT_EQ(ParseCommandLine({"--lot", "3"}).options->lot, 3);
 }
 
 TEST(CommandLine, TheWindowSizeIsWidthByHeight) {
@@ -29,14 +30,26 @@ TEST(CommandLine, TheWindowSizeIsWidthByHeight) {
 
 TEST(CommandLine, BadInputGivesOneLineAndExitCodeTwo) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--frobnicate"},      {"--frames"},
-      {"--frames", "ten"},   {"--frames", "-1"},
-      {"--frames", "5x"},    {"--seed", "abc"},
-      {"--level", "0"},      {"--level", "67"},
-      {"--challenge", "11"}, {"--data-dir"},
-      {"--scene", ""},       {"--level", "3", "--challenge", "2"},
-      {"--autoplay"},        {"--window", "960"},
-      {"--window", "0x540"}, {"--window", "960x540", "--headless"},
+      {"--frobnicate"},
+      {"--frames"},
+      {"--frames", "ten"},
+      {"--frames", "-1"},
+      {"--frames", "5x"},
+      {"--seed", "abc"},
+      {"--level", "0"},
+      {"--level", "67"},
+      {"--challenge", "11"},
+      {"--data-dir"},
+      {"--scene", ""},
+      {"--level", "3", "--challenge", "2"},
+      {"--autoplay"},
+      {"--window", "960"},
+      {"--window", "0x540"},
+      {"--window", "960x540", "--headless"},
+      {"--lot"},
+      {"--lot", "0"},
+      {"--lot", "2", "--level", "3"},
+      {"--lot", "x"},
       // "nan" passed every range check and was taken as 0.
       {"--screenshot", "a.png", "--after", "nan"},
       {"--screenshot", "a.png", "--after", "-nan"},

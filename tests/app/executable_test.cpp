@@ -186,4 +186,19 @@ TEST(Executable, AutoplayOfALevelThatCannotBeBuiltSaysWhyAndFails) {
       << r.output;
 }
 
+// --lot N opens the lot-management mode on that lot level, from the start
+// scene (so the process-wide objects are there); --scene opens it directly.
+TEST(Executable, TheLotModeOpensFromTheCommandLine) {
+  for (const std::string args : {"--lot 2", "--scene LotManagementAStar"}) {
+    SCOPED_TRACE(args);
+    testing_support::TempDir dir;
+    GameRun r = runGame("--headless --frames 30 " + args + " --data-dir " + dir.path());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("on scene \"LotManagementAStar\""), std::string::npos) << r.output;
+  }
+  GameRun r = runGame("--headless --frames 1 --lot 9 --data-dir /tmp");
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.output, "zazurir: --lot needs a lot level from 1 to 5, not 9 (see --help)\n");
+}
+
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/game_object.h"
+#include "platform/render.h"
 #include "platform/world.h"
 
 namespace platform {
@@ -59,6 +61,20 @@ bool UiNode::widgetInteractable() const {
   return false;
 }
 
+namespace {
+
+// Where the main camera sees a world anchor's point, canvas pixels; nothing
+// without a camera or behind it.
+std::optional<Vec2> anchorPoint(const WorldAnchor& anchor, const CanvasScale& canvas) {
+  const Camera* camera = Camera::main(anchor.world());
+  if (!camera) return std::nullopt;
+  const Vec3 p = camera->WorldToScreenPoint(anchor.transform().position() + anchor.offset);
+  if (p.z <= camera->nearClipPlane) return std::nullopt;
+  return canvas.toCanvas({p.x, p.y});
+}
+
+}  // namespace
+
 UiLayout UiLayout::Build(World& world, const CanvasScale& canvas) {
   UiLayout layout;
   layout.canvas_ = canvas;
@@ -78,9 +94,19 @@ void UiLayout::visit(GameObject* object, Context ctx) {
     ctx.interactable = ctx.interactable && group->interactable;
     ctx.blocks = ctx.blocks && group->blocksRaycasts;
   }
+  // A world anchor's own position places it in 3D, not on the canvas.
+  bool anchored = false;
+  if (auto* anchor = object->GetComponent<WorldAnchor>(); anchor && anchor->enabled()) {
+    const std::optional<Vec2> at = anchorPoint(*anchor, canvas_);
+    if (!at) return;
+    ctx.rect = {*at, *at};
+    ctx.transform = {};
+    anchored = true;
+  }
   if (auto* rt = object->GetComponent<RectTransform>(); rt && rt->enabled()) {
     const Transform& t = object->transform();
-    UiRect rect = LayoutRect(*rt, ctx.rect, {t.localPosition.x, t.localPosition.y});
+    const Vec2 offset = anchored ? Vec2{0, 0} : Vec2{t.localPosition.x, t.localPosition.y};
+    UiRect rect = LayoutRect(*rt, ctx.rect, offset);
     if (auto* safe = object->GetComponent<SafeAreaLayout>(); safe && safe->enabled())
       rect = SafeAreaRect(safe->effectiveMode(), safe->adSpace, rect, canvas_.size.y);
     // The local scale works about the pivot, on this widget and everything below it.

@@ -13,6 +13,9 @@
 //     siblings on top.
 //   - The canvas has the reference resolution 540 x 960, scaled uniformly to
 //     fit the screen; the longer side of the screen gets the extra room.
+//   - A widget on an object with a WorldAnchor sits over a point of the 3D
+//     world seen by the main camera, its anchors referring to that point;
+//     the parent rectangles and scales above it do not apply.
 //   - A transform's local position (x, y) moves a widget and its local scale
 //     (x, y) scales it about its pivot, so position and scale tweens work on
 //     widgets too.

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "platform/game_object.h"
+#include "platform/render.h"
 #include "platform/render/ui_pass.h"
 #include "platform/world.h"
 
@@ -239,6 +240,36 @@ TEST_F(UiTreeTest, AButtonAnswersOnlyWhenItAndItsGroupAreInteractable) {
   EXPECT_FALSE(node(UiLayout::Build(world, canvas), o).widgetInteractable());
   b->setEnabled(false);
   EXPECT_FALSE(node(UiLayout::Build(world, canvas), o).isWidget());
+}
+
+TEST_F(UiTreeTest, AWorldAnchoredLabelFollowsItsPointOnScreenAndHidesBehindTheCamera) {
+  auto* cam = world.CreateObject("Camera");
+  cam->tag = "MainCamera";
+  auto* camera = cam->AddComponent<platform::Camera>();
+  cam->transform().localPosition = {0, 0, -10};
+  // A car 10 m ahead of the camera, its label 2 m over it, offset 30 px up.
+  auto* car = world.CreateObject("Car");
+  auto* tag = world.CreateObject("Tag", car);
+  tag->transform().localPosition = {0, 2, 0};
+  tag->AddComponent<platform::WorldAnchor>();
+  auto* rt = tag->AddComponent<RectTransform>();
+  rt->anchoredPosition = {0, 30};
+  rt->sizeDelta = {80, 40};
+  auto* label = centred("Label", tag, {0, 0}, {60, 20});
+  auto near = [](Vec2 a, platform::Vec3 b) {
+    return glm::distance(a, Vec2(b.x, b.y + 30)) < 0.01f;
+  };
+  UiLayout l = UiLayout::Build(world, canvas);
+  EXPECT_TRUE(near(node(l, tag).rect.center(), camera->WorldToScreenPoint({0, 2, 0})));
+  EXPECT_EQ(node(l, label).rect.center(), node(l, tag).rect.center());
+  car->transform().localPosition = {3, 0, 0};
+  EXPECT_TRUE(near(node(UiLayout::Build(world, canvas), tag).rect.center(),
+                   camera->WorldToScreenPoint({3, 2, 0})));
+  car->transform().localPosition = {0, 0, -20};
+  EXPECT_EQ(UiLayout::Build(world, canvas).indexOf(label), -1);
+  car->transform().localPosition = {0, 0, 0};
+  camera->setEnabled(false);
+  EXPECT_EQ(UiLayout::Build(world, canvas).indexOf(tag), -1);
 }
 
 }  // namespace

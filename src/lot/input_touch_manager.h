@@ -1,0 +1,34 @@
+#pragma once
+// The lot's taps: a stand with a waiting car, then a spot; purchase
+// buttons are forwarded to the controller. Each frame with a new press
+// casts one ray from the main camera and acts on the nearest tap volume.
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/object.h"
+
+class GameController;
+class ParkedLotHandler;
+class StartPoint;
+
+namespace platform {
+class GameObject;
+}
+
+class InputTouchManager : public platform::Component {
+ public:
+  platform::Ref<ParkedLotHandler> ParkedLotRef;
+  platform::Ref<GameController> gameControllerRf;
+  // The selected stand.
+  platform::Ref<StartPoint> CurrentPoint;
+
+  void Update() override;
+  // Reloads the scene at once, after emptying the cash-changed notification.
+  void resets();
+  // What a press at `screen` (pixels, origin bottom-left) does.
+  void tapAt(platform::Vec2 screen);
+
+ private:
+  void onSpot(platform::GameObject& hit);
+  void onStand(platform::GameObject& hit);
+  void onPurchaseButton(platform::GameObject& hit);
+};
