@@ -8,30 +8,16 @@
 #include <cstdio>
 #include <string>
 
+#include "game_run.h"
 #include "picture.h"
 #include "platform/files.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-struct GameRun {
-  int exitCode;
-  std::string output;
-};
-
-GameRun runGame(const std::string& args) {
-  const std::string cmd = std::string(ZAZURIR_BINARY) + " " + args + " 2>&1";
-  FILE* pipe = popen(cmd.c_str(), "r");
-  std::string out;
-  std::array<char, 512> buf{};
-  while (pipe && fgets(buf.data(), buf.size(), pipe)) out += buf.data();
-  const int status = pipe ? pclose(pipe) : -1;
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
-
 TEST(WindowGame, TheGameScreenshotsLevelOneAndQuits) {
   testing_support::TempDir dir;
-  GameRun r = runGame("--data-dir " + dir.path() + " --level 1 --screenshot " +
+  GameRun r = RunGame("--data-dir " + dir.path() + " --level 1 --screenshot " +
                       dir.file("level1.png") + " --after 2.5");
   if (r.output.find("no window") != std::string::npos) GTEST_SKIP() << r.output;
   ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -45,7 +31,7 @@ TEST(WindowGame, TheGameScreenshotsLevelOneAndQuits) {
 TEST(WindowGame, ABadInputScriptEndsTheGameWithTwoAndSaysWhere) {
   testing_support::TempDir dir;
   ASSERT_TRUE(platform::WriteFileAtomically(dir.file("bad.txt"), "1 tap 10\n"));
-  GameRun r = runGame("--data-dir " + dir.path() + " --input-script " + dir.file("bad.txt"));
+  GameRun r = RunGame("--data-dir " + dir.path() + " --input-script " + dir.file("bad.txt"));
   if (r.output.find("no window") != std::string::npos) GTEST_SKIP() << r.output;
   EXPECT_EQ(r.exitCode, 2) << r.output;
   EXPECT_NE(r.output.find("line 1: tap needs <x> <y>"), std::string::npos) << r.output;
