@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/data_directory_hold.h"
+#include "game_run.h"
 #include "platform/assets.h"
 #include "platform/data_directory.h"
 #include "platform/files.h"
@@ -21,43 +23,28 @@
 
 namespace {
 
-struct GameRun {
-  int exitCode;
-  std::string output;  // stdout and stderr together
-};
-
-GameRun runGame(const std::string& args, const std::string& environment = "") {
-  std::string cmd = environment + " " + std::string(ZAZURIR_BINARY) + " " + args + " 2>&1";
-  FILE* pipe = popen(cmd.c_str(), "r");
-  std::string out;
-  std::array<char, 512> buf{};
-  while (pipe && fgets(buf.data(), buf.size(), pipe)) out += buf.data();
-  int status = pipe ? pclose(pipe) : -1;
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
-
 // The splash screen loads the progress once per process, writing the first
 // file of a new player.
 TEST(Executable, AFirstHeadlessRunWritesTheSaveFile) {
   testing_support::TempDir dir;
-  GameRun r = runGame("--headless --frames 10 --scene SplashScreen --data-dir " + dir.path());
+  GameRun r = RunGame("--headless --frames 10 --scene SplashScreen --data-dir " + dir.path());
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_TRUE(std::filesystem::exists(dir.file("SavedGame.json"))) << r.output;
   EXPECT_NE(r.output.find("10 frames"), std::string::npos) << r.output;
 }
 
 TEST(Executable, UnknownOptionsExitWithTwoAndOneLine) {
-  GameRun r = runGame("--no-such-option");
+  GameRun r = RunGame("--no-such-option");
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_EQ(r.output, "zazurir: unknown option \"--no-such-option\" (see --help)\n");
   testing_support::TempDir dir;
-  const GameRun nowhere = runGame("--headless --frames 1 --scene Nowhere --data-dir " + dir.path());
+  const GameRun nowhere = RunGame("--headless --frames 1 --scene Nowhere --data-dir " + dir.path());
   EXPECT_EQ(nowhere.exitCode, 2);
   // It names the scenes there are.
   for (const char* scene :
        {"Consent", "SplashScreen", "MainMenu", "ZazurirEvu", "LotManagementAStar"})
     EXPECT_NE(nowhere.output.find(scene), std::string::npos) << nowhere.output;
-  EXPECT_EQ(runGame("--headless --frames 1 --ads-config /nonexistent.json --data-dir " + dir.path())
+  EXPECT_EQ(RunGame("--headless --frames 1 --ads-config /nonexistent.json --data-dir " + dir.path())
                 .exitCode,
             2);
 }
@@ -66,7 +53,7 @@ TEST(Executable, EverySceneNameStartsARun) {
   for (const char* scene :
        {"Consent", "SplashScreen", "MainMenu", "ZazurirEvu", "LotManagementAStar"}) {
     testing_support::TempDir dir;
-    GameRun r = runGame(std::string("--headless --frames 30 --scene ") + scene + " --data-dir " +
+    GameRun r = RunGame(std::string("--headless --frames 30 --scene ") + scene + " --data-dir " +
                         dir.path());
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find(std::string("on scene \"") + scene + "\""), std::string::npos)
@@ -81,7 +68,7 @@ TEST(Executable, AutoplayPlaysALevelAndChallengeToTheEnd) {
   for (const std::string level : {"--level 11", "--level 35", "--challenge 2"}) {
     SCOPED_TRACE(level);
     testing_support::TempDir dir;
-    GameRun r = runGame("--headless " + level + " --autoplay --data-dir " + dir.path());
+    GameRun r = RunGame("--headless " + level + " --autoplay --data-dir " + dir.path());
     EXPECT_EQ(r.exitCode, 0) << r.output;
     const std::string name = level.substr(2, level.find(' ') - 2) + level.substr(level.find(' '));
     EXPECT_NE(r.output.find("\n" + name + ": won, moves "), std::string::npos) << r.output;
@@ -102,7 +89,7 @@ TEST(Executable, AnUnusableDataDirectoryStopsTheStartWithOneLineAndTwo) {
   ASSERT_TRUE(platform::WriteFileAtomically(dir.file("file"), "x"));
   for (const std::string& place : {dir.file("file"), std::string("/dev/null"),
                                    std::string("/proc/self/zazurir"), std::string("/proc/self")}) {
-    GameRun r = runGame("--headless --frames 10 --data-dir " + place);
+    GameRun r = RunGame("--headless --frames 10 --data-dir " + place);
     EXPECT_EQ(r.exitCode, 2) << place << ": " << r.output;
     EXPECT_EQ(lineCount(r.output), 1) << r.output;
     EXPECT_EQ(r.output.rfind("zazurir: the data directory " + place + " ", 0), 0u) << r.output;
@@ -114,7 +101,7 @@ TEST(Executable, ASecondCopyOnTheSameDataDirectorySaysSoAndLeavesItAlone) {
   testing_support::TempDir dir;
   platform::DirectoryLock firstCopy(dir.path(), kDataDirectoryLockFile);
   ASSERT_TRUE(firstCopy.held());
-  GameRun r = runGame("--headless --frames 10 --data-dir " + dir.path());
+  GameRun r = RunGame("--headless --frames 10 --data-dir " + dir.path());
   EXPECT_EQ(r.exitCode, kExitDataDirectoryInUse) << r.output;
   EXPECT_EQ(r.output, "zazurir: another copy of the game is running on the data directory " +
                           dir.path() + "; only one copy may use it at a time\n");
@@ -125,7 +112,7 @@ TEST(Executable, ASecondCopyOnTheSameDataDirectorySaysSoAndLeavesItAlone) {
 TEST(Executable, ABadAdConfigurationIsOneLineThatSaysWhy) {
   testing_support::TempDir dir;
   ASSERT_TRUE(platform::WriteFileAtomically(dir.file("ads.json"), R"({"seed": 1e300})"));
-  GameRun r = runGame("--headless --frames 1 --data-dir " + dir.path() + " --ads-config " +
+  GameRun r = RunGame("--headless --frames 1 --data-dir " + dir.path() + " --ads-config " +
                       dir.file("ads.json"));
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_EQ(r.output, "zazurir: the ad configuration " + dir.file("ads.json") +
@@ -139,7 +126,7 @@ TEST(Executable, AHostileSaveFileIsKeptAsideAndPlayStartsFresh) {
   ASSERT_TRUE(platform::WriteFileAtomically(dir.file("SavedGame.json"),
                                             R"({"Coins": )" + deep + R"(, "ParkingLevel": 9})"));
   // Straight into the puzzle, which loads the progress at once.
-  GameRun r = runGame("--headless --level 1 --frames 10 --data-dir " + dir.path());
+  GameRun r = RunGame("--headless --level 1 --frames 10 --data-dir " + dir.path());
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_NE(r.output.find("nested deeper than 64 levels"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("level 1, coins 0"), std::string::npos) << r.output;
@@ -159,9 +146,9 @@ TEST(Executable, ReplayingAnEarlierLevelKeepsTheLevelReached) {
     LoadProgressRecord(world);
     return SaveData::Instance(world)->ParkingLevel;
   };
-  ASSERT_EQ(runGame("--headless --level 11 --autoplay --data-dir " + dir.path()).exitCode, 0);
+  ASSERT_EQ(RunGame("--headless --level 11 --autoplay --data-dir " + dir.path()).exitCode, 0);
   ASSERT_EQ(savedLevel(), 12);
-  GameRun r = runGame("--headless --level 1 --autoplay --data-dir " + dir.path());
+  GameRun r = RunGame("--headless --level 1 --autoplay --data-dir " + dir.path());
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_EQ(savedLevel(), 12);
 }
@@ -177,8 +164,11 @@ TEST(Executable, AutoplayOfALevelThatCannotBeBuiltSaysWhyAndFails) {
   asset["vehiclePOSArr"][1] = asset["vehiclePOSArr"][0];
   ASSERT_TRUE(platform::WriteFileAtomically(level, asset.dump(2)));
   testing_support::TempDir dir;
-  GameRun r = runGame("--headless --level 20 --autoplay --data-dir " + dir.path(),
-                      "ZAZURIR_ASSETS=" + assets.path());
+  // The game finds its assets where ZAZURIR_ASSETS says; the child
+  // inherits it.
+  ::setenv("ZAZURIR_ASSETS", assets.path().c_str(), 1);
+  GameRun r = RunGame("--headless --level 20 --autoplay --data-dir " + dir.path());
+  ::unsetenv("ZAZURIR_ASSETS");
   EXPECT_EQ(r.exitCode, 1) << r.output;
   EXPECT_NE(r.output.find("\nlevel 20: not built: " + level +
                           ": field \"vehiclePOSArr[1]\": vehicle 1 overlaps vehicle 0\n"),
@@ -192,11 +182,11 @@ TEST(Executable, TheLotModeOpensFromTheCommandLine) {
   for (const std::string args : {"--lot 2", "--scene LotManagementAStar"}) {
     SCOPED_TRACE(args);
     testing_support::TempDir dir;
-    GameRun r = runGame("--headless --frames 30 " + args + " --data-dir " + dir.path());
+    GameRun r = RunGame("--headless --frames 30 " + args + " --data-dir " + dir.path());
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("on scene \"LotManagementAStar\""), std::string::npos) << r.output;
   }
-  GameRun r = runGame("--headless --frames 1 --lot 9 --data-dir /tmp");
+  GameRun r = RunGame("--headless --frames 1 --lot 9 --data-dir /tmp");
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_EQ(r.output, "zazurir: --lot needs a lot level from 1 to 5, not 9 (see --help)\n");
 }

@@ -18,6 +18,7 @@
 #include "frontend/consent_script.h"
 #include "frontend/gsf_main_menu.h"
 #include "frontend/scene_names.h"
+#include "game_run.h"
 #include "level_one_plan.h"
 #include "picture.h"
 #include "platform/ads_sim/ad_networks.h"
@@ -44,22 +45,6 @@ constexpr int kWidth = 540, kHeight = 960;
 // Frames after which a launch ends whatever happened (a minute and a half).
 constexpr int kFrameBudget = 5400;
 constexpr float kVolume = 0.3f;
-
-struct GameRun {
-  int exitCode = -1;
-  std::string output;
-};
-
-GameRun runGame(const std::string& args) {
-  const std::string cmd = std::string(ZAZURIR_BINARY) + " " + args + " 2>&1";
-  FILE* pipe = popen(cmd.c_str(), "r");
-  GameRun run;
-  std::array<char, 512> buf{};
-  while (pipe && fgets(buf.data(), buf.size(), pipe)) run.output += buf.data();
-  const int status = pipe ? pclose(pipe) : -1;
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
 
 // A scene laid out headless as the window lays it out at 540 x 960.
 class Layout {
@@ -151,7 +136,7 @@ class FrontDoor : public ::testing::Test {
       EXPECT_TRUE(platform::WriteFileAtomically(dir.file(name + ".txt"), script));
       args += " --input-script " + dir.file(name + ".txt");
     }
-    return runGame(args + " " + extra);
+    return RunGame(args + " " + extra);
   }
   // The save file as the game reads it: its hash must hold.
   SaveData saved() {

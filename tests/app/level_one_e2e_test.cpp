@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "game_run.h"
 #include "level_one_plan.h"
 #include "picture.h"
 #include "platform/files.h"
@@ -36,22 +37,6 @@ using platform::Vec2;
 using platform::Vec3;
 
 constexpr int kWidth = 540, kHeight = 960;
-struct GameRun {
-  int exitCode = -1;
-  std::string output;
-};
-
-GameRun runGame(const std::string& args) {
-  const std::string cmd = std::string(ZAZURIR_BINARY) + " " + args + " 2>&1";
-  FILE* pipe = popen(cmd.c_str(), "r");
-  GameRun run;
-  std::array<char, 512> buf{};
-  while (pipe && fgets(buf.data(), buf.size(), pipe)) run.output += buf.data();
-  const int status = pipe ? pclose(pipe) : -1;
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
-
 // The pixel at `p`, screen pixels from the bottom-left.
 const uint8_t* pixelAt(const Picture& picture, Vec2 p) {
   return picture.at(static_cast<int>(p.x), picture.height - 1 - static_cast<int>(p.y));
@@ -81,7 +66,7 @@ TEST(LevelOneInTheWindow, SwipedClearItSavesTheWinAndShowsTheCompletionPanel) {
   args << "--data-dir " << dir.path() << " --seed 1 --ads-config " << dir.file("no_ads.json")
        << " --level 1 --input-script " << dir.file("level1.txt") << " --screenshot "
        << dir.file("complete.png") << " --after " << plan.panelShown;
-  const GameRun run = runGame(args.str());
+  const GameRun run = RunGame(args.str());
   if (run.output.find("no window") != std::string::npos) GTEST_SKIP() << run.output;
   ASSERT_EQ(run.exitCode, 0) << run.output;
   ASSERT_NE(run.output.find("screenshot written to"), std::string::npos) << run.output;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "frontend/scene_names.h"
+#include "game_run.h"
 #include "lot/destination_handler.h"
 #include "lot/game_controller.h"
 #include "lot/level_info.h"
@@ -101,22 +102,6 @@ std::string scriptText(const Targets& t, double& screenshotAt) {
   return out.str();
 }
 
-struct GameRun {
-  int exitCode = -1;
-  std::string output;
-};
-
-GameRun runGame(const std::string& args) {
-  const std::string cmd = std::string(ZAZURIR_BINARY) + " " + args + " 2>&1";
-  FILE* pipe = popen(cmd.c_str(), "r");
-  GameRun run;
-  std::array<char, 512> buf{};
-  while (pipe && fgets(buf.data(), buf.size(), pipe)) run.output += buf.data();
-  const int status = pipe ? pclose(pipe) : -1;
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
-
 // A player at puzzle level 31 with some cash, the lot mode not yet visited.
 void writePlayersSave(const std::string& dir) {
   platform::World world(platform::WorldOptions{dir});
@@ -144,7 +129,7 @@ TEST(LotInTheWindow, ThreeCarsParkedPayForTheSecondStandAndTheSaveKeepsIt) {
   args << "--data-dir " << dir.path() << " --ads-config " << dir.file("no_ads.json")
        << " --lot 1 --input-script " << dir.file("lot1.txt") << " --screenshot "
        << dir.file("lot1.png") << " --after " << screenshotAt;
-  const GameRun run = runGame(args.str());
+  const GameRun run = RunGame(args.str());
   if (run.output.find("no window") != std::string::npos) GTEST_SKIP() << run.output;
   ASSERT_EQ(run.exitCode, 0) << run.output;
   ASSERT_NE(run.output.find("screenshot written to"), std::string::npos) << run.output;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/data_directory_hold.h"
+#include "game_run.h"
 #include "picture.h"
 #include "platform/data_directory.h"
 #include "platform/files.h"
@@ -17,24 +18,9 @@
 
 namespace {
 
-struct GameRun {
-  int exitCode;
-  std::string output;
-};
-
-GameRun runGame(const std::string& args) {
-  const std::string cmd = std::string(ZAZURIR_BINARY) + " " + args + " 2>&1";
-  FILE* pipe = popen(cmd.c_str(), "r");
-  std::string out;
-  std::array<char, 512> buf{};
-  while (pipe && fgets(buf.data(), buf.size(), pipe)) out += buf.data();
-  const int status = pipe ? pclose(pipe) : -1;
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
-
 TEST(WindowGame, TheGameScreenshotsLevelOneAndQuits) {
   testing_support::TempDir dir;
-  GameRun r = runGame("--data-dir " + dir.path() + " --level 1 --screenshot " +
+  GameRun r = RunGame("--data-dir " + dir.path() + " --level 1 --screenshot " +
                       dir.file("level1.png") + " --after 2.5");
   if (r.output.find("no window") != std::string::npos) GTEST_SKIP() << r.output;
   ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -48,7 +34,7 @@ TEST(WindowGame, TheGameScreenshotsLevelOneAndQuits) {
 TEST(WindowGame, ABadInputScriptEndsTheGameWithTwoAndSaysWhere) {
   testing_support::TempDir dir;
   ASSERT_TRUE(platform::WriteFileAtomically(dir.file("bad.txt"), "1 tap 10\n"));
-  GameRun r = runGame("--data-dir " + dir.path() + " --input-script " + dir.file("bad.txt"));
+  GameRun r = RunGame("--data-dir " + dir.path() + " --input-script " + dir.file("bad.txt"));
   if (r.output.find("no window") != std::string::npos) GTEST_SKIP() << r.output;
   EXPECT_EQ(r.exitCode, 2) << r.output;
   EXPECT_NE(r.output.find("line 1: tap needs <x> <y>"), std::string::npos) << r.output;
@@ -60,14 +46,14 @@ TEST(WindowGame, ARefusedStartIsShownAndTheQuitButtonEndsIt) {
   testing_support::TempDir dir;
   ASSERT_TRUE(platform::WriteFileAtomically(dir.file("quit.txt"), "0.5 tap 270 330\n"));
   GameRun shown =
-      runGame("--data-dir /dev/null --screenshot " + dir.file("notice.png") + " --after 0.5");
+      RunGame("--data-dir /dev/null --screenshot " + dir.file("notice.png") + " --after 0.5");
   if (shown.output.find("no window") != std::string::npos) GTEST_SKIP() << shown.output;
   EXPECT_EQ(shown.exitCode, 2) << shown.output;
   const Picture shot = LoadPicture(dir.file("notice.png"));
   ASSERT_EQ(shot.width, 540);
   // The message's white letters and the yellow button over the dark screen.
   EXPECT_GT(DistinctColours(shot), 20u);
-  GameRun quit = runGame("--data-dir /dev/null --input-script " + dir.file("quit.txt"));
+  GameRun quit = RunGame("--data-dir /dev/null --input-script " + dir.file("quit.txt"));
   EXPECT_EQ(quit.exitCode, 2) << quit.output;
   EXPECT_NE(quit.output.find("zazurir: the data directory /dev/null is not a directory"),
             std::string::npos)
@@ -78,7 +64,7 @@ TEST(WindowGame, ASecondCopyShowsWhyAndQuitsWithThree) {
   testing_support::TempDir dir;
   platform::DirectoryLock firstCopy(dir.path(), kDataDirectoryLockFile);
   ASSERT_TRUE(platform::WriteFileAtomically(dir.file("quit.txt"), "0.5 tap 270 330\n"));
-  GameRun r = runGame("--data-dir " + dir.path() + " --input-script " + dir.file("quit.txt"));
+  GameRun r = RunGame("--data-dir " + dir.path() + " --input-script " + dir.file("quit.txt"));
   if (r.output.find("no window") != std::string::npos) GTEST_SKIP() << r.output;
   EXPECT_EQ(r.exitCode, kExitDataDirectoryInUse) << r.output;
   EXPECT_FALSE(std::filesystem::exists(dir.file("SavedGame.json")));
