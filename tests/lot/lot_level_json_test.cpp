@@ -113,6 +113,20 @@ TEST(LotLevelFile, AFaultNamesTheFileAndTheField) {
   }
 }
 
+// A hand-made file nested tens of thousands deep is refused with one line,
+// not a stack overflow, and neither is a truncated one read.
+TEST(LotLevelFile, DeepNestingAndTruncatedTextAreRefusedWithOneLine) {
+  const std::string deep = std::string(48000, '[') + std::string(48000, ']');
+  const std::string truncated = shippedLevelOne().dump().substr(0, 200);
+  for (const std::string* text : {&deep, &truncated}) {
+    LotLevelAsset level;
+    std::string error;
+    EXPECT_FALSE(ReadLotLevelText(*text, "lot.json", level, error));
+    EXPECT_EQ(error.rfind("lot.json", 0), 0u) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+  }
+}
+
 TEST(LotLevelFile, TheIndexNamesTheFilesInOrderAndAFaultInAnyLeavesNoLevels) {
   testing_support::TempDir dir;
   const std::string level = shippedLevelOne().dump();
