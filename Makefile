@@ -16,15 +16,16 @@ build: configure
 	@cmake --build --preset default -j $(JOBS)
 
 # Every test, then the sanitizer build: the loaders' tests and the fuzz
-# targets (each over its corpus and for a few seconds) under ASan + UBSan.
+# targets (each over its corpus and for a few seconds) under ASan + UBSan,
+# built unoptimised to keep the build short (`make fuzz` uses an optimised one).
 test: build
 	@ctest --preset default -j $(JOBS)
 	@$(MAKE) --no-print-directory sanitized
 
 sanitized: deps
-	@cmake --preset fuzz > /dev/null
-	@cmake --build --preset fuzz -j $(JOBS)
-	@ctest --preset fuzz -j $(JOBS)
+	@cmake --preset sanitized > /dev/null
+	@cmake --build --preset sanitized -j $(JOBS)
+	@ctest --preset sanitized -j $(JOBS)
 
 # Each fuzz target (or those of FUZZ_TARGETS) for FUZZ_SECONDS (default 60);
 # not part of the tests.
@@ -58,4 +59,4 @@ format:
 	@find src tests bench tools fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) build-fuzz
+	rm -rf $(BUILD) build-fuzz build-sanitized
