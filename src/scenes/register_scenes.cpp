@@ -3,13 +3,10 @@
 #include "platform/world.h"
 #include "scenes/frontend/frontend_scenes.h"
 #include "scenes/lot/lot_scene.h"
-#include "scenes/placeholder/placeholder_scene.h"
 #include "scenes/puzzle/puzzle_scene.h"
 
 void RegisterScenes(platform::World& world) {
   RegisterFrontendScenes(world);
   RegisterPuzzleScene(world);
   RegisterLotScene(world);
-  // Last: only the scenes nobody registered yet.
-  RegisterPlaceholderScenes(world);
 }

@@ -157,7 +157,7 @@ TEST(LevelOutcome, LevelThirtyInvitesToTheLotModeUntilItIsOpen) {
     RulesScene::click(RulesScene::buttonIn(s.gh().newModePopup_stay, "GoButton"));
     s.run.step(2);
     EXPECT_EQ(s.world.scenes().activeSceneName(), scene_names::kLot);
-    // The placeholder says so and leads back to the menu, as every way back does.
+    // The tests' stand-in lot leads back to the menu, as every way back does.
     platform::GameObject* back = s.world.Find("BackButton");
     ASSERT_TRUE(back);
     RulesScene::click(back);

@@ -23,7 +23,7 @@
 #include "puzzle_fixture.h"
 #include "puzzle_world/movement_script.h"
 #include "scenes/frontend/frontend_scenes.h"
-#include "scenes/placeholder/placeholder_scene.h"
+#include "support/stand_in_scenes.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ TEST_P(PanelPresses, TheCentreOfEveryButtonRunsThatButton) {
                  std::to_string(size.height));
     PuzzleScene s;
     RegisterFrontendScenes(s.world);
-    RegisterPlaceholderScenes(s.world);
+    RegisterStandInScenes(s.world);
     s.loadLevel(12, TestLevel().vehicle(lot_grid::kCar, 0, 0, "+z").data);
     ASSERT_TRUE(s.runUntilBuilt());
     // Every challenge open, so their tiles are buttons that answer.

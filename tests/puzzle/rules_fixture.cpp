@@ -11,7 +11,7 @@
 #include "platform/ui.h"
 #include "puzzle_world/movement_script.h"
 #include "scenes/frontend/frontend_scenes.h"
-#include "scenes/placeholder/placeholder_scene.h"
+#include "support/stand_in_scenes.h"
 #include "scenes/puzzle/puzzle_start.h"
 
 namespace puzzle_testing {
@@ -28,7 +28,7 @@ constexpr float kOnScreen = 1.0f;
 
 RulesScene::RulesScene(Ads ads) {
   RegisterFrontendScenes(world);
-  RegisterPlaceholderScenes(world);
+  RegisterStandInScenes(world);
   CreateAnalyticsGateway(world);
   if (ads != Ads::None) {
     platform::AdNetworksConfig config = platform::DefaultAdNetworksConfig();

@@ -1,4 +1,4 @@
-#include "scenes/placeholder/placeholder_scene.h"
+#include "support/stand_in_scenes.h"
 
 #include <string>
 
@@ -11,7 +11,7 @@ namespace {
 using platform::GameObject;
 using platform::World;
 
-constexpr const char* kNotHereYet = " is not in this build yet";
+constexpr const char* kStandIn = " (a stand-in for the tests)";
 constexpr const char* kBackCaption = "BACK TO THE MENU";
 constexpr const char* kBackButtonName = "BackButton";
 
@@ -24,13 +24,13 @@ GameObject* widget(World& world, GameObject* parent, const char* name, platform:
   return o;
 }
 
-void buildPlaceholder(World& world, const std::string& sceneName) {
+void buildStandIn(World& world, const std::string& sceneName) {
   auto scope = world.construction();
   GameObject* canvas = widget(world, nullptr, "Canvas", {0, 0}, {540, 960});
   canvas->AddComponent<platform::Image>()->color = {0.1f, 0.12f, 0.2f, 1};
   auto* text =
       widget(world, canvas, "Message", {0, 100}, {500, 60})->AddComponent<platform::Text>();
-  text->text = sceneName + kNotHereYet;
+  text->text = sceneName + kStandIn;
   GameObject* back = widget(world, canvas, kBackButtonName, {0, -100}, {300, 80});
   back->AddComponent<platform::Image>()->color = {0.95f, 0.7f, 0.1f, 1};
   auto* button = back->AddComponent<platform::Button>();
@@ -43,10 +43,9 @@ void buildPlaceholder(World& world, const std::string& sceneName) {
 
 }  // namespace
 
-void RegisterPlaceholderScenes(World& world) {
+void RegisterStandInScenes(World& world) {
   for (const char* name : {scene_names::kLot}) {
-    // A later issue registers the real scene; the placeholder gives way to it.
-    if (world.scenes().has(name)) continue;
-    world.scenes().registerScene(name, [name](World& w) { buildPlaceholder(w, name); });
+    if (world.scenes().has(name)) continue;  // the real one was registered
+    world.scenes().registerScene(name, [name](World& w) { buildStandIn(w, name); });
   }
 }
