@@ -23,7 +23,7 @@
 #include "puzzle_fixture.h"
 #include "puzzle_world/movement_script.h"
 #include "scenes/frontend/frontend_scenes.h"
-#include "support/stand_in_scenes.h"
+#include "stand_in_scenes.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "platform/ui.h"
 #include "puzzle_world/movement_script.h"
 #include "scenes/frontend/frontend_scenes.h"
-#include "support/stand_in_scenes.h"
 #include "scenes/puzzle/puzzle_start.h"
+#include "stand_in_scenes.h"
 
 namespace puzzle_testing {
 

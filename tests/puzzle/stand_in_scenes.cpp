@@ -1,4 +1,4 @@
-#include "support/stand_in_scenes.h"
+#include "stand_in_scenes.h"
 
 #include <string>
 
