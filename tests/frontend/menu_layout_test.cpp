@@ -7,27 +7,16 @@
 #include "menu_fixture.h"
 #include "platform/render/ad_views.h"
 #include "platform/render/ui_layout.h"
+#include "support/ui_rects.h"
 
 namespace {
 
 using platform::UiLayout;
 using platform::UiNode;
 using platform::UiRect;
-
-bool intersects(const UiRect& a, const UiRect& b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
-bool inside(const UiRect& inner, const UiRect& outer) {
-  return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
-         inner.max.y <= outer.max.y;
-}
-
-std::string describe(const UiNode& n) {
-  return n.object->name + " [" + std::to_string(n.rect.min.x) + ", " +
-         std::to_string(n.rect.min.y) + " .. " + std::to_string(n.rect.max.x) + ", " +
-         std::to_string(n.rect.max.y) + "]";
-}
+using testing_support::Describe;
+using testing_support::Inside;
+using testing_support::Overlaps;
 
 struct Size {
   int width, height;
@@ -56,11 +45,11 @@ class MenuLayout : public front_testing::MenuFixture {
       const auto nodes = childrenOf(layout, parent);
       ASSERT_FALSE(nodes.empty()) << parent->name;
       for (size_t i = 0; i < nodes.size(); ++i) {
-        EXPECT_TRUE(inside(nodes[i]->rect, screen)) << describe(*nodes[i]);
-        EXPECT_FALSE(intersects(nodes[i]->rect, banner)) << describe(*nodes[i]);
+        EXPECT_TRUE(Inside(nodes[i]->rect, screen)) << Describe(*nodes[i]);
+        EXPECT_FALSE(Overlaps(nodes[i]->rect, banner)) << Describe(*nodes[i]);
         for (size_t j = i + 1; j < nodes.size() && !mayOverlap; ++j)
-          EXPECT_FALSE(intersects(nodes[i]->rect, nodes[j]->rect))
-              << describe(*nodes[i]) << " and " << describe(*nodes[j]);
+          EXPECT_FALSE(Overlaps(nodes[i]->rect, nodes[j]->rect))
+              << Describe(*nodes[i]) << " and " << Describe(*nodes[j]);
       }
     }
   }

@@ -19,6 +19,7 @@
 #include "scenes/puzzle/puzzle_start.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
+#include "support/ui_rects.h"
 
 namespace {
 
@@ -26,22 +27,9 @@ using platform::CanvasScale;
 using platform::UiLayout;
 using platform::UiNode;
 using platform::UiRect;
-
-// Overlapping by more than a touching edge.
-bool intersects(const UiRect& a, const UiRect& b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
-bool Inside(const UiRect& inner, const UiRect& outer) {
-  return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
-         inner.max.y <= outer.max.y;
-}
-
-std::string describe(const UiNode& n) {
-  return n.object->name + " [" + std::to_string(n.rect.min.x) + ", " +
-         std::to_string(n.rect.min.y) + " .. " + std::to_string(n.rect.max.x) + ", " +
-         std::to_string(n.rect.max.y) + "]";
-}
+using testing_support::Describe;
+using testing_support::Inside;
+using testing_support::Overlaps;
 
 class HudLayout : public ::testing::Test {
  protected:
@@ -88,10 +76,10 @@ TEST_F(HudLayout, NoWidgetCoversAnotherAndAllStayOnScreen) {
     const UiRect screen{{0, 0}, w.layout.canvas().size};
     for (size_t i = 0; i < w.top.size(); ++i) {
       const UiNode& a = nodes[w.top[i]];
-      EXPECT_TRUE(Inside(a.rect, screen)) << describe(a);
+      EXPECT_TRUE(Inside(a.rect, screen)) << Describe(a);
       for (size_t j = i + 1; j < w.top.size(); ++j) {
         const UiNode& b = nodes[w.top[j]];
-        EXPECT_FALSE(intersects(a.rect, b.rect)) << describe(a) << " and " << describe(b);
+        EXPECT_FALSE(Overlaps(a.rect, b.rect)) << Describe(a) << " and " << Describe(b);
       }
     }
   }
@@ -110,8 +98,8 @@ TEST_F(HudLayout, WidgetsStayClearOfTheBannerAtTheBottomOrTheTop) {
       const UiRect screen{{0, 0}, w.layout.canvas().size};
       for (int i : w.top) {
         const UiNode& n = w.layout.nodes()[i];
-        EXPECT_FALSE(intersects(n.rect, banner)) << describe(n);
-        EXPECT_TRUE(Inside(n.rect, screen)) << describe(n);
+        EXPECT_FALSE(Overlaps(n.rect, banner)) << Describe(n);
+        EXPECT_TRUE(Inside(n.rect, screen)) << Describe(n);
       }
     }
   }
@@ -128,11 +116,12 @@ TEST_F(HudLayout, CaptionsAndCountsStayInsideTheirWidgetsOnOneLine) {
     if (!n.text || n.parent < 0) continue;
     const UiNode& owner = nodes[n.parent];
     if (owner.parent != w.layout.indexOf(hud)) continue;
-    EXPECT_TRUE(Inside(n.rect, owner.rect)) << describe(n) << " in " << describe(owner);
+    EXPECT_TRUE(Inside(n.rect, owner.rect)) << Describe(n) << " in " << Describe(owner);
     // A caption too wide for its box would be wrapped before it is shrunk.
-    if (fonts)
+    if (fonts) {
       EXPECT_LE(text.measure(n.text->text, n.text->fontSize, n.text->font).x, n.rect.size().x)
-          << describe(n) << ": \"" << n.text->text << "\"";
+          << Describe(n) << ": \"" << n.text->text << "\"";
+    }
     ++captions;
   }
   // Skip, pause and challenges captions, moves, three power-up counts.

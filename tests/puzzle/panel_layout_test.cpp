@@ -19,6 +19,7 @@
 #include "progress/save_data.h"
 #include "puzzle/puzzle_texts.h"
 #include "puzzle_fixture.h"
+#include "support/ui_rects.h"
 
 namespace {
 
@@ -30,27 +31,14 @@ using platform::UiRect;
 using puzzle_testing::PanelCase;
 using puzzle_testing::PanelCases;
 using puzzle_testing::PuzzleScene;
+using testing_support::Describe;
+using testing_support::Inside;
+using testing_support::Overlaps;
 
 // Cards and backdrops: everything else of a panel sits on them.
 constexpr float kSurfaceSide = 400;
 // The smallest a tip may shrink to on the 540 x 960 screen, pixels.
 constexpr int kMinTipPixels = 16;
-
-bool intersects(const UiRect& a, const UiRect& b) {
-  return a.min.x < b.max.x - 0.5f && b.min.x < a.max.x - 0.5f && a.min.y < b.max.y - 0.5f &&
-         b.min.y < a.max.y - 0.5f;
-}
-
-bool inside(const UiRect& inner, const UiRect& outer) {
-  return inner.min.x >= outer.min.x - 0.5f && inner.min.y >= outer.min.y - 0.5f &&
-         inner.max.x <= outer.max.x + 0.5f && inner.max.y <= outer.max.y + 0.5f;
-}
-
-std::string describe(const UiNode& n) {
-  return n.object->name + " [" + std::to_string(int(n.rect.min.x)) + ", " +
-         std::to_string(int(n.rect.min.y)) + " .. " + std::to_string(int(n.rect.max.x)) + ", " +
-         std::to_string(int(n.rect.max.y)) + "]";
-}
 
 bool fontsInstalled() {
   return platform::FileExists(platform::kUiFontPath) ||
@@ -121,15 +109,17 @@ TEST_P(PanelLayout, ItsContentStaysOnScreenApartAndClearOfTheHudsTopRows) {
     const bool overTheHud = GetParam().pressed != PanelCase::kHud;
     for (size_t a = 0; a < content.size(); ++a) {
       const UiNode& n = l.nodes()[content[a]];
-      EXPECT_TRUE(inside(n.rect, screen)) << describe(n);
-      if (overTheHud)
-        for (int t : topRows)
-          EXPECT_FALSE(intersects(n.rect, l.nodes()[t].rect))
-              << describe(n) << " sits on the HUD's " << describe(l.nodes()[t]);
+      EXPECT_TRUE(Inside(n.rect, screen, 0.5f)) << Describe(n);
+      if (overTheHud) {
+        for (int t : topRows) {
+          EXPECT_FALSE(Overlaps(n.rect, l.nodes()[t].rect, 0.5f))
+              << Describe(n) << " sits on the HUD's " << Describe(l.nodes()[t]);
+        }
+      }
       for (size_t b = a + 1; b < content.size(); ++b) {
         if (below(l, content[b], content[a]) || below(l, content[a], content[b])) continue;
         const UiNode& m = l.nodes()[content[b]];
-        EXPECT_FALSE(intersects(n.rect, m.rect)) << describe(n) << " and " << describe(m);
+        EXPECT_FALSE(Overlaps(n.rect, m.rect, 0.5f)) << Describe(n) << " and " << Describe(m);
       }
     }
   }
@@ -152,8 +142,8 @@ TEST_P(PanelLayout, EverythingOfAPanelOverTheBoardSitsOnItsCard) {
     // A title's ribbon stands on the card's top edge.
     if (n.object->name == "Title") continue;
     bool onCard = false;
-    for (const UiRect& c : cards) onCard = onCard || inside(n.rect, c);
-    EXPECT_TRUE(onCard) << describe(n);
+    for (const UiRect& c : cards) onCard = onCard || Inside(n.rect, c, 0.5f);
+    EXPECT_TRUE(onCard) << Describe(n);
   }
 }
 
@@ -165,9 +155,9 @@ TEST_P(PanelLayout, CaptionsFitTheirButtonsOnOneLine) {
     const UiNode& n = l.nodes()[static_cast<size_t>(i)];
     if (!n.text || n.parent < 0 || !l.nodes()[static_cast<size_t>(n.parent)].button) continue;
     const UiNode& owner = l.nodes()[static_cast<size_t>(n.parent)];
-    EXPECT_TRUE(inside(n.rect, owner.rect)) << describe(n) << " in " << describe(owner);
+    EXPECT_TRUE(Inside(n.rect, owner.rect, 0.5f)) << Describe(n) << " in " << Describe(owner);
     EXPECT_LE(text.measure(n.text->text, n.text->fontSize, n.text->font).x, n.rect.size().x - 8)
-        << describe(n) << ": \"" << n.text->text << "\"";
+        << Describe(n) << ": \"" << n.text->text << "\"";
   }
 }
 
@@ -242,12 +232,12 @@ TEST_F(PanelTexts, ALockedChallengeShowsItsTitlePadlockAndOpeningLevelApartOnIts
     const UiNode& padlock = l.nodes()[l.indexOf(lock->findChild("Band/Padlock"))];
     const UiNode& opens = l.nodes()[l.indexOf(lock->findChild("Band/Opens"))];
     const UiNode& title = l.nodes()[l.indexOf(tile->findChild("Name"))];
-    EXPECT_TRUE(inside(band.rect, cover.rect)) << describe(band);
-    EXPECT_TRUE(inside(padlock.rect, band.rect)) << describe(padlock);
-    EXPECT_TRUE(inside(opens.rect, band.rect)) << describe(opens);
-    EXPECT_FALSE(intersects(padlock.rect, opens.rect)) << describe(padlock) << describe(opens);
-    EXPECT_FALSE(intersects(title.rect, band.rect))
-        << "the title stays readable: " << describe(title);
+    EXPECT_TRUE(Inside(band.rect, cover.rect, 0.5f)) << Describe(band);
+    EXPECT_TRUE(Inside(padlock.rect, band.rect, 0.5f)) << Describe(padlock);
+    EXPECT_TRUE(Inside(opens.rect, band.rect, 0.5f)) << Describe(opens);
+    EXPECT_FALSE(Overlaps(padlock.rect, opens.rect, 0.5f)) << Describe(padlock) << Describe(opens);
+    EXPECT_FALSE(Overlaps(title.rect, band.rect, 0.5f))
+        << "the title stays readable: " << Describe(title);
   }
   EXPECT_EQ(locked, puzzle_texts::kChallenges - 1) << "level 12 opens challenge 1 only";
 }
