@@ -123,7 +123,9 @@ bool readType(Reader& r, const Json& o, const char* name, Destinationtype& out,
   std::string text;
   if (!r.text(o, name, text, path)) return false;
   auto t = lot_enums::DestinationtypeNamed(text);
-  if (!t) return r.fail(Reader::join(path, name), "no spot type is called \"" + text + "\"");
+  if (!t)
+    return r.fail(Reader::join(path, name),
+                  "no spot type is called " + platform::QuotedForMessage(text));
   out = *t;
   return true;
 }

@@ -66,4 +66,9 @@ std::optional<nlohmann::ordered_json> ParseOrderedJson(std::string_view text, st
   return parse<nlohmann::ordered_json>(text, error);
 }
 
+std::string QuotedForMessage(std::string_view text) {
+  return nlohmann::json(std::string(text))
+      .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 }  // namespace platform

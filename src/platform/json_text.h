@@ -23,6 +23,11 @@ std::optional<nlohmann::json> ParseJson(std::string_view text, std::string* erro
 std::optional<nlohmann::ordered_json> ParseOrderedJson(std::string_view text,
                                                        std::string* error = nullptr);
 
+// A text taken from a file, quoted and escaped as a JSON string ("a\nb"),
+// for messages that name a bad value: a newline or control character in it
+// can then neither split the message nor forge another log line.
+std::string QuotedForMessage(std::string_view text);
+
 // A number of a document as a finite double within min..max; nothing for
 // anything else (a text, a number out of range). The test is written so
 // that a NaN, were one ever to get in, fails it too.

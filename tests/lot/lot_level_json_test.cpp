@@ -64,6 +64,9 @@ TEST(LotLevelFile, AFaultNamesTheFileAndTheField) {
        "field \"spots[3].heading\": missing"},
       {"an unknown type", [](Json& j) { j["spots"][0]["Destinationtype"] = "NumSixteen"; },
        "field \"spots[0].Destinationtype\": no spot type is called \"NumSixteen\""},
+      {"a type with a line break, quoted so that the message stays one line",
+       [](Json& j) { j["spots"][0]["Destinationtype"] = "None\nfake: saved"; },
+       "field \"spots[0].Destinationtype\": no spot type is called \"None\\nfake: saved\""},
       {"a special type as the number",
        [](Json& j) { j["spots"][0]["Destinationtype"] = "TaxiSection"; },
        "field \"spots[0].Destinationtype\": None or a bay number"},
@@ -110,6 +113,7 @@ TEST(LotLevelFile, AFaultNamesTheFileAndTheField) {
     const std::string error = read(j);
     EXPECT_EQ(error.rfind("lot.json: ", 0), 0u) << c.what << ": " << error;
     EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << c.what << ": " << error;
   }
 }
 

@@ -10,6 +10,7 @@
 #include "lot/parked_lot_handler.h"
 #include "lot/start_stand_handler.h"
 #include "platform/audio.h"
+#include "platform/json_text.h"
 #include "platform/log.h"
 #include "platform/physics/physics.h"
 #include "platform/render.h"
@@ -38,7 +39,8 @@ std::string unknownLook(World& world, const LotAssetList& list) {
       for (size_t i = 0; i < boxes->size(); ++i)
         if (!content::HasLook(world, (*boxes)[i].look))
           return "lot level " + std::to_string(l + 1) + ": field \"" + name + "[" +
-                 std::to_string(i) + "].look\": no look is called \"" + (*boxes)[i].look + "\"";
+                 std::to_string(i) + "].look\": no look is called " +
+                 platform::QuotedForMessage((*boxes)[i].look);
   }
   return "";
 }
