@@ -55,10 +55,9 @@ void PrintAutoplayOutcome(const CommandLine& options, const SolutionPlayer& play
   std::fflush(stdout);
 }
 
-// The windowed game; nothing (and a line saying so) when no window can open,
-// so that the caller plays on headless.
-std::optional<int> RunInWindow(platform::World& world, const CommandLine& options,
-                               const std::function<void(platform::World&)>& startScenes) {
+// The window as the command line asks for it (size, screenshot, input
+// script, frame count).
+platform::WindowOptions windowOptions(const CommandLine& options) {
   platform::WindowOptions wo;
   wo.window.title = "Zazurir";
   if (options.windowWidth) {
@@ -69,6 +68,14 @@ std::optional<int> RunInWindow(platform::World& world, const CommandLine& option
   wo.screenshotAfter = options.after.value_or(wo.screenshotAfter);
   wo.inputScriptFile = options.inputScript;
   wo.frames = options.frames;
+  return wo;
+}
+
+// The windowed game; nothing (and a line saying so) when no window can open,
+// so that the caller plays on headless.
+std::optional<int> RunInWindow(platform::World& world, const CommandLine& options,
+                               const std::function<void(platform::World&)>& startScenes) {
+  platform::WindowOptions wo = windowOptions(options);
   wo.beforeFirstFrame = startScenes;
   platform::WindowedRun run = platform::RunWindowed(world, wo);
   if (run.opened) {
@@ -93,16 +100,7 @@ int Refuse(const CommandLine& options, const StartRefusal& refusal) {
   if (options.headless) return refusal.exitCode;
   platform::World world(platform::WorldOptions{});
   content::RegisterGameContent(world);
-  platform::WindowOptions wo;
-  wo.window.title = "Zazurir";
-  if (options.windowWidth) {
-    wo.window.width = *options.windowWidth;
-    wo.window.height = *options.windowHeight;
-  }
-  wo.screenshotFile = options.screenshot;
-  wo.screenshotAfter = options.after.value_or(wo.screenshotAfter);
-  wo.inputScriptFile = options.inputScript;
-  wo.frames = options.frames;
+  platform::WindowOptions wo = windowOptions(options);
   wo.beforeFirstFrame = [&](platform::World& w) {
     BuildNoticeScene(w, refusal.message, refusal.exitCode);
   };
