@@ -274,6 +274,40 @@ BENCHMARK(BM_RenderBusiestShippedLevelWhileOneDrives)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// The same level with every vehicle driving at once, as while the player
+// clears it quickly: each glides to and fro along its own axis (moved by
+// hand, up to 6 m/s, out of step with the others), so that every vehicle
+// and its shadow is drawn anew every frame.
+void BM_RenderBusiestShippedLevelEveryVehicleDriving(benchmark::State& state) {
+  Screen screen;
+  if (!screen.open(state)) return;
+  platform::Debug::SetEcho(false);
+  platform::World world;
+  openBusiestLevel(screen, world);
+  struct Drive {
+    platform::GameObject* vehicle;
+    platform::Vec3 start, forward;
+  };
+  std::vector<Drive> drives;
+  if (platform::GameObject* vehicles = world.Find("Vehicles"))
+    for (size_t i = 0; i < vehicles->childCount(); ++i) {
+      platform::GameObject* v = vehicles->child(i);
+      drives.push_back({v, v->transform().position(), v->transform().forward()});
+    }
+  screen.measure(state, world, [&](int n) {
+    for (size_t i = 0; i < drives.size(); ++i) {
+      const float along = 1.5f * std::sin(static_cast<float>(n) * 0.07f + static_cast<float>(i));
+      drives[i].vehicle->transform().setPosition(drives[i].start + drives[i].forward * along);
+    }
+  });
+  state.counters["vehicles"] = static_cast<double>(drives.size());
+  platform::Debug::SetEcho(true);
+}
+BENCHMARK(BM_RenderBusiestShippedLevelEveryVehicleDriving)
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 // A challenge's introduction on screen, its picture drawn by the studio's
 // camera (once: the view stays the same while it is shown).
 void BM_RenderChallengeIntroductionFrame(benchmark::State& state) {
