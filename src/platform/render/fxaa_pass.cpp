@@ -9,8 +9,7 @@ FxaaPass::~FxaaPass() {
 }
 
 bool FxaaPass::init(bool gles, std::string* error) {
-  if (!program_.build(gles, shaders::kFullscreenVertex, shaders::kFxaaFragment, error))
-    return false;
+  program_.define(gles, shaders::kFullscreenVertex, shaders::kFxaaFragment);
   // The full-screen triangle is made from the vertex index alone.
   glGenVertexArrays(1, &vao_);
   return true;

@@ -3,6 +3,8 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <vector>
 
+#include "platform/log.h"
+
 namespace platform {
 namespace {
 
@@ -15,8 +17,8 @@ constexpr const char* kPrecision =
     "precision highp sampler2D;\n"
     "precision highp sampler2DShadow;\n";
 
-GLuint compile(GLenum type, bool gles, const std::string& defines, const char* functions,
-               const char* body, std::string* error) {
+GLuint shaderOf(GLenum type, bool gles, const std::string& defines, const char* functions,
+                const char* body, std::string* error) {
   std::string source = gles ? "#version 300 es\n" : "#version 330 core\n";
   source += kPrecision;
   source += defines;
@@ -46,15 +48,48 @@ GlProgram::~GlProgram() {
   if (id_) glDeleteProgram(id_);
 }
 
-bool GlProgram::build(bool gles, const char* vertexBody, const char* fragmentBody,
-                      std::string* error, const std::string& defines,
-                      const char* fragmentFunctions) {
-  GLuint vs = compile(GL_VERTEX_SHADER, gles, defines, "", vertexBody, error);
-  if (!vs) return false;
-  GLuint fs = compile(GL_FRAGMENT_SHADER, gles, defines, fragmentFunctions, fragmentBody, error);
+void GlProgram::define(bool gles, const char* vertexBody, const char* fragmentBody,
+                       const std::string& defines, const char* fragmentFunctions) {
+  if (id_) glDeleteProgram(id_);
+  id_ = 0;
+  tried_ = false;
+  error_.clear();
+  locations_.clear();
+  gles_ = gles;
+  vertexBody_ = vertexBody;
+  fragmentBody_ = fragmentBody;
+  defines_ = defines;
+  fragmentFunctions_ = fragmentFunctions;
+}
+
+bool GlProgram::compile(std::string* error) {
+  if (!tried_) {
+    tried_ = true;
+    link(&error_);
+  }
+  if (!id_ && error) *error = error_.empty() ? "no sources" : error_;
+  return id_ != 0;
+}
+
+void GlProgram::compileOrLog() {
+  if (tried_) return;
+  if (!compile()) Debug::LogError("GL program did not build: " + error_);
+}
+
+void GlProgram::use() {
+  compileOrLog();
+  glUseProgram(id_);
+}
+
+void GlProgram::link(std::string* error) {
+  if (!vertexBody_ || !fragmentBody_) return;
+  GLuint vs = shaderOf(GL_VERTEX_SHADER, gles_, defines_, "", vertexBody_, error);
+  if (!vs) return;
+  GLuint fs =
+      shaderOf(GL_FRAGMENT_SHADER, gles_, defines_, fragmentFunctions_, fragmentBody_, error);
   if (!fs) {
     glDeleteShader(vs);
-    return false;
+    return;
   }
   id_ = glCreateProgram();
   glAttachShader(id_, vs);
@@ -64,16 +99,16 @@ bool GlProgram::build(bool gles, const char* vertexBody, const char* fragmentBod
   glDeleteShader(fs);
   GLint ok = 0;
   glGetProgramiv(id_, GL_LINK_STATUS, &ok);
-  if (ok) return true;
+  if (ok) return;
   char log[1024] = {};
   glGetProgramInfoLog(id_, sizeof log, nullptr, log);
   if (error) *error = std::string("link: ") + log;
   glDeleteProgram(id_);
   id_ = 0;
-  return false;
 }
 
 GLint GlProgram::location(const char* name) {
+  compileOrLog();
   auto it = locations_.find(name);
   if (it != locations_.end()) return it->second;
   GLint loc = glGetUniformLocation(id_, name);

@@ -11,7 +11,7 @@ BlobDecals::~BlobDecals() {
 }
 
 bool BlobDecals::init(bool gles, std::string* error) {
-  if (!program_.build(gles, shaders::kBlobVertex, shaders::kBlobFragment, error)) return false;
+  program_.define(gles, shaders::kBlobVertex, shaders::kBlobFragment);
   glGenVertexArrays(1, &vao_);
   return true;
 }

@@ -114,26 +114,18 @@ bool ScenePass::init(bool gles, std::string* error) {
   const char* taps[3] = {"#define SHADOW_TAPS 0\n", "#define SHADOW_TAPS 1\n",
                          "#define SHADOW_TAPS 4\n"};
   for (int i = 0; i < 3; ++i)
-    if (!mesh_[i].build(gles, shaders::kMeshVertex, shaders::kMeshFragment, error,
-                        std::string("#define GROUND_SHADOW 0\n") + taps[i]))
-      return false;
-  if (!ground_.build(gles, shaders::kMeshVertex, shaders::kMeshFragment, error,
-                     "#define GROUND_SHADOW 1\n#define SHADOW_TAPS 0\n"))
-    return false;
-  if (!planar_.build(gles, shaders::kPlanarShadowVertex, shaders::kShadeFragment, error) ||
-      !blobDecals_.init(gles, error))
-    return false;
-  if (!depth_.build(gles, shaders::kDepthVertex, shaders::kDepthFragment, error)) return false;
-  if (!groundCaster_.build(gles, shaders::kGroundShadowVertex, shaders::kGroundShadowFragment,
-                           error))
-    return false;
-  if (!outline_.build(gles, shaders::kOutlineVertex, shaders::kOutlineFragment, error))
-    return false;
-  if (!particle_.build(gles, shaders::kParticleVertex, shaders::kParticleFragment, error,
-                       "#define FACES 0\n") ||
-      !face_.build(gles, shaders::kParticleVertex, shaders::kParticleFragment, error,
-                   "#define FACES 1\n", shaders::kFaceFunctions))
-    return false;
+    mesh_[i].define(gles, shaders::kMeshVertex, shaders::kMeshFragment,
+                    std::string("#define GROUND_SHADOW 0\n") + taps[i]);
+  ground_.define(gles, shaders::kMeshVertex, shaders::kMeshFragment,
+                 "#define GROUND_SHADOW 1\n#define SHADOW_TAPS 0\n");
+  planar_.define(gles, shaders::kPlanarShadowVertex, shaders::kShadeFragment);
+  if (!blobDecals_.init(gles, error)) return false;
+  depth_.define(gles, shaders::kDepthVertex, shaders::kDepthFragment);
+  groundCaster_.define(gles, shaders::kGroundShadowVertex, shaders::kGroundShadowFragment);
+  outline_.define(gles, shaders::kOutlineVertex, shaders::kOutlineFragment);
+  particle_.define(gles, shaders::kParticleVertex, shaders::kParticleFragment, "#define FACES 0\n");
+  face_.define(gles, shaders::kParticleVertex, shaders::kParticleFragment, "#define FACES 1\n",
+               shaders::kFaceFunctions);
   glGenVertexArrays(1, &particleVao_);
   glGenBuffers(1, &particleVbo_);
   glBindVertexArray(particleVao_);

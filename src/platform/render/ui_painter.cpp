@@ -24,10 +24,9 @@ UiPainter::~UiPainter() {
 
 bool UiPainter::init(bool gles, std::string* error) {
   for (int mode = 0; mode < kModes; ++mode)
-    if (!programs_[mode].build(gles, shaders::kUiVertex, shaders::kUiFragment, error,
-                               "#define UI_MODE " + std::to_string(mode) + "\n",
-                               mode == kFace ? shaders::kFaceFunctions : ""))
-      return false;
+    programs_[mode].define(gles, shaders::kUiVertex, shaders::kUiFragment,
+                           "#define UI_MODE " + std::to_string(mode) + "\n",
+                           mode == kFace ? shaders::kFaceFunctions : "");
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);
