@@ -469,11 +469,12 @@ void ScenePass::drawScreenCamera(const Camera& camera, int width, int height, Fx
   glDepthMask(GL_TRUE);
   glStencilMask(0xFF);
   glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  const PixelRect drawn = overlayRect(viewProj, width, height);
-  if (drawn.x1 > drawn.x0 && drawn.y1 > drawn.y0) {
+  const std::vector<PixelRect> drawn = overlayRects(viewProj, width, height);
+  if (!drawn.empty()) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, layer_.framebuffer());
-    glBlitFramebuffer(drawn.x0, drawn.y0, drawn.x1, drawn.y1, drawn.x0, drawn.y0, drawn.x1,
-                      drawn.y1, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    for (const PixelRect& r : drawn)
+      glBlitFramebuffer(r.x0, r.y0, r.x1, r.y1, r.x0, r.y0, r.x1, r.y1, GL_DEPTH_BUFFER_BIT,
+                        GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
   }
   glViewport(0, 0, width, height);
@@ -482,8 +483,9 @@ void ScenePass::drawScreenCamera(const Camera& camera, int width, int height, Fx
   drawOverlays(viewProj, view, camera, height);
 }
 
-ScenePass::PixelRect ScenePass::overlayRect(const Mat4& viewProj, int width, int height) const {
+std::vector<PixelRect> ScenePass::overlayRects(const Mat4& viewProj, int width, int height) const {
   const Vec2 screen{static_cast<float>(width), static_cast<float>(height)};
+  std::vector<PixelRect> rects;
   Vec2 lo{1e30f}, hi{-1e30f};
   auto cover = [&](Vec3 p) {
     const Vec4 clip = viewProj * Vec4(p, 1);
@@ -501,6 +503,18 @@ ScenePass::PixelRect ScenePass::overlayRect(const Mat4& viewProj, int width, int
     for (int i = 0; i < 8; ++i)
       cover({i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y, i & 4 ? b.max.z : b.min.z});
   };
+  // The rectangle covered since the last, with a pixel's margin for the
+  // edges' rounding; nothing when it lies off the screen.
+  auto close = [&] {
+    PixelRect r;
+    r.x0 = std::clamp(static_cast<int>(std::floor(lo.x)) - 2, 0, width);
+    r.y0 = std::clamp(static_cast<int>(std::floor(lo.y)) - 2, 0, height);
+    r.x1 = std::clamp(static_cast<int>(std::ceil(hi.x)) + 2, 0, width);
+    r.y1 = std::clamp(static_cast<int>(std::ceil(hi.y)) + 2, 0, height);
+    if (r.x1 > r.x0 && r.y1 > r.y0) rects.push_back(r);
+    lo = Vec2{1e30f};
+    hi = Vec2{-1e30f};
+  };
   for (const Item& it : items_) {
     if (it.settled) continue;
     coverBox(it.box);
@@ -511,23 +525,20 @@ ScenePass::PixelRect ScenePass::overlayRect(const Mat4& viewProj, int width, int
                        i & 2 ? it.box.max.z : it.box.min.z};
         cover(FlattenOntoGround(top, light_->toLight));
       }
+    close();
   }
   for (const GroundBlob& b : blobs_) {
     const Vec2 a = glm::min(b.foot, b.tip) - Vec2{b.radius};
     const Vec2 c = glm::max(b.foot, b.tip) + Vec2{b.radius};
     coverBox({{a.x, 0, a.y}, {c.x, kDecalHeight, c.y}});
+    close();
   }
   for (const ParticleQuad& q : quads_) {
     const float r = std::max(q.halfSize.x, q.halfSize.y);
     coverBox({q.center - Vec3{r}, q.center + Vec3{r}});
+    close();
   }
-  // A pixel's margin for the edges' rounding.
-  PixelRect r;
-  r.x0 = std::clamp(static_cast<int>(std::floor(lo.x)) - 2, 0, width);
-  r.y0 = std::clamp(static_cast<int>(std::floor(lo.y)) - 2, 0, height);
-  r.x1 = std::clamp(static_cast<int>(std::ceil(hi.x)) + 2, 0, width);
-  r.y1 = std::clamp(static_cast<int>(std::ceil(hi.y)) + 2, 0, height);
-  return r;
+  return MergeOverlapping(std::move(rects));
 }
 
 void ScenePass::drawDecals(const Mat4& viewProj) {

@@ -25,6 +25,7 @@
 #include "platform/render/ground_shadow.h"
 #include "platform/render/instance_buffer.h"
 #include "platform/render/particle_effects.h"
+#include "platform/render/pixel_rects.h"
 #include "platform/render/shadow_map.h"
 
 namespace platform {
@@ -76,10 +77,6 @@ class ScenePass {
     int frames = 0;
     long seen = 0;
   };
-  // Screen pixels, x0..x1 by y0..y1 (ends excluded).
-  struct PixelRect {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  };
   struct Batch {
     const GpuMesh* mesh = nullptr;
     bool mirrored = false;
@@ -97,9 +94,12 @@ class ScenePass {
   void drawDecals(const Mat4& viewProj);
   void drawOverlays(const Mat4& viewProj, const Mat4& view, const Camera& camera, int height);
   uint64_t layerKey(const Mat4& viewProj, int width, int height, const Camera& camera) const;
-  // Where this frame draws over the static layer: the moving meshes and
-  // their shadows, people's blobs, particles.
-  PixelRect overlayRect(const Mat4& viewProj, int width, int height) const;
+  // Where this frame draws over the static layer: a rectangle for each
+  // moving mesh with its shadow, person's blob and particle, those that
+  // overlap much merged (one rectangle around them all would take in most of
+  // the screen while several vehicles drive, and the layer's depth is copied
+  // into each).
+  std::vector<PixelRect> overlayRects(const Mat4& viewProj, int width, int height) const;
   void drawGround(const std::vector<const Item*>& ground, const Mat4& viewProj, Vec3 eye,
                   const Camera& camera);
   // Sets the lighting uniforms of `program` and makes it current.
