@@ -1,5 +1,6 @@
 #include "platform/render/gpu_mesh.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "platform/mesh/mesh_library.h"
@@ -8,6 +9,12 @@ namespace platform {
 
 GpuMesh::GpuMesh(const MeshData& data) : count_(static_cast<GLsizei>(data.indices.size())) {
   bounds_ = data.bounds();
+  // Flat shading repeats each corner once per face meeting there.
+  for (const MeshVertex& v : data.vertices) points_.push_back(v.position);
+  std::sort(points_.begin(), points_.end(), [](const Vec3& a, const Vec3& b) {
+    return a.x != b.x ? a.x < b.x : a.y != b.y ? a.y < b.y : a.z < b.z;
+  });
+  points_.erase(std::unique(points_.begin(), points_.end()), points_.end());
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glGenBuffers(1, &ibo_);

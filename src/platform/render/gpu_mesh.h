@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/mesh/mesh_data.h"
 
@@ -26,11 +27,14 @@ class GpuMesh {
   GLsizei indexCount() const { return count_; }
   // Bounds in the mesh's own frame, metres.
   const Bounds& bounds() const { return bounds_; }
+  // Its distinct vertex positions, in its own frame (for its shadow's outline).
+  const std::vector<Vec3>& points() const { return points_; }
 
  private:
   GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
   GLsizei count_ = 0;
   Bounds bounds_;
+  std::vector<Vec3> points_;
 };
 
 struct MeshLook;

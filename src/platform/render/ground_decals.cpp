@@ -45,4 +45,53 @@ void BlobDecals::draw(const std::vector<GroundBlob>& blobs, const Mat4& viewProj
   glDisable(GL_BLEND);
 }
 
+OutlineDecals::~OutlineDecals() {
+  if (vbo_) glDeleteBuffers(1, &vbo_);
+  if (vao_) glDeleteVertexArrays(1, &vao_);
+}
+
+bool OutlineDecals::init(bool gles, std::string* error) {
+  program_.define(gles, shaders::kOutlineDecalVertex, shaders::kShadeFragment);
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vbo_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vec2), nullptr);
+  glBindVertexArray(0);
+  return true;
+}
+
+void OutlineDecals::draw(const std::vector<std::vector<Vec2>>& outlines, const Mat4& viewProj) {
+  // Each convex outline as a fan of triangles from its first corner.
+  triangles_.clear();
+  for (const std::vector<Vec2>& o : outlines)
+    for (size_t i = 2; i < o.size(); ++i)
+      triangles_.insert(triangles_.end(), {o[0], o[i - 1], o[i]});
+  if (triangles_.empty()) return;
+  program_.use();
+  program_.set("uViewProj", viewProj);
+  program_.set("uHeight", kDecalHeight);
+  program_.set("uShade", kGroundShadowShade);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ZERO, GL_SRC_COLOR);
+  glEnable(GL_STENCIL_TEST);
+  glStencilMask(0xFF);
+  glStencilFunc(GL_EQUAL, 0, 0xFF);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles_.size() * sizeof(Vec2)),
+               triangles_.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles_.size()));
+  glBindVertexArray(0);
+  glDisable(GL_STENCIL_TEST);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+}
+
 }  // namespace platform

@@ -33,4 +33,22 @@ class BlobDecals {
   GLuint vao_ = 0;
 };
 
+// The shadows of moving bodies: each its outline on the ground (see
+// GroundShadowOutline), a convex polygon.
+class OutlineDecals {
+ public:
+  OutlineDecals() = default;
+  ~OutlineDecals();
+  bool init(bool gles, std::string* error);
+  // Multiplies the colour under the outlines by the shadow's shade, each
+  // pixel once however many outlines overlap there (with the stencil, which
+  // must be clear); depth-tested, so what stands over the ground hides it.
+  void draw(const std::vector<std::vector<Vec2>>& outlines, const Mat4& viewProj);
+
+ private:
+  GlProgram program_;
+  GLuint vao_ = 0, vbo_ = 0;
+  std::vector<Vec2> triangles_;
+};
+
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include "platform/highlight.h"
 #include "platform/mesh/mesh_library.h"
 #include "platform/render.h"
+#include "platform/render/ground_outline.h"
 #include "platform/render/shaders.h"
 #include "platform/world.h"
 
@@ -118,8 +119,7 @@ bool ScenePass::init(bool gles, std::string* error) {
                     std::string("#define GROUND_SHADOW 0\n") + taps[i]);
   ground_.define(gles, shaders::kMeshVertex, shaders::kMeshFragment,
                  "#define GROUND_SHADOW 1\n#define SHADOW_TAPS 0\n");
-  planar_.define(gles, shaders::kPlanarShadowVertex, shaders::kShadeFragment);
-  if (!blobDecals_.init(gles, error)) return false;
+  if (!blobDecals_.init(gles, error) || !outlineDecals_.init(gles, error)) return false;
   depth_.define(gles, shaders::kDepthVertex, shaders::kDepthFragment);
   groundCaster_.define(gles, shaders::kGroundShadowVertex, shaders::kGroundShadowFragment);
   outline_.define(gles, shaders::kOutlineVertex, shaders::kOutlineFragment);
@@ -543,32 +543,14 @@ std::vector<PixelRect> ScenePass::overlayRects(const Mat4& viewProj, int width, 
 
 void ScenePass::drawDecals(const Mat4& viewProj) {
   if (!groundShadows_) return;
-  // Moving bodies: flattened onto the ground, each pixel shaded once (the
-  // stencil keeps overlapping triangles from darkening it twice).
-  std::vector<const Item*> moving;
+  // Moving bodies: each its outline on the ground (the stencil keeps two
+  // overlapping ones from darkening a pixel twice).
+  shadowOutlines_.clear();
   for (const Item& it : items_)
-    if (!it.settled && !it.walker && it.castShadows && !it.transparent) moving.push_back(&it);
-  if (!moving.empty()) {
-    planar_.use();
-    planar_.set("uViewProj", viewProj);
-    planar_.set("uToLight", light_->toLight);
-    planar_.set("uHeight", kDecalHeight);
-    planar_.set("uShade", kGroundShadowShade);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ZERO, GL_SRC_COLOR);
-    glEnable(GL_STENCIL_TEST);
-    glStencilMask(0xFF);
-    glStencilFunc(GL_EQUAL, 0, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-    drawBatches(batch(moving, false), GL_CW);
-    glDisable(GL_STENCIL_TEST);
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
-  }
+    if (!it.settled && !it.walker && it.castShadows && !it.transparent)
+      shadowOutlines_.push_back(
+          GroundShadowOutline(it.mesh->points(), it.instance.model, light_->toLight));
+  outlineDecals_.draw(shadowOutlines_, viewProj);
   blobDecals_.draw(blobs_, viewProj);
 }
 

@@ -120,8 +120,10 @@ class ScenePass {
   // with its mask.
   GlProgram mesh_[3];
   GlProgram ground_;
-  GlProgram depth_, groundCaster_, outline_, particle_, face_, planar_;
+  GlProgram depth_, groundCaster_, outline_, particle_, face_;
   BlobDecals blobDecals_;
+  OutlineDecals outlineDecals_;
+  std::vector<std::vector<Vec2>> shadowOutlines_;
   // How long each mesh has stood still, by renderer.
   std::unordered_map<const MeshRenderer*, Settle> history_;
   long frame_ = 0;

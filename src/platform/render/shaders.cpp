@@ -148,18 +148,13 @@ layout(location = 0) out vec4 fragColor;
 void main() { fragColor = vec4(1.0); }
 )";
 
-// A moving body's shadow, its mesh flattened along the light's rays onto
-// the ground just over y 0 and drawn in the view, darkening what is there.
-const char* const kPlanarShadowVertex = ZZ_INSTANCE_INPUTS R"(
-layout(location = 0) in vec3 aPosition;
+// A moving body's shadow: its outline on the ground (x and z, metres),
+// drawn just over y 0 in the view, darkening what is there.
+const char* const kOutlineDecalVertex = R"(
+layout(location = 0) in vec2 aGround;
 uniform mat4 uViewProj;
-uniform vec3 uToLight;
 uniform float uHeight;
-void main() {
-  vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
-  vec3 p = world.xyz - uToLight * (max(world.y, 0.0) / uToLight.y);
-  gl_Position = uViewProj * vec4(p.x, uHeight, p.z, 1.0);
-}
+void main() { gl_Position = uViewProj * vec4(aGround.x, uHeight, aGround.y, 1.0); }
 )";
 
 const char* const kShadeFragment = R"(

@@ -16,7 +16,7 @@ extern const char* const kGroundShadowFragment;
 // Meshes pushed out along their outline normals in one flat colour.
 // Shadows laid over the ground (ground_decals.h): a moving body flattened,
 // a person's capsule; both draw the shade they multiply the ground by.
-extern const char* const kPlanarShadowVertex;
+extern const char* const kOutlineDecalVertex;
 extern const char* const kShadeFragment;
 extern const char* const kBlobVertex;
 extern const char* const kBlobFragment;
