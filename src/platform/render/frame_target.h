@@ -8,7 +8,9 @@ namespace platform {
 
 class FrameTarget {
  public:
-  FrameTarget() = default;
+  // `depth`: with depth and stencil (a frame only read as a picture, as
+  // the smoothed one, needs none: 2 MB less at 540 x 960).
+  explicit FrameTarget(bool depth = true) : withDepth_(depth) {}
   ~FrameTarget();
   FrameTarget(const FrameTarget&) = delete;
   FrameTarget& operator=(const FrameTarget&) = delete;
@@ -22,11 +24,10 @@ class FrameTarget {
   GLuint depth() const { return depthStencil_; }
   int width() const { return width_; }
   int height() const { return height_; }
-  // Copies this frame's colour and depth into `other`'s (same size).
-  void copyTo(const FrameTarget& other) const;
 
  private:
   void release();
+  bool withDepth_ = true;
   GLuint framebuffer_ = 0, colour_ = 0, depthStencil_ = 0;
   int width_ = 0, height_ = 0;
 };

@@ -128,7 +128,7 @@ class ScenePass {
   std::unordered_map<const MeshRenderer*, Settle> history_;
   long frame_ = 0;
   // The static layer as drawn and smoothed, and what it was drawn from.
-  FrameTarget layer_, smoothLayer_;
+  FrameTarget layer_, smoothLayer_{false};
   uint64_t layerKey_ = 0;
   bool layerSmooth_ = false;
   MeshCache meshes_;
