@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <string>
 #include <unordered_map>
 
@@ -72,6 +73,9 @@ constexpr float kSmallCasterRadius = 1.0f;
 constexpr int kSettleFrames = 2;
 // People's blob shadows drawn, at most.
 constexpr int kMaxBlobs = 32;
+// Rectangles of the static layer's depth copied under what moves, at most
+// (the busiest level has 15 vehicles, a few people and particle bursts).
+constexpr size_t kMaxDepthCopies = 24;
 
 // FNV-1a over raw bytes.
 void mixBytes(uint64_t& h, const void* data, size_t bytes) {
@@ -533,12 +537,18 @@ std::vector<PixelRect> ScenePass::overlayRects(const Mat4& viewProj, int width, 
     coverBox({{a.x, 0, a.y}, {c.x, kDecalHeight, c.y}});
     close();
   }
+  // Particles come by the hundred, in a few bursts: one rectangle round them all.
   for (const ParticleQuad& q : quads_) {
     const float r = std::max(q.halfSize.x, q.halfSize.y);
     coverBox({q.center - Vec3{r}, q.center + Vec3{r}});
-    close();
   }
-  return MergeOverlapping(std::move(rects));
+  if (!quads_.empty()) close();
+  rects = MergeOverlapping(std::move(rects));
+  // Each copy is a draw of its own for a software renderer, with its own
+  // setup and memory: past a few, one round them all costs less.
+  if (rects.size() > kMaxDepthCopies)
+    rects = {std::accumulate(rects.begin() + 1, rects.end(), rects.front(), Union)};
+  return rects;
 }
 
 void ScenePass::drawDecals(const Mat4& viewProj) {
