@@ -112,6 +112,8 @@ ScenePass::ScenePass() : light_(std::make_unique<Light>()) {}
 
 ScenePass::~ScenePass() {
   if (particleVbo_) glDeleteBuffers(1, &particleVbo_);
+  if (copyVbo_) glDeleteBuffers(1, &copyVbo_);
+  if (copyVao_) glDeleteVertexArrays(1, &copyVao_);
   if (particleVao_) glDeleteVertexArrays(1, &particleVao_);
 }
 
@@ -130,6 +132,14 @@ bool ScenePass::init(bool gles, std::string* error) {
   particle_.define(gles, shaders::kParticleVertex, shaders::kParticleFragment, "#define FACES 0\n");
   face_.define(gles, shaders::kParticleVertex, shaders::kParticleFragment, "#define FACES 1\n",
                shaders::kFaceFunctions);
+  depthCopy_.define(gles, shaders::kDepthCopyVertex, shaders::kDepthCopyFragment);
+  glGenVertexArrays(1, &copyVao_);
+  glGenBuffers(1, &copyVbo_);
+  glBindVertexArray(copyVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, copyVbo_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vec2), nullptr);
+  glBindVertexArray(0);
   glGenVertexArrays(1, &particleVao_);
   glGenBuffers(1, &particleVbo_);
   glBindVertexArray(particleVao_);
@@ -473,15 +483,8 @@ void ScenePass::drawScreenCamera(const Camera& camera, int width, int height, Fx
   glDepthMask(GL_TRUE);
   glStencilMask(0xFF);
   glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  const std::vector<PixelRect> drawn = overlayRects(viewProj, width, height);
-  if (!drawn.empty()) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, layer_.framebuffer());
-    for (const PixelRect& r : drawn)
-      glBlitFramebuffer(r.x0, r.y0, r.x1, r.y1, r.x0, r.y0, r.x1, r.y1, GL_DEPTH_BUFFER_BIT,
-                        GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-  }
   glViewport(0, 0, width, height);
+  copyLayerDepth(overlayRects(viewProj, width, height), width, height);
   drawItems(viewProj, eye, camera, false, Subset::Moving);
   drawDecals(viewProj);
   drawOverlays(viewProj, view, camera, height);
@@ -544,11 +547,39 @@ std::vector<PixelRect> ScenePass::overlayRects(const Mat4& viewProj, int width, 
   }
   if (!quads_.empty()) close();
   rects = MergeOverlapping(std::move(rects));
-  // Each copy is a draw of its own for a software renderer, with its own
-  // setup and memory: past a few, one round them all costs less.
+  // Merging tries pairs over and over: past a few dozen, one round them all.
   if (rects.size() > kMaxDepthCopies)
     rects = {std::accumulate(rects.begin() + 1, rects.end(), rects.front(), Union)};
   return rects;
+}
+
+void ScenePass::copyLayerDepth(const std::vector<PixelRect>& rects, int width, int height) {
+  if (rects.empty()) return;
+  copyCorners_.clear();
+  for (const PixelRect& r : rects) {
+    const Vec2 a{r.x0, r.y0}, b{r.x1, r.y0}, c{r.x1, r.y1}, d{r.x0, r.y1};
+    copyCorners_.insert(copyCorners_.end(), {a, b, c, a, c, d});
+  }
+  depthCopy_.use();
+  depthCopy_.set("uScreen", Vec2{static_cast<float>(width), static_cast<float>(height)});
+  depthCopy_.set("uDepth", 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, layer_.depth());
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glDisable(GL_STENCIL_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_ALWAYS);
+  glDepthMask(GL_TRUE);
+  glBindVertexArray(copyVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, copyVbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(copyCorners_.size() * sizeof(Vec2)),
+               copyCorners_.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(copyCorners_.size()));
+  glBindVertexArray(0);
+  glDepthFunc(GL_LEQUAL);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void ScenePass::drawDecals(const Mat4& viewProj) {

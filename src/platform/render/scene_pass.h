@@ -92,6 +92,8 @@ class ScenePass {
                  Subset subset = Subset::All);
   // What goes over the ground each frame: the moving bodies' and people's shadows.
   void drawDecals(const Mat4& viewProj);
+  // The static layer's depth into the bound frame under `rects`.
+  void copyLayerDepth(const std::vector<PixelRect>& rects, int width, int height);
   void drawOverlays(const Mat4& viewProj, const Mat4& view, const Camera& camera, int height);
   uint64_t layerKey(const Mat4& viewProj, int width, int height, const Camera& camera) const;
   // Where this frame draws over the static layer: a rectangle for each
@@ -120,7 +122,7 @@ class ScenePass {
   // with its mask.
   GlProgram mesh_[3];
   GlProgram ground_;
-  GlProgram depth_, groundCaster_, outline_, particle_, face_;
+  GlProgram depth_, groundCaster_, outline_, particle_, face_, depthCopy_;
   BlobDecals blobDecals_;
   OutlineDecals outlineDecals_;
   std::vector<std::vector<Vec2>> shadowOutlines_;
@@ -144,6 +146,8 @@ class ScenePass {
   ParticleEffects particles_;
   std::vector<ParticleQuad> quads_;
   GLuint particleVao_ = 0, particleVbo_ = 0;
+  GLuint copyVao_ = 0, copyVbo_ = 0;
+  std::vector<Vec2> copyCorners_;
   std::unique_ptr<Light> light_;
   std::vector<Item> items_;
   std::vector<Outline> outlines_;

@@ -130,6 +130,21 @@ const char* const kDepthFragment = R"(
 void main() {}
 )";
 
+// The static layer's depth copied into the frame under rectangles of
+// pixels (aPixel: their corners), all in one draw: a software renderer
+// ends its batch of work at every copy of its own (glBlitFramebuffer), which
+// costs more the more threads wait on it.
+const char* const kDepthCopyVertex = R"(
+layout(location = 0) in vec2 aPixel;
+uniform vec2 uScreen;
+void main() { gl_Position = vec4(aPixel / uScreen * 2.0 - 1.0, 0.0, 1.0); }
+)";
+
+const char* const kDepthCopyFragment = R"(
+uniform sampler2D uDepth;
+void main() { gl_FragDepth = texelFetch(uDepth, ivec2(gl_FragCoord.xy), 0).r; }
+)";
+
 const char* const kGroundShadowVertex = ZZ_INSTANCE_INPUTS R"(
 layout(location = 0) in vec3 aPosition;
 uniform vec3 uToLight;

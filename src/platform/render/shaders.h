@@ -32,6 +32,8 @@ extern const char* const kFaceFunctions;
 // Interface quads: rounded rectangles, text masks, pictures and faces.
 // A triangle covering the screen, from gl_VertexID; vUv 0..1 over the screen.
 extern const char* const kFullscreenVertex;
+extern const char* const kDepthCopyVertex;
+extern const char* const kDepthCopyFragment;
 // The anti-aliasing filter over a frame (FxaaPass).
 extern const char* const kFxaaFragment;
 
