@@ -1,6 +1,7 @@
 #include <limits>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include "levelgen/arguments.h"
 #include "levelgen/commands.h"
@@ -13,6 +14,9 @@ namespace levelgen {
 using level_model::GridLevel;
 
 namespace {
+
+// Threads the command runs at most.
+constexpr std::int64_t kMaxJobs = 64;
 
 std::string describe(const ShippedLevel& s) {
   std::ostringstream line;
@@ -40,10 +44,14 @@ std::optional<std::pair<int, int>> parseRange(const std::string& text) {
 int ShipCommand(const std::vector<std::string>& args, const std::string& defaultLevels,
                 std::ostream& out, std::ostream& err) {
   std::string error;
-  auto a = Arguments::parse(args, {"--levels", "--only"}, {"--check"}, error);
+  auto a = Arguments::parse(args, {"--levels", "--only", "--jobs"}, {"--check"}, error);
   std::optional<std::pair<int, int>> only = std::make_pair(0, std::numeric_limits<int>::max());
   if (a && a->has("--only")) only = parseRange(a->text("--only"));
-  if (!a || !a->positional().empty() || !only) {
+  // Every core by default: the levels are made independently (ship.h).
+  const std::int64_t cores = std::max(1u, std::thread::hardware_concurrency());
+  std::optional<std::int64_t> jobs =
+      a ? a->integer("--jobs", 1, kMaxJobs, std::min(cores, kMaxJobs), error) : std::nullopt;
+  if (!a || !a->positional().empty() || !only || !jobs) {
     if (error.empty())
       error = only ? "takes no file argument" : "--only needs FIRST-LAST asset indices";
     err << "levelgen ship: " << error << "\n";
@@ -53,23 +61,28 @@ int ShipCommand(const std::vector<std::string>& args, const std::string& default
   const std::string dir = a->text("--levels", defaultLevels);
   const bool check = a->flag("--check");
   std::vector<GridLevel> earlier;
-  int failures = 0;
+  std::vector<PlannedLevel> range;
   for (const PlannedLevel& planned : ShippedPlan()) {
-    const std::string file = AssetFileName(planned.index);
     if (planned.index > lastIndex) break;
-    if (planned.index < firstIndex) {
-      // Made before the range: as it stands in the directory, so that no
-      // level of the range repeats it.
-      if (auto shipped = ShippedAsset(planned.index, dir, error)) earlier.push_back(*shipped);
+    if (planned.index >= firstIndex) {
+      range.push_back(planned);
       continue;
     }
-    ShippedLevel s = ShipLevel(planned, earlier, dir);
+    // Made before the range: as it stands in the directory, so that no
+    // level of the range repeats it.
+    if (auto shipped = ShippedAsset(planned.index, dir, error)) earlier.push_back(*shipped);
+  }
+  const std::vector<ShippedLevel> made =
+      ShipLevels(range, std::move(earlier), dir, static_cast<int>(*jobs));
+  int failures = 0;
+  for (std::size_t i = 0; i < range.size(); ++i) {
+    const ShippedLevel& s = made[i];
+    const std::string file = AssetFileName(range[i].index);
     if (!s.ok) {
       err << file << ": " << s.problem << "\n";
       ++failures;
       continue;
     }
-    earlier.push_back(s.level);
     const std::string path = dir + "/" + file;
     const bool same = platform::ReadFile(path) == s.assetText;
     std::string verdict = same ? "unchanged" : check ? "differs" : "written";
