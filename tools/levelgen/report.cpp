@@ -7,6 +7,7 @@
 
 #include "level_asset/level_asset.h"
 #include "level_model/level_json.h"
+#include "levelgen/parallel.h"
 #include "platform/files.h"
 #include "puzzle_world/level_data_json.h"
 
@@ -168,7 +169,8 @@ bool Report::allAccepted() const {
                                         [](const ReportRow& r) { return r.verdict.accepted; });
 }
 
-Report BuildReport(const std::string& directory, const SolveOptions& options, bool measure) {
+Report BuildReport(const std::string& directory, const SolveOptions& options, bool measure,
+                   int threads) {
   Report report;
   std::error_code ec;
   std::vector<std::filesystem::path> files;
@@ -180,7 +182,9 @@ Report BuildReport(const std::string& directory, const SolveOptions& options, bo
     report.problem = "cannot read the directory " + directory + ": " + ec.message();
     return report;
   }
-  for (const auto& path : files) report.rows.push_back(readRow(path, options, measure));
+  report.rows.resize(files.size());
+  ForEachIndex(files.size(), threads,
+               [&](std::size_t i) { report.rows[i] = readRow(files[i], options, measure); });
   std::sort(report.rows.begin(), report.rows.end(), before);
   return report;
 }

@@ -1,12 +1,11 @@
 #include "levelgen/ship.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
-#include <thread>
 
 #include "level_asset/level_asset.h"
 #include "level_model/generator.h"
+#include "levelgen/parallel.h"
 #include "platform/files.h"
 #include "puzzle_world/level_data_json.h"
 
@@ -137,20 +136,10 @@ std::vector<ShippedLevel> ShipLevels(const std::vector<PlannedLevel>& planned,
                                      int threads) {
   // Each level alone first, on all threads: a level's own seeds decide it
   // unless it repeats one made before it, which only the order below can
-  // tell. The later levels are the larger ones, so they go first.
+  // tell.
   std::vector<ShippedLevel> shipped(planned.size());
-  std::atomic<std::size_t> taken{0};
-  auto work = [&] {
-    for (std::size_t k; (k = taken.fetch_add(1)) < planned.size();) {
-      const std::size_t i = planned.size() - 1 - k;
-      shipped[i] = shipAlone(planned[i], {}, levelsDir);
-    }
-  };
-  std::vector<std::thread> pool;
-  const int helpers = std::clamp(threads, 1, static_cast<int>(planned.size()) + 1) - 1;
-  for (int t = 0; t < helpers; ++t) pool.emplace_back(work);
-  work();
-  for (std::thread& t : pool) t.join();
+  ForEachIndex(planned.size(), threads,
+               [&](std::size_t i) { shipped[i] = shipAlone(planned[i], {}, levelsDir); });
   // Then in the plan's order: a level that repeats an earlier one takes
   // the seeds after its own, exactly as one level after another would.
   for (std::size_t i = 0; i < planned.size(); ++i) {

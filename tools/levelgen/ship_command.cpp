@@ -1,10 +1,10 @@
 #include <limits>
 #include <optional>
 #include <sstream>
-#include <thread>
 
 #include "levelgen/arguments.h"
 #include "levelgen/commands.h"
+#include "levelgen/parallel.h"
 #include "levelgen/report.h"
 #include "levelgen/ship.h"
 #include "platform/files.h"
@@ -14,9 +14,6 @@ namespace levelgen {
 using level_model::GridLevel;
 
 namespace {
-
-// Threads the command runs at most.
-constexpr std::int64_t kMaxJobs = 64;
 
 std::string describe(const ShippedLevel& s) {
   std::ostringstream line;
@@ -48,9 +45,7 @@ int ShipCommand(const std::vector<std::string>& args, const std::string& default
   std::optional<std::pair<int, int>> only = std::make_pair(0, std::numeric_limits<int>::max());
   if (a && a->has("--only")) only = parseRange(a->text("--only"));
   // Every core by default: the levels are made independently (ship.h).
-  const std::int64_t cores = std::max(1u, std::thread::hardware_concurrency());
-  std::optional<std::int64_t> jobs =
-      a ? a->integer("--jobs", 1, kMaxJobs, std::min(cores, kMaxJobs), error) : std::nullopt;
+  std::optional<int> jobs = a ? JobsOption(*a, error) : std::nullopt;
   if (!a || !a->positional().empty() || !only || !jobs) {
     if (error.empty())
       error = only ? "takes no file argument" : "--only needs FIRST-LAST asset indices";
@@ -72,8 +67,7 @@ int ShipCommand(const std::vector<std::string>& args, const std::string& default
     // level of the range repeats it.
     if (auto shipped = ShippedAsset(planned.index, dir, error)) earlier.push_back(*shipped);
   }
-  const std::vector<ShippedLevel> made =
-      ShipLevels(range, std::move(earlier), dir, static_cast<int>(*jobs));
+  const std::vector<ShippedLevel> made = ShipLevels(range, std::move(earlier), dir, *jobs);
   int failures = 0;
   for (std::size_t i = 0; i < range.size(); ++i) {
     const ShippedLevel& s = made[i];
