@@ -16,9 +16,9 @@ std::uint64_t mix(std::uint64_t x) {
   return x ^ (x >> 31);
 }
 
-// Slots a cleared table keeps at most: 2 MiB of 16-byte slots, room for a
-// search of 64k states at half load.
-constexpr std::size_t kKeptSlots = std::size_t{1} << 17;
+// Slots a cleared table keeps at most: 1 MiB of 16-byte slots, room at
+// half load for the 30,000 states the generator grants one candidate.
+constexpr std::size_t kKeptSlots = std::size_t{1} << 16;
 
 }  // namespace
 
