@@ -36,6 +36,11 @@ std::optional<GridLevel> assetLevel(const std::filesystem::path& path, const std
   return level_asset::GridLevelOf(asset, index, error);
 }
 
+// Positions the map of a level may hold (about 45 bytes each): the late
+// levels reach 3.5 to 3.6 million, above the model's default bound, and a
+// level not mapped could hide dead ends (level 56 does: about 250,000).
+constexpr std::uint64_t kMappedPositions = 8'000'000;
+
 ReportRow readRow(const std::filesystem::path& path, const SolveOptions& options, bool measure) {
   ReportRow row;
   row.file = path.filename().string();
@@ -56,6 +61,7 @@ ReportRow readRow(const std::filesystem::path& path, const SolveOptions& options
   if (measure && row.verdict.accepted) {
     level_model::FigureOptions measure;
     measure.maxStates = options.maxStates;
+    measure.maxSpaceStates = kMappedPositions;
     row.figures = level_model::MeasureLevel(row.level, measure);
   }
   return row;
