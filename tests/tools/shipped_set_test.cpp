@@ -39,9 +39,12 @@ int vehicles(int index) {
   return static_cast<int>(shipped().at(index).level.vehicles.size());
 }
 
+// On two threads, as many as the build machine has: the suite runs other
+// tests beside this one.
 TEST(ShippedSet, IsExactlyWhatThePlanMakes) {
   std::ostringstream out, err;
-  EXPECT_EQ(ShipCommand({"--levels", levelsDir(), "--check"}, levelsDir(), out, err), kExitOk)
+  EXPECT_EQ(ShipCommand({"--levels", levelsDir(), "--check", "--jobs", "2"}, levelsDir(), out, err),
+            kExitOk)
       << err.str() << out.str();
 }
 
