@@ -21,16 +21,21 @@ Vec2 drawnAt(const Camera& cam, Vec3 p, float w, float h) {
   return {(clip.x / clip.w + 1) / 2 * w, (clip.y / clip.w + 1) / 2 * h};
 }
 
+// A camera at `at`, turned by `euler`, on a `width` x `height` screen.
+Camera* cameraOn(World& world, int width, int height, Vec3 at, Vec3 euler) {
+  world.screen().width = width;
+  world.screen().height = height;
+  GameObject* o = world.CreateObject("cam");
+  o->transform().setPosition(at);
+  o->transform().setEulerAngles(euler);
+  return o->AddComponent<Camera>();
+}
+
 class CameraLens : public ::testing::TestWithParam<bool> {};
 
 TEST_P(CameraLens, PickingProjectionAndDrawingAgree) {
   World world;
-  world.screen().width = 540;
-  world.screen().height = 960;
-  GameObject* o = world.CreateObject("cam");
-  o->transform().setPosition({1, 20, -6});
-  o->transform().setEulerAngles({78, 10, 0});
-  auto* cam = o->AddComponent<Camera>();
+  Camera* cam = cameraOn(world, 540, 960, {1, 20, -6}, {78, 10, 0});
   cam->orthographic = GetParam();
   const Vec3 points[] = {{0, 0, 0}, {3, 0, 2}, {-4, 1, -1}};
   for (const Lens lens : {Lens{1, {0, 0}}, Lens{0.77f, {0, -0.12f}}, Lens{1.3f, {0.2f, 0.1f}}}) {
@@ -56,11 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Projections, CameraLens, ::testing::Bool(),
 
 TEST(CameraLens, ZoomShrinksThePictureAboutTheShiftedCentre) {
   World world;
-  world.screen().width = 400;
-  world.screen().height = 800;
-  GameObject* o = world.CreateObject("cam");
-  o->transform().setPosition({0, 0, -10});
-  auto* cam = o->AddComponent<Camera>();
+  Camera* cam = cameraOn(world, 400, 800, {0, 0, -10}, {0, 0, 0});
   const Vec3 corner{2, 3, 0};
   const Vec3 plain = cam->WorldToScreenPoint(corner);
   cam->lensZoom = 0.5f;
