@@ -106,7 +106,10 @@ class GameObject : public Object {
   template <class T>
   void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
-    for (auto* t : GetComponents<T>()) out.push_back(t);
+    // Straight into `out`: a vector per object made a frame's search of a
+    // large hierarchy mostly allocation.
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t) out.push_back(t);
     for (auto* ch : children_) ch->collectInChildren(out, includeInactive);
   }
   void attach(std::unique_ptr<Component> c);

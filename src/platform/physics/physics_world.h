@@ -52,11 +52,12 @@ class PhysicsWorld final : public FixedStepHook {
   void simulate(float seconds) override;
   // Brings Bullet in line with the scene without stepping: new, removed and
   // switched components, hand-moved objects. `full` also looks for changed
-  // layers, trigger flags and parents (done before every step).
+  // layers, trigger flags and parents (done before a step whenever the
+  // snapshot cannot tell what changed).
   void prepare(bool full = false);
   // The same as prepare(), but it first compares the scene with the snapshot
-  // taken after the last step or full sync and brings over only the objects
-  // that moved since (done before every cast: most casts find little changed).
+  // of what Bullet was last given and brings over only the objects that
+  // moved since (done before every cast and step: most find little changed).
   void prepareIfChanged();
 
   bool autoSimulation() const { return autoSimulation_; }
@@ -93,6 +94,9 @@ class PhysicsWorld final : public FixedStepHook {
   void removeBody(BodyRecord& b);
   // Records the scene as Bullet has it now (see SceneSnapshot).
   void takeSnapshot();
+  // prepareIfChanged(); `beforeStep` also brings over changed trigger flags
+  // and layers, as prepare(true) does (by a full sync when there are any).
+  void syncChanges(bool beforeStep);
   // body_sync.cpp: bodies' settings and poses, and writing them back.
   void syncBody(BodyRecord& b);
   void switchMode(BodyRecord& b);
@@ -126,7 +130,7 @@ class PhysicsWorld final : public FixedStepHook {
   std::unordered_map<const BoxCollider*, ColliderRecord*> colliderIndex_;
   std::unordered_map<const Rigidbody*, BodyRecord*> bodyIndex_;
   physics_detail::ContactTracker contacts_;
-  // The scene as Bullet last had it in full (after a step or a cast).
+  // The scene as Bullet was last given it (by the sync before a step or a cast).
   physics_detail::SceneSnapshot snapshot_;
   // Scratch of prepareIfChanged(): places in the snapshot that moved.
   std::vector<size_t> movedOwners_;

@@ -14,12 +14,12 @@ namespace {
 using physics_detail::BodyRecord;
 using physics_detail::BoxPose;
 using physics_detail::ColliderRecord;
+using physics_detail::kGroup;
+using physics_detail::kMask;
 using physics_detail::LocalPose;
 using physics_detail::Placement;
 using physics_detail::SceneSnapshot;
 using physics_detail::ToBt;
-using physics_detail::kGroup;
-using physics_detail::kMask;
 
 }  // namespace
 
@@ -31,9 +31,17 @@ void PhysicsWorld::prepare(bool full) {
 }
 
 void PhysicsWorld::prepareIfChanged() {
+  syncChanges(false);
+}
+
+void PhysicsWorld::syncChanges(bool beforeStep) {
   // The structure first: the snapshot reads the objects of its records.
-  if (structureDirty_ || refilterAll_ || !snapshot_.findChanges(movedOwners_)) {
-    prepare();
+  // A collider's new trigger flag or layer waits for the next step, as
+  // prepare() without `full` would leave it.
+  bool restructured = false;
+  if (structureDirty_ || refilterAll_ || !snapshot_.findChanges(movedOwners_, restructured) ||
+      (beforeStep && restructured)) {
+    prepare(beforeStep);
     takeSnapshot();
     return;
   }
