@@ -84,6 +84,9 @@ class PhysicsWorld final : public FixedStepHook {
 
   // scene_sync.cpp: colliders' places, their own objects, body rebuilds.
   void syncStructure();
+  // Gives every collider the place in Bullet its body, trigger flag and
+  // layer ask for (a record whose place changed is detached and attached).
+  void placeColliders();
   physics_detail::Placement desiredPlacement(const ColliderRecord& r) const;
   void detach(ColliderRecord& r);
   void attach(ColliderRecord& r);
@@ -95,7 +98,7 @@ class PhysicsWorld final : public FixedStepHook {
   // Records the scene as Bullet has it now (see SceneSnapshot).
   void takeSnapshot();
   // prepareIfChanged(); `beforeStep` also brings over changed trigger flags
-  // and layers, as prepare(true) does (by a full sync when there are any).
+  // and layers, as prepare(true) does.
   void syncChanges(bool beforeStep);
   // body_sync.cpp: bodies' settings and poses, and writing them back.
   void syncBody(BodyRecord& b);

@@ -136,10 +136,14 @@ bool SceneSnapshot::findChanges(std::vector<size_t>& changed, bool& restructured
   return true;
 }
 
-void SceneSnapshot::refresh(const std::vector<size_t>& changed) {
+void SceneSnapshot::refresh(const std::vector<size_t>& changed, bool placed) {
   for (size_t index : changed) {
     OwnerState& s = owners_[index];
     readBox(s);
+    if (placed && s.owner.collider) {
+      s.isTrigger = s.owner.collider->collider->isTrigger;
+      s.layer = s.owner.collider->collider->gameObject().layer;
+    }
     // The parents are as recorded (findChanges said so): the same entries.
     for (uint32_t i = s.object; i != kNone; i = objects_[i].parentIndex) readObject(objects_[i]);
   }

@@ -46,9 +46,10 @@ class SceneSnapshot {
   bool findChanges(std::vector<size_t>& changed, bool& restructured) const;
   Owner owner(size_t index) const { return owners_[index].owner; }
   // Records the placements and boxes anew for the listed owners, once
-  // brought over. Trigger flags and layers stay as recorded, so a change of
-  // them is still reported until a full sync takes a new record.
-  void refresh(const std::vector<size_t>& changed);
+  // brought over; their trigger flags and layers too when `placed` (the
+  // colliders were given their new places), else a change of them is still
+  // reported.
+  void refresh(const std::vector<size_t>& changed, bool placed);
 
  private:
   static constexpr uint32_t kNone = UINT32_MAX;

@@ -36,15 +36,16 @@ void PhysicsWorld::prepareIfChanged() {
 
 void PhysicsWorld::syncChanges(bool beforeStep) {
   // The structure first: the snapshot reads the objects of its records.
-  // A collider's new trigger flag or layer waits for the next step, as
-  // prepare() without `full` would leave it.
   bool restructured = false;
-  if (structureDirty_ || refilterAll_ || !snapshot_.findChanges(movedOwners_, restructured) ||
-      (beforeStep && restructured)) {
+  if (structureDirty_ || refilterAll_ || !snapshot_.findChanges(movedOwners_, restructured)) {
     prepare(beforeStep);
     takeSnapshot();
     return;
   }
+  // A collider's new trigger flag or layer (vehicles change layer as they
+  // start and stop) moves it in Bullet before a step; a cast leaves it to
+  // the step, as prepare() without `full` would.
+  if (beforeStep && restructured) placeColliders();
   // What prepare() would find changed, brought over in its order; the rest
   // it would leave as it is.
   for (size_t index : movedOwners_) {
@@ -63,7 +64,7 @@ void PhysicsWorld::syncChanges(bool beforeStep) {
   if (!movedOwners_.empty())
     for (auto& [order, r] : colliders_)
       if (std::exchange(r->moved, false)) syncOwnObjectPose(*r);
-  snapshot_.refresh(movedOwners_);
+  snapshot_.refresh(movedOwners_, beforeStep);
 }
 
 void PhysicsWorld::takeSnapshot() {
@@ -85,6 +86,11 @@ void PhysicsWorld::syncStructure() {
     for (auto& [order, b] : bodies_) b->needsRebuild = true;
     refilterAll_ = false;
   }
+  placeColliders();
+  structureDirty_ = false;
+}
+
+void PhysicsWorld::placeColliders() {
   for (auto& [order, r] : colliders_) {
     const Placement want = desiredPlacement(*r);
     if (r->placed && want == r->placement) continue;
@@ -92,7 +98,6 @@ void PhysicsWorld::syncStructure() {
     r->placement = want;
     attach(*r);
   }
-  structureDirty_ = false;
 }
 
 Placement PhysicsWorld::desiredPlacement(const ColliderRecord& r) const {
