@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/physics/contact_tracker.h"
@@ -59,6 +60,9 @@ class PhysicsWorld final : public FixedStepHook {
   // of what Bullet was last given and brings over only the objects that
   // moved since (done before every cast and step: most find little changed).
   void prepareIfChanged();
+  // prepareIfChanged() for a cast on the layers of `layerMask`: what the cast
+  // cannot see (triggers, other layers) is left to the next step or cast.
+  void prepareForCast(int layerMask);
 
   bool autoSimulation() const { return autoSimulation_; }
   void setAutoSimulation(bool on) { autoSimulation_ = on; }
@@ -99,7 +103,8 @@ class PhysicsWorld final : public FixedStepHook {
   void takeSnapshot();
   // prepareIfChanged(); `beforeStep` also brings over changed trigger flags
   // and layers, as prepare(true) does.
-  void syncChanges(bool beforeStep);
+  // With `castMask`, only what a cast on those layers sees.
+  void syncChanges(bool beforeStep, std::optional<uint32_t> castMask = std::nullopt);
   // body_sync.cpp: bodies' settings and poses, and writing them back.
   void syncBody(BodyRecord& b);
   void switchMode(BodyRecord& b);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/game_object.h"
+#include "platform/physics/layer_matrix.h"
 #include "platform/physics/physics_records.h"
 
 namespace platform::physics_detail {
@@ -26,6 +27,7 @@ void SceneSnapshot::begin() {
 
 void SceneSnapshot::addCollider(ColliderRecord& r) {
   OwnerState& s = owners_.emplace_back();
+  s.syncedAt = clock_;
   s.owner.collider = &r;
   readBox(s);
   s.isTrigger = r.collider->isTrigger;
@@ -35,6 +37,7 @@ void SceneSnapshot::addCollider(ColliderRecord& r) {
 
 void SceneSnapshot::addBody(BodyRecord& b, bool dynamic) {
   OwnerState& s = owners_.emplace_back();
+  s.syncedAt = clock_;
   s.owner.body = &b;
   const GameObject& o = b.rigidbody->gameObject();
   if (dynamic) dynamicBodies_.push_back(&o);
@@ -59,7 +62,7 @@ uint32_t SceneSnapshot::addObject(const GameObject& o) {
   if (auto it = entryOf_.find(&o); it != entryOf_.end()) return it->second;
   const auto index = static_cast<uint32_t>(objects_.size());
   entryOf_.emplace(&o, index);
-  objects_.push_back({&o, o.parent(), kNone, {}, {}, {}});
+  objects_.push_back({&o, o.parent(), kNone, {}, {}, {}, 0});
   readObject(objects_.back());
   if (const GameObject* parent = o.parent()) {
     const uint32_t parentIndex = addObject(*parent);
@@ -114,15 +117,34 @@ SceneSnapshot::Match SceneSnapshot::chainMatch(uint32_t index) const {
   return above;
 }
 
-bool SceneSnapshot::findChanges(std::vector<size_t>& changed, bool& restructured) const {
+bool SceneSnapshot::seenBy(const OwnerState& s, uint32_t castMask) const {
+  auto solidOnMask = [&](const BoxCollider& c) {
+    return !c.isTrigger && (castMask & LayerBit(c.gameObject().layer)) != 0;
+  };
+  if (s.owner.collider) return solidOnMask(*s.owner.collider->collider);
+  for (const ColliderRecord* r : s.owner.body->solids)
+    if (solidOnMask(*r->collider)) return true;
+  return false;
+}
+
+bool SceneSnapshot::chainChangedSince(uint32_t index, uint64_t time) const {
+  for (uint32_t i = index; i != kNone; i = objects_[i].parentIndex)
+    if (objects_[i].changedAt > time) return true;
+  return false;
+}
+
+bool SceneSnapshot::findChanges(std::vector<size_t>& changed, bool& restructured,
+                                std::optional<uint32_t> castMask) const {
   changed.clear();
   restructured = false;
   if (!valid_) return false;
   matches_.assign(objects_.size(), Match::Unknown);
   for (size_t i = 0; i < owners_.size(); ++i) {
     const OwnerState& s = owners_[i];
+    if (castMask && !seenBy(s, *castMask)) continue;
     Match m = chainMatch(s.object);
     if (m == Match::Reparented) return false;
+    if (m == Match::Same && chainChangedSince(s.object, s.syncedAt)) m = Match::Moved;
     if (const ColliderRecord* r = s.owner.collider) {
       const BoxCollider& c = *r->collider;
       if (c.isTrigger != s.isTrigger || c.gameObject().layer != s.layer) {
@@ -137,15 +159,22 @@ bool SceneSnapshot::findChanges(std::vector<size_t>& changed, bool& restructured
 }
 
 void SceneSnapshot::refresh(const std::vector<size_t>& changed, bool placed) {
+  ++clock_;
   for (size_t index : changed) {
     OwnerState& s = owners_[index];
+    s.syncedAt = clock_;
     readBox(s);
     if (placed && s.owner.collider) {
       s.isTrigger = s.owner.collider->collider->isTrigger;
       s.layer = s.owner.collider->collider->gameObject().layer;
     }
     // The parents are as recorded (findChanges said so): the same entries.
-    for (uint32_t i = s.object; i != kNone; i = objects_[i].parentIndex) readObject(objects_[i]);
+    for (uint32_t i = s.object; i != kNone; i = objects_[i].parentIndex) {
+      ObjectState& e = objects_[i];
+      if (ownMatch(e) != Match::Moved) continue;
+      readObject(e);
+      e.changedAt = clock_;
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 // cast compares it with the scene and brings over only the colliders and
 // bodies whose objects moved.
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -43,7 +44,11 @@ class SceneSnapshot {
   // record cannot tell: none taken, or an object has another parent now.
   // Only to be asked while no collider or body recorded has gone since (the
   // physics world's structure is clean), as it reads their objects.
-  bool findChanges(std::vector<size_t>& changed, bool& restructured) const;
+  // With `castMask`, only the owners a cast on those layers can see are
+  // compared and listed (solid colliders on them, bodies with such a
+  // collider); the others keep what they have to catch up on for later.
+  bool findChanges(std::vector<size_t>& changed, bool& restructured,
+                   std::optional<uint32_t> castMask = std::nullopt) const;
   Owner owner(size_t index) const { return owners_[index].owner; }
   // Records the placements and boxes anew for the listed owners, once
   // brought over; their trigger flags and layers too when `placed` (the
@@ -61,6 +66,8 @@ class SceneSnapshot {
     Vec3 localPosition;
     Quat localRotation;
     Vec3 localScale;
+    // When a refresh last wrote new values into it (see clock_).
+    uint64_t changedAt = 0;
   };
   struct OwnerState {
     Owner owner;
@@ -71,6 +78,9 @@ class SceneSnapshot {
     Vec3 size{0, 0, 0};
     bool isTrigger = false;
     int layer = 0;
+    // When it was last brought over: an entry of its chain written since
+    // (for another owner) is a move it has not caught up with.
+    uint64_t syncedAt = 0;
   };
   // Ordered: an object's match is the worst of its own and its ancestors'.
   enum class Match : uint8_t { Unknown, Same, Moved, Reparented };
@@ -84,6 +94,8 @@ class SceneSnapshot {
   // name it, so a parent that has gone is never touched.
   Match chainMatch(uint32_t index) const;
   bool bodyUnderDynamicBody();
+  bool seenBy(const OwnerState& s, uint32_t castMask) const;
+  bool chainChangedSince(uint32_t index, uint64_t time) const;
 
   std::vector<OwnerState> owners_;
   std::vector<ObjectState> objects_;
@@ -95,6 +107,9 @@ class SceneSnapshot {
   // Objects of the dynamic bodies, sorted once the record is complete.
   std::vector<const GameObject*> dynamicBodies_;
   bool valid_ = false;
+  // Counts refreshes, so that a refresh for some owners still shows as a
+  // change to the others that share an ancestor with them.
+  uint64_t clock_ = 0;
 };
 
 }  // namespace platform::physics_detail

@@ -34,10 +34,15 @@ void PhysicsWorld::prepareIfChanged() {
   syncChanges(false);
 }
 
-void PhysicsWorld::syncChanges(bool beforeStep) {
+void PhysicsWorld::prepareForCast(int layerMask) {
+  syncChanges(false, static_cast<uint32_t>(layerMask));
+}
+
+void PhysicsWorld::syncChanges(bool beforeStep, std::optional<uint32_t> castMask) {
   // The structure first: the snapshot reads the objects of its records.
   bool restructured = false;
-  if (structureDirty_ || refilterAll_ || !snapshot_.findChanges(movedOwners_, restructured)) {
+  if (structureDirty_ || refilterAll_ ||
+      !snapshot_.findChanges(movedOwners_, restructured, castMask)) {
     prepare(beforeStep);
     takeSnapshot();
     return;
