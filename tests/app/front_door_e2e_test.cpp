@@ -238,6 +238,8 @@ TEST_F(FrontDoor, FromTheConsentDialogToThePuzzleInABoughtPackAndBack) {
     LoadProgressRecord(world);
     SaveData::Instance(world)->Coins = 2000;
     GSF_SaveLoad::SaveProgress(world);
+    // On the disk before the game is started on it.
+    GSF_SaveLoad::WaitForSaves(world);
   }
   std::string shop = "scene MainMenu\n" + tap(1.6, at.garage) + tap(2.4, at.vehicle1) +
                      tap(3.2, at.shopClose) + tap(3.8, at.play) + "scene ZazurirEvu\n1 quit\n";
