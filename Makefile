@@ -48,7 +48,11 @@ figures: build
 play: build
 	@scripts/play
 
-bench: build
+# The performance budget's table (scripts/bench); builds only the programs
+# its rows run. BENCH_TARGETS gains a program when a row is wired to it.
+BENCH_TARGETS ?= puzzle_bench progress_bench levelgen
+bench: configure
+	@cmake --build --preset default -j $(JOBS) --target $(BENCH_TARGETS)
 	@scripts/bench
 
 # The Debian package of the game, in build/package/.

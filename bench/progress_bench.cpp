@@ -59,7 +59,8 @@ std::shared_ptr<SaveData> LateGameRecord() {
   return r;
 }
 
-// One change saved, then the main menu's reload of the record from the file.
+// One change saved, then the main menu's reload of the record: what the
+// frame waits for (the file itself is written by the background writer).
 void BM_SaveThenLoad(benchmark::State& state) {
   BenchDir dir;
   platform::World world(platform::WorldOptions{dir.path()});
@@ -70,10 +71,25 @@ void BM_SaveThenLoad(benchmark::State& state) {
     GSF_SaveLoad::SaveProgress(world);
     LoadProgressRecord(world);
   }
+  GSF_SaveLoad::WaitForSaves(world);
   if (SaveData::Instance(world)->Coins <= LateGameRecord()->Coins)
     state.SkipWithError("load lost the save");
 }
-BENCHMARK(BM_SaveThenLoad)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveThenLoad)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// One change saved until it is on the disk (written, flushed, renamed, its
+// directory flushed): the writer's own time, which the frame no longer waits for.
+void BM_SaveUntilDurable(benchmark::State& state) {
+  BenchDir dir;
+  platform::World world(platform::WorldOptions{dir.path()});
+  SaveData::Publish(world) = *LateGameRecord();
+  for (auto _ : state) {
+    SaveData::Instance(world)->Coins += 1;
+    GSF_SaveLoad::SaveProgress(world);
+    GSF_SaveLoad::WaitForSaves(world);
+  }
+}
+BENCHMARK(BM_SaveUntilDurable)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_Save(benchmark::State& state) {
   BenchDir dir;
@@ -83,8 +99,9 @@ void BM_Save(benchmark::State& state) {
     SaveData::Instance(world)->Coins += 1;
     GSF_SaveLoad::SaveProgress(world);
   }
+  GSF_SaveLoad::WaitForSaves(world);
 }
-BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_Load(benchmark::State& state) {
   BenchDir dir;

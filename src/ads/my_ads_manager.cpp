@@ -283,13 +283,15 @@ void MyAdsManager::OnAltAdsShowComplete(const std::string& placementId,
 
 platform::SecondaryLoadListener MyAdsManager::altLoadListener() {
   platform::SecondaryLoadListener listener;
-  listener.OnAdLoaded = [](const std::string& placementId) {
+  listener.OnAdLoaded = [failures = altLoadFailures_](const std::string& placementId) {
+    failures->succeeded(placementId);
     platform::Debug::Log("secondary placement loaded: " + placementId);
   };
-  listener.OnAdFailedToLoad = [](const std::string& placementId, const std::string& error,
-                                 const std::string& message) {
-    platform::Debug::Log("secondary placement " + placementId + " failed to load: " + error + " " +
-                         message);
+  listener.OnAdFailedToLoad = [failures = altLoadFailures_](const std::string& placementId,
+                                                            const std::string& error,
+                                                            const std::string& message) {
+    failures->failed(placementId, "secondary placement " + placementId +
+                                      " failed to load: " + error + " " + message);
   };
   return listener;
 }

@@ -9,6 +9,7 @@
 
 #include "ads/ad_enums.h"
 #include "ads/notification_list.h"
+#include "ads/repeated_failure_log.h"
 #include "platform/ads_sim/ad_networks.h"
 #include "platform/component.h"
 #include "platform/sequence.h"
@@ -119,4 +120,7 @@ class MyAdsManager : public platform::Component {
   platform::SecondaryLoadListener altLoadListener();
   platform::SecondaryShowListener altShowListener();
   void countRewardedVideo();
+
+  // Shared with the load listeners, which may outlive the manager.
+  std::shared_ptr<RepeatedFailureLog> altLoadFailures_ = std::make_shared<RepeatedFailureLog>();
 };

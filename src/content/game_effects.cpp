@@ -36,21 +36,35 @@ ParticleShape EmojiShapeFor(const platform::ParticleSystem& ps) {
                                                 : ParticleShape::FaceHappy;
 }
 
+namespace {
+
+// A burst effect: its name and how it draws a frame of a play.
+platform::ParticleEffect burstEffect(const char* name,
+                                     decltype(platform::ParticleEffect::burst) burst) {
+  platform::ParticleEffect e;
+  e.name = name;
+  e.burst = std::move(burst);
+  return e;
+}
+
+}  // namespace
+
 void RegisterGameEffects(platform::ParticleLibrary& library) {
-  library.add({look_names::kEffectHit, [](const BurstFrame& f, std::vector<ParticleQuad>& out) {
-                 HitBurst(f.origin, f.age, f.system.color, f.seed, out);
-               }});
   library.add(
-      {look_names::kEffectExplosion, [](const BurstFrame& f, std::vector<ParticleQuad>& out) {
-         ExplosionBurst(f.origin, f.age, f.system.color, f.seed, out);
-       }});
-  library.add(
-      {look_names::kEffectConfetti, [](const BurstFrame& f, std::vector<ParticleQuad>& out) {
-         ConfettiBurst(f.origin, f.age, f.seed, out);
-       }});
+      burstEffect(look_names::kEffectHit, [](const BurstFrame& f, std::vector<ParticleQuad>& out) {
+        HitBurst(f.origin, f.age, f.system.color, f.seed, out);
+      }));
+  library.add(burstEffect(look_names::kEffectExplosion,
+                          [](const BurstFrame& f, std::vector<ParticleQuad>& out) {
+                            ExplosionBurst(f.origin, f.age, f.system.color, f.seed, out);
+                          }));
+  library.add(burstEffect(look_names::kEffectConfetti,
+                          [](const BurstFrame& f, std::vector<ParticleQuad>& out) {
+                            ConfettiBurst(f.origin, f.age, f.seed, out);
+                          }));
   for (const char* name :
        {look_names::kEffectEmoji, look_names::kEffectEmojiHappy, look_names::kEffectEmojiAngry})
-    library.add({name, emoji});
+    library.add(burstEffect(name, emoji));
   platform::ParticleEffect trail;
   trail.name = look_names::kEffectTrail;
   trail.trailStep = kTrailStep;

@@ -32,10 +32,46 @@ Move unpackMove(std::uint8_t packed) {
   return {packed / 2, static_cast<Drive>(packed % 2)};
 }
 
+// What a search grows as it goes, kept per thread from one search to the
+// next: the level tool solves thousands of small candidates a second, and
+// allocating and growing these again each time cost it a tenth of its time.
+struct Scratch {
+  StateTable table{1024};
+  std::vector<Node> nodes;
+  // States of the layer being searched, and of the next one.
+  std::vector<std::uint32_t> layer;
+  std::vector<std::uint32_t> next;
+  bool busy = false;
+
+  // Empty again; memory beyond a typical search's is given back.
+  void clear() {
+    table.clear();
+    clearKeeping(nodes);
+    clearKeeping(layer);
+    clearKeeping(next);
+  }
+
+  template <typename T>
+  static void clearKeeping(std::vector<T>& v) {
+    constexpr std::size_t kKeptEntries = std::size_t{1} << 16;
+    if (v.capacity() > kKeptEntries) {
+      std::vector<T>().swap(v);
+    } else {
+      v.clear();
+    }
+  }
+};
+
 class Search {
  public:
-  Search(const GridLevel& level, const SolveOptions& options)
-      : board_(level, options.rule), codec_(level), options_(options), table_(1024) {}
+  Search(const GridLevel& level, const SolveOptions& options, Scratch& scratch)
+      : board_(level, options.rule),
+        codec_(level),
+        options_(options),
+        table_(scratch.table),
+        nodes_(scratch.nodes),
+        layer_(scratch.layer),
+        next_(scratch.next) {}
 
   Solution run() {
     LotState start = board_.start();
@@ -217,11 +253,10 @@ class Search {
   Board board_;
   StateCodec codec_;
   SolveOptions options_;
-  StateTable table_;
-  std::vector<Node> nodes_;
-  // States of the layer being searched, and of the next one.
-  std::vector<std::uint32_t> layer_;
-  std::vector<std::uint32_t> next_;
+  StateTable& table_;
+  std::vector<Node>& nodes_;
+  std::vector<std::uint32_t>& layer_;
+  std::vector<std::uint32_t>& next_;
   // The settled state with the lowest bound found so far.
   std::optional<std::uint32_t> best_;
 };
@@ -234,7 +269,16 @@ Solution Solve(const GridLevel& level, const SolveOptions& options) {
     s.problem = std::move(problem);
     return s;
   }
-  return Search(level, options).run();
+  thread_local Scratch kept;
+  if (kept.busy) {
+    Scratch own;
+    return Search(level, options, own).run();
+  }
+  kept.clear();
+  kept.busy = true;
+  Solution s = Search(level, options, kept).run();
+  kept.busy = false;
+  return s;
 }
 
 Verdict ValidateLevel(const GridLevel& level, const SolveOptions& options) {

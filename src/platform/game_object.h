@@ -1,6 +1,8 @@
 #pragma once
 // A scene object: name, tag, layer, activity, placement, ordered children and
 // the components attached to it. Created and destroyed only through the World.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,14 +61,14 @@ class GameObject : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t) return t;
+      if (auto* t = As<T>(c.get()); t) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t) out.push_back(t);
+      if (auto* t = As<T>(c.get()); t) out.push_back(t);
     return out;
   }
   // Depth first, this object first; inactive objects only when asked.
@@ -106,8 +108,41 @@ class GameObject : public Object {
   template <class T>
   void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
-    for (auto* t : GetComponents<T>()) out.push_back(t);
+    // Straight into `out`: a vector per object made a frame's search of a
+    // large hierarchy mostly allocation.
+    for (const auto& c : components_)
+      if (auto* t = As<T>(c.get()); t) out.push_back(t);
     for (auto* ch : children_) ch->collectInChildren(out, includeInactive);
+  }
+  // dynamic_cast<T*>(c), remembered per component class: a search of a
+  // large hierarchy asks the same few classes again and again, and a failed
+  // dynamic_cast compares type names. For one most-derived class the step
+  // from its Component part to its T part is always the same.
+  template <class T>
+  static T* As(Component* c) {
+    struct Entry {
+      const std::type_info* type = nullptr;
+      std::ptrdiff_t offset = 0;
+    };
+    constexpr std::ptrdiff_t kNot = PTRDIFF_MIN;
+    constexpr size_t kSlots = 64;
+    thread_local Entry cache[kSlots];
+    const std::type_info* type = &typeid(*c);
+    size_t at = (reinterpret_cast<std::uintptr_t>(type) >> 4) % kSlots;
+    for (size_t probe = 0; probe < 4; ++probe, at = (at + 1) % kSlots) {
+      Entry& e = cache[at];
+      if (e.type == type) {
+        if (e.offset == kNot) return nullptr;
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + e.offset);
+      }
+      if (!e.type) {
+        T* t = dynamic_cast<T*>(c);
+        e.type = type;
+        e.offset = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : kNot;
+        return t;
+      }
+    }
+    return dynamic_cast<T*>(c);
   }
   void attach(std::unique_ptr<Component> c);
   void refreshHierarchyActivity();

@@ -32,6 +32,12 @@ class Camera : public Component {
   bool onlyWhenShown = false;
   // Cameras draw in increasing depth.
   float depth = 0;
+  // A zoom and shift of the finished picture, in normalised screen units
+  // (-1..1 across the screen): a point at p is drawn at p * lensZoom +
+  // lensShift. Makes room for an overlay along one edge without moving the
+  // camera, so the view stays exactly the same picture, only smaller.
+  float lensZoom = 1;
+  Vec2 lensShift{0, 0};
 
   // Ray from the camera through a screen point (pixels, origin bottom-left).
   Ray ScreenPointToRay(Vec2 screen) const;

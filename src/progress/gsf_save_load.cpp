@@ -6,6 +6,7 @@
 #include <optional>
 #include <system_error>
 
+#include "platform/background_writes.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/world.h"
@@ -50,6 +51,13 @@ void keepRejectedFile(const std::string& path, const std::string& bytes) {
 
 // Starts the live record afresh (in place, so references to it stay valid)
 // and writes it out.
+// A save handed to the writer earlier that did not reach the disk.
+void reportFailedSave(const std::string& path) {
+  if (auto why = platform::BackgroundWriter::Shared().takeFailure(path))
+    platform::Debug::LogError("Could not write the save file: " + *why +
+                              "; the previous file is unchanged");
+}
+
 void resetAndSave(platform::World& world, SaveData& record) {
   record = SaveData();
   GSF_SaveLoad::SaveProgress(world);
@@ -125,10 +133,14 @@ void GSF_SaveLoad::SaveProgress(platform::World& world) {
   const std::string path = GetSavePath(world);
   SaveFileSession& session = SaveFileSessionOf(world);
   if (path.empty() || session.leftAlone) return;
-  std::string error;
-  if (!platform::WriteFileAtomically(path, storedText(*record, session), &error))
-    platform::Debug::LogError("Could not write the save file: " + error +
-                              "; the previous file is unchanged");
+  reportFailedSave(path);
+  platform::BackgroundWriter::Shared().write(path, storedText(*record, session));
+}
+
+void GSF_SaveLoad::WaitForSaves(const platform::World& world) {
+  platform::BackgroundWriter::Shared().waitForPending();
+  const std::string path = GetSavePath(world);
+  if (!path.empty()) reportFailedSave(path);
 }
 
 void GSF_SaveLoad::LoadProgress(platform::World& world) {
@@ -137,8 +149,13 @@ void GSF_SaveLoad::LoadProgress(platform::World& world) {
   SaveFileSession& session = SaveFileSessionOf(world);
   session.leftAlone = false;
   const std::string path = GetSavePath(world);
+  if (!path.empty()) reportFailedSave(path);
+  // A save still on its way to the disk is what the file is about to hold.
+  std::optional<std::string> pending;
+  if (!path.empty()) pending = platform::BackgroundWriter::Shared().pending(path);
   const platform::FileRead file =
       path.empty() ? platform::FileRead{std::nullopt, platform::FileProblem::Missing, ""}
+      : pending    ? platform::FileRead{std::move(pending), platform::FileProblem::None, ""}
                    : platform::ReadRegularFile(path);
   if (file.problem == platform::FileProblem::Missing) {
     SaveProgress(world);
@@ -177,6 +194,8 @@ void GSF_SaveLoad::DeleteProgress(platform::World& world) {
     platform::Debug::LogError("The save file " + path + " is left as it is; it is not deleted");
     return;
   }
+  // A save still being written would bring the file back.
+  WaitForSaves(world);
   std::error_code ec;
   std::filesystem::remove(path, ec);
   if (ec) platform::Debug::LogError("Could not delete the save file " + path + ": " + ec.message());

@@ -31,10 +31,19 @@ class GSF_SaveLoad {
   // SHA-256 of the UTF-8 bytes of `saveContent`, 64 lowercase hex digits.
   static std::string HashGenerator(const std::string& saveContent);
 
-  // Stores a fresh hash in the live record and writes the record, replacing
-  // the whole file atomically; a failed write is logged and the old file kept.
-  // Nothing is written while the file is left alone (see LoadProgress).
+  // Stores a fresh hash in the live record and hands the record's text to
+  // the background writer (platform/background_writes.h), which replaces
+  // the whole file atomically without the frame waiting for the disk. A
+  // reload in this run sees the save at once; the file survives a kill or a
+  // power loss once the writer is done (usually 1-2 ms later; WaitForSaves
+  // and a normal exit wait for it); before that the previous file stays
+  // whole. A failed write keeps the old file and is logged by the next save,
+  // load or WaitForSaves. Nothing is written while the file is left alone
+  // (see LoadProgress).
   static void SaveProgress(platform::World& world);
+  // Returns once every save handed over has reached the disk (or failed,
+  // which is logged).
+  static void WaitForSaves(const platform::World& world);
   // Fills the live record from the file (writing the first file when there
   // is none). A file that does not parse, or whose hash does not match, is
   // kept aside and the record starts again from its construction values. A

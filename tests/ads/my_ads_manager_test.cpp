@@ -324,6 +324,31 @@ TEST_F(MyAdsManagerTest, AShownAppOpenAdIsDroppedWhenDismissed) {
 
 // ---------------------------------------------------------------- rewarded videos
 
+TEST_F(MyAdsManagerTest, ANoFillAskedForAgainAndAgainIsLoggedOncePerStreak) {
+  const int kAsks = 20;
+  sim().scriptLoads(rewardedPlacement(), std::vector<bool>(2 * kAsks, false));
+  startUp();
+  // An offer looks every half second, as the lot's button does.
+  for (int i = 0; i < kAsks; ++i) {
+    EXPECT_FALSE(facade().IsAltRewardedAvailable());
+    run->stepSeconds(0.5);
+  }
+  auto failures = [&] {
+    int n = 0;
+    for (const auto& line : log.lines())
+      n += line.text.find("secondary placement " + rewardedPlacement() + " failed to load") !=
+           std::string::npos;
+    return n;
+  };
+  EXPECT_GT(loads(rewardedPlacement()), 10);
+  EXPECT_EQ(failures(), 1);
+  // The network fills again: the streak's count, then the load.
+  ASSERT_TRUE(run->runUntil([&] { return facade().IsAltRewardedAvailable(); }, 6000));
+  EXPECT_EQ(failures(), 2);
+  EXPECT_TRUE(log.contains("more times)"));
+  EXPECT_TRUE(log.contains("secondary placement loaded: " + rewardedPlacement()));
+}
+
 TEST_F(MyAdsManagerTest, RewardedVideosAreAvailableOnlyWithALoadedAd) {
   sim().scriptLoads(rewardedPlacement(), {false});
   startUp();

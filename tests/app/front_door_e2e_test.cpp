@@ -46,11 +46,15 @@ constexpr int kWidth = 540, kHeight = 960;
 constexpr int kFrameBudget = 5400;
 constexpr float kVolume = 0.3f;
 
-// A scene laid out headless as the window lays it out at 540 x 960.
+// A scene laid out headless as the window lays it out at 540 x 960, with
+// ads that never fill as in the launches (a banner at the top would move
+// the widgets down).
 class Layout {
  public:
   explicit Layout(const char* scene) {
-    platform::ConfigureAdNetworks(world_, platform::DefaultAdNetworksConfig());
+    platform::AdNetworksConfig ads = platform::DefaultAdNetworksConfig();
+    ads.defaults.fillRate = 0;
+    platform::ConfigureAdNetworks(world_, std::move(ads));
     RegisterScenes(world_);
     CreateProcessObjects(world_);
     if (std::string(scene) == scene_names::kPuzzle) PreparePuzzleLevel(world_, 1);
@@ -234,6 +238,8 @@ TEST_F(FrontDoor, FromTheConsentDialogToThePuzzleInABoughtPackAndBack) {
     LoadProgressRecord(world);
     SaveData::Instance(world)->Coins = 2000;
     GSF_SaveLoad::SaveProgress(world);
+    // On the disk before the game is started on it.
+    GSF_SaveLoad::WaitForSaves(world);
   }
   std::string shop = "scene MainMenu\n" + tap(1.6, at.garage) + tap(2.4, at.vehicle1) +
                      tap(3.2, at.shopClose) + tap(3.8, at.play) + "scene ZazurirEvu\n1 quit\n";

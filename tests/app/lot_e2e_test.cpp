@@ -110,6 +110,8 @@ void writePlayersSave(const std::string& dir) {
   save.ParkingLevel = 31;
   save.Cash = kStartCash;
   GSF_SaveLoad::SaveProgress(world);
+  // On the disk before the game is started on it.
+  GSF_SaveLoad::WaitForSaves(world);
 }
 
 TEST(LotInTheWindow, ThreeCarsParkedPayForTheSecondStandAndTheSaveKeepsIt) {

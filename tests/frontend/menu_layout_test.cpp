@@ -1,8 +1,10 @@
 // The main menu as laid out on screen, portrait and landscape: the home
 // screen's widgets cover none of each other, stay on screen and clear of
-// the bottom banner; every panel's card does too.
+// the bottom banner and of the adaptive banner the ads layer shows at the
+// top; every panel's card does too.
 #include <gtest/gtest.h>
 
+#include "ads/top_banner.h"
 #include "frontend/scene_names.h"
 #include "menu_fixture.h"
 #include "platform/render/ad_views.h"
@@ -34,6 +36,14 @@ class MenuLayout : public front_testing::MenuFixture {
       if (n.parent == p) out.push_back(&n);
     return out;
   }
+  // The adaptive banner showing at the top (the ads layer asks for it at
+  // start-up), as wide as the screen.
+  static UiRect topBanner(platform::World& world, const platform::CanvasScale& canvas) {
+    const int dp = TopBannerHeightDp(world);
+    EXPECT_GT(dp, 0) << "no banner at the top";
+    return platform::BannerRect(platform::AdSize::Custom(360, dp), platform::AdPosition::Top,
+                                canvas);
+  }
   void check(platform::World& world, const platform::GameObject* parent, bool mayOverlap) {
     for (const Size& s : kSizes) {
       SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
@@ -42,11 +52,14 @@ class MenuLayout : public front_testing::MenuFixture {
       const UiRect screen{{0, 0}, layout.canvas().size};
       const UiRect banner =
           platform::BannerRect({320, 50, false}, platform::AdPosition::Bottom, layout.canvas());
+      const UiRect top = topBanner(world, layout.canvas());
       const auto nodes = childrenOf(layout, parent);
       ASSERT_FALSE(nodes.empty()) << parent->name;
       for (size_t i = 0; i < nodes.size(); ++i) {
         EXPECT_TRUE(Inside(nodes[i]->rect, screen)) << Describe(*nodes[i]);
         EXPECT_FALSE(Overlaps(nodes[i]->rect, banner)) << Describe(*nodes[i]);
+        EXPECT_FALSE(Overlaps(nodes[i]->rect, top))
+            << Describe(*nodes[i]) << " under the top banner";
         for (size_t j = i + 1; j < nodes.size() && !mayOverlap; ++j)
           EXPECT_FALSE(Overlaps(nodes[i]->rect, nodes[j]->rect))
               << Describe(*nodes[i]) << " and " << Describe(*nodes[j]);

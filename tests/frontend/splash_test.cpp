@@ -34,6 +34,7 @@ TEST_F(Splash, AFreshInstallIsLoadedOnceAndItsFirstFileWritten) {
   EXPECT_FALSE(GameManager::Instance(l->world).Initialized);
   l->run.stepSeconds(0.1);
   EXPECT_TRUE(GameManager::Instance(l->world).Initialized);
+  GSF_SaveLoad::WaitForSaves(l->world);
   EXPECT_TRUE(platform::FileExists(dir.file(GSF_SaveLoad::kSaveFileName)));
   EXPECT_FALSE(platform::Debug::LogEnabled());
   EXPECT_EQ(l->world.time().targetFrameRate, 60);

@@ -1,6 +1,6 @@
 // The lot's top bar and tutorial hint make room for a banner at the top of
 // the screen, and take their place back when it goes.
-#include "scenes/lot/banner_clearance.h"
+#include "ads/banner_clearance.h"
 
 #include <gtest/gtest.h>
 

@@ -173,6 +173,7 @@ TEST(LotLevelFile, ABadFileShowsTheErrorScreenLogsOneLineAndSavesNothing) {
   EXPECT_EQ(log.count(platform::LogLevel::Error), 1);
   EXPECT_EQ(GameController::instance(world), nullptr);
   EXPECT_TRUE(world.Find("BackButton"));
+  GSF_SaveLoad::WaitForSaves(world);
   EXPECT_FALSE(platform::FileExists(GSF_SaveLoad::GetSavePath(world)));
 }
 

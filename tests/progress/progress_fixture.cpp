@@ -23,6 +23,8 @@ std::string ProgressTest::lastRejectedText() const {
 }
 
 std::string ProgressTest::fileText() const {
+  // The file on disk, as another process would find it once the saves are done.
+  GSF_SaveLoad::WaitForSaves(world);
   return platform::ReadFile(savePath()).value_or("");
 }
 
@@ -31,6 +33,8 @@ nlohmann::ordered_json ProgressTest::fileJson() const {
 }
 
 void ProgressTest::writeFileText(const std::string& text) const {
+  // Written over the file as another program would: after the saves so far.
+  GSF_SaveLoad::WaitForSaves(world);
   ASSERT_TRUE(platform::WriteFileAtomically(savePath(), text));
 }
 

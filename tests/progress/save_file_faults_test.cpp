@@ -1,10 +1,14 @@
 // What happens to the player's progress when the save file is damaged or
 // cannot be written.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "platform/background_writes.h"
 #include "platform/files.h"
 #include "progress/gsf_save_load.h"
 #include "progress/save_data.h"
@@ -102,6 +106,7 @@ TEST_F(ProgressTest, AFailedWriteIsLoggedKeepsTheOldFileAndTheRecordStaysUsable)
     testing_support::FileSizeLimit fullDisk(16);
     SaveData::Instance(world)->Coins += 50;
     GSF_SaveLoad::SaveProgress(world);
+    GSF_SaveLoad::WaitForSaves(world);
   }
   EXPECT_TRUE(log.contains(LogLevel::Error, "Could not write the save file"));
   EXPECT_EQ(fileText(), before);
@@ -114,9 +119,42 @@ TEST_F(ProgressTest, AFailedWriteIsLoggedKeepsTheOldFileAndTheRecordStaysUsable)
   EXPECT_EQ(fileJson()["Coins"], SampleRecord().Coins + 50);
 }
 
+// The game killed right after a save (the save still on the writer) leaves
+// the old record or the new one, whole and verifying; killed once the saves
+// are done, the new one.
+TEST_F(ProgressTest, AKilledGameLeavesTheOldRecordOrTheNewOneAndTheNewOnceSaved) {
+  saveRecord(SampleRecord());
+  const int before = SampleRecord().Coins;
+  for (const bool waitFirst : {false, false, false, true}) {
+    GSF_SaveLoad::WaitForSaves(world);  // the writer idle before the process is copied
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      SaveData::Instance(world)->Coins = before + 50;
+      GSF_SaveLoad::SaveProgress(world);
+      if (waitFirst) GSF_SaveLoad::WaitForSaves(world);
+      kill(getpid(), SIGKILL);
+      _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const int coins = loadRecord().Coins;
+    if (waitFirst)
+      EXPECT_EQ(coins, before + 50);
+    else
+      EXPECT_TRUE(coins == before || coins == before + 50) << coins;
+    EXPECT_TRUE(rejectedFiles().empty()) << "the killed save left a file that does not verify";
+    // The next child starts from the old record again.
+    saveRecord(SampleRecord());
+  }
+  EXPECT_EQ(log.count(LogLevel::Error), 0);
+}
+
 TEST_F(ProgressTest, AFirstRunThatCannotWriteStillHasAFreshRecord) {
   testing_support::FileSizeLimit fullDisk(16);
   SaveData& loaded = loadRecord();
+  GSF_SaveLoad::WaitForSaves(world);
   EXPECT_TRUE(log.contains(LogLevel::Error, "Could not write the save file"));
   EXPECT_EQ(FieldsOf(loaded), FieldsOf(SaveData()));
   EXPECT_FALSE(std::filesystem::exists(savePath()));

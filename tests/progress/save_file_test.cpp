@@ -49,6 +49,7 @@ TEST_F(ProgressTest, FreshInstallWritesTheConstructionValuesWithTheirHash) {
 
   EXPECT_EQ(FieldsOf(record), FieldsOf(SaveData()));
   EXPECT_TRUE(GameManager::Instance(world).Initialized);
+  GSF_SaveLoad::WaitForSaves(world);
   ASSERT_TRUE(std::filesystem::exists(savePath()));
   Json stored = fileJson();
   EXPECT_EQ(stored["ParkingLevel"], 1);
@@ -254,6 +255,7 @@ TEST_F(ProgressTest, DeleteProgressRemovesTheFileAndTheNextLoadStartsAfresh) {
   GSF_SaveLoad::DeleteProgress(world);
   EXPECT_EQ(log.count(LogLevel::Error), 0);
   EXPECT_EQ(FieldsOf(loadRecord()), FieldsOf(SaveData()));
+  GSF_SaveLoad::WaitForSaves(world);
   EXPECT_TRUE(std::filesystem::exists(savePath()));
 }
 

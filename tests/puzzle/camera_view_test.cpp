@@ -2,7 +2,9 @@
 // set in assets/levels, whatever it holds) on the 540 x 960 screen: the
 // roof of every vehicle is seen, not hidden by another vehicle, and lies
 // between the HUD's top rows and its power-up buttons; the exit road, up to
-// the exit barrier where a vehicle counts as gone, is on screen.
+// the exit barrier where a vehicle counts as gone, is on screen. The same
+// holds under a banner at the top of the screen, which the HUD's rows move
+// below.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,9 +13,11 @@
 #include <vector>
 
 #include "frontend/scene_names.h"
+#include "platform/ads_sim/ad_networks.h"
 #include "platform/game_object.h"
 #include "platform/physics/physics.h"
 #include "platform/render.h"
+#include "platform/render/ad_views.h"
 #include "platform/render/ui_layout.h"
 #include "platform/world.h"
 #include "puzzle/gameplay_handler.h"
@@ -23,6 +27,7 @@
 #include "puzzle_world/movement_script.h"
 #include "puzzle_world/puzzle_tags.h"
 #include "scenes/puzzle/puzzle_start.h"
+#include "support/ui_rects.h"
 
 namespace {
 
@@ -161,11 +166,10 @@ std::vector<int> shippedIndices() {
   return list;
 }
 
-class ShippedView : public ::testing::TestWithParam<int> {};
+// The tallest banner the network anchors at the top of a phone, dp.
+constexpr int kTopBannerDp = 90;
 
-TEST_P(ShippedView, EveryRoofIsSeenBetweenTheHudsRowsAndTheExitRoadIsOnScreen) {
-  const int index = GetParam();
-  PuzzleScene s;
+void buildShipped(PuzzleScene& s, int index) {
   s.world.screen().width = kWidth;
   s.world.screen().height = kHeight;
   s.assets.reset();
@@ -175,9 +179,37 @@ TEST_P(ShippedView, EveryRoofIsSeenBetweenTheHudsRowsAndTheExitRoadIsOnScreen) {
   else
     PreparePuzzleLevel(s.world, index + 1);
   s.world.scenes().buildNow(s.world, scene_names::kPuzzle);
+}
+
+class ShippedView : public ::testing::TestWithParam<int> {};
+
+TEST_P(ShippedView, EveryRoofIsSeenBetweenTheHudsRowsAndTheExitRoadIsOnScreen) {
+  PuzzleScene s;
+  buildShipped(s, GetParam());
   ASSERT_TRUE(s.runUntilBuilt());
   ASSERT_FALSE(s.vehicles().empty());
   for (const std::string& p : viewProblems(s)) ADD_FAILURE() << p;
+}
+
+TEST_P(ShippedView, UnderATopBannerTooAndTheRowsStayClearOfIt) {
+  PuzzleScene s;
+  platform::AdNetworks& ads =
+      platform::ConfigureAdNetworks(s.world, platform::DefaultAdNetworksConfig());
+  ads.primary.Initialize([](const platform::InitializationStatus&) {});
+  const platform::AdSize size = platform::AdSize::Custom(360, kTopBannerDp);
+  auto banner = ads.primary.CreateBanner("top", size, platform::AdPosition::Top);
+  banner->LoadAd({});
+  ASSERT_TRUE(s.run.runUntil([&] { return banner->isVisible(); }, 600));
+  buildShipped(s, GetParam());
+  ASSERT_TRUE(s.runUntilBuilt());
+  ASSERT_FALSE(s.vehicles().empty());
+  for (const std::string& p : viewProblems(s)) ADD_FAILURE() << p;
+  const auto canvas = platform::CanvasScale::forScreen(kWidth, kHeight);
+  const platform::UiLayout l = platform::UiLayout::Build(s.world, canvas);
+  const platform::UiRect strip = platform::BannerRect(size, platform::AdPosition::Top, canvas);
+  const int hud = l.indexOf(s.controller()->HUD.get());
+  for (const platform::UiNode& n : l.nodes())
+    if (n.parent == hud) EXPECT_FALSE(testing_support::Overlaps(n.rect, strip)) << testing_support::Describe(n);
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, ShippedView, testing::ValuesIn(shippedIndices()),

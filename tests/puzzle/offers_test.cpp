@@ -248,6 +248,7 @@ TEST(BossMoves, OutOfMovesOnClearanceOpensTheOfferAndAVideoGivesFive) {
   EXPECT_EQ(gh.movesText->text, "5");
   EXPECT_FALSE(gh.revivePenal->activeSelf());
   // The moves are not stored.
+  GSF_SaveLoad::WaitForSaves(s.world);
   EXPECT_EQ(platform::ReadFile(GSF_SaveLoad::GetSavePath(s.world)).value_or("").find("totalMoves"),
             std::string::npos);
 }
@@ -295,6 +296,7 @@ TEST(SkipLevel, LevelTwelveSkipsToThirteen) {
   RulesScene::click(gh.inGameSkipLevelButton);
   ASSERT_TRUE(s.watchVideo());
   EXPECT_EQ(save(s).ParkingLevel, 13);
+  GSF_SaveLoad::WaitForSaves(s.world);
   EXPECT_NE(platform::ReadFile(GSF_SaveLoad::GetSavePath(s.world))
                 .value_or("")
                 .find("\"ParkingLevel\": 13"),
@@ -332,6 +334,7 @@ TEST(DoubleCoins, SixVehiclesAddThreeHundredOncePerVideo) {
   EXPECT_EQ(save(s).Coins, 600);
   s.run.stepSeconds(2);
   EXPECT_EQ(s.gh().totalCoins->text, "600");
+  GSF_SaveLoad::WaitForSaves(s.world);
   EXPECT_NE(
       platform::ReadFile(GSF_SaveLoad::GetSavePath(s.world)).value_or("").find("\"Coins\": 600"),
       std::string::npos);

@@ -40,7 +40,7 @@ bool clearLot(RulesScene& s) {
 }
 
 std::string saveFile(RulesScene& s) {
-  (void)s;
+  GSF_SaveLoad::WaitForSaves(s.world);
   return platform::ReadFile(GSF_SaveLoad::GetSavePath(s.world)).value_or("");
 }
 

@@ -28,6 +28,7 @@ SaveData& save(RulesScene& s) {
 }
 
 std::string saveFile(RulesScene& s) {
+  GSF_SaveLoad::WaitForSaves(s.world);
   return platform::ReadFile(GSF_SaveLoad::GetSavePath(s.world)).value_or("");
 }
 

@@ -56,6 +56,7 @@ uint64_t hashOfState(PuzzleScene& s) {
     for (float f : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) h.add(f);
     if (auto* text = o->GetComponent<platform::Text>()) h.add(text->text);
   }
+  GSF_SaveLoad::WaitForSaves(s.world);
   h.add(platform::ReadFile(GSF_SaveLoad::GetSavePath(s.world)).value_or("no save file"));
   return h.value();
 }

@@ -71,6 +71,7 @@ TEST(PowerUpIntroduction, TheFirstCandidateDecidesAndAtMostOneShows) {
     if (c.shows == 1) {
       EXPECT_TRUE(save(s).BarrierPowerUpTutorial);
       EXPECT_FALSE(save(s).HammerPowerUpTutorial);
+      GSF_SaveLoad::WaitForSaves(s.world);
       EXPECT_NE(platform::ReadFile(GSF_SaveLoad::GetSavePath(s.world))
                     .value_or("")
                     .find("\"BarrierPowerUpTutorial\": true"),

@@ -211,6 +211,11 @@ TEST(LevelgenTool, ExitCodesTellRejectedFromBadUse) {
             kExitUsage);
   EXPECT_EQ(run({"generate", "--moves", "2", "--vehicles", "3", "--size", "6x8"}).code,
             kExitRejected);
+  // Thread counts: at least one, whole numbers only.
+  for (const char* jobs : {"0", "-2", "two", "1000"}) {
+    EXPECT_EQ(run({"ship", "--check", "--jobs", jobs}).code, kExitUsage) << jobs;
+    EXPECT_EQ(run({"report", "--levels", dir.path(), "--jobs", jobs}).code, kExitUsage) << jobs;
+  }
 }
 
 TEST(LevelgenTool, GenerateWritesALevelThatSolvesToItsTarget) {

@@ -22,6 +22,7 @@ TEST(SaveCheck, AFileTheGameWroteVerifiesWithWhatItHolds) {
     record.Coins = 150;
     record.Score = 225;
     GSF_SaveLoad::SaveProgress(world);
+    GSF_SaveLoad::WaitForSaves(world);
   }
   const std::string save = dir.file(GSF_SaveLoad::kSaveFileName);
   const savecheck::Run run = savecheck::CheckSave({save});
@@ -36,6 +37,7 @@ TEST(SaveCheck, WhatTheGameWouldRejectIsRejectedWithWhy) {
     platform::World world(platform::WorldOptions{dir.path()});
     SaveData::Publish(world).Coins = 5;
     GSF_SaveLoad::SaveProgress(world);
+    GSF_SaveLoad::WaitForSaves(world);
   }
   const std::string save = dir.file(GSF_SaveLoad::kSaveFileName);
   std::string text = platform::ReadFile(save).value();

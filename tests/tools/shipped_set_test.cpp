@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <map>
 #include <sstream>
 
 #include "level_model/dependency_chain.h"
+#include "level_model/gadgets.h"
 #include "levelgen/commands.h"
 #include "levelgen/report.h"
 #include "platform/assets.h"
@@ -37,9 +39,12 @@ int vehicles(int index) {
   return static_cast<int>(shipped().at(index).level.vehicles.size());
 }
 
+// On two threads, as many as the build machine has: the suite runs other
+// tests beside this one.
 TEST(ShippedSet, IsExactlyWhatThePlanMakes) {
   std::ostringstream out, err;
-  EXPECT_EQ(ShipCommand({"--levels", levelsDir(), "--check"}, levelsDir(), out, err), kExitOk)
+  EXPECT_EQ(ShipCommand({"--levels", levelsDir(), "--check", "--jobs", "2"}, levelsDir(), out, err),
+            kExitOk)
       << err.str() << out.str();
 }
 
@@ -161,6 +166,28 @@ TEST(ShippedSet, NoLevelIsShorterForAPlayerWhoTimesARouteCrossing) {
     EXPECT_LT(timed.statesExplored, SolveOptions{}.maxStates);
   }
   EXPECT_GT(withRoutes, 40);
+}
+
+// The gadgets each regular level's shortest solution shows, found from the
+// assets as the report finds them: none on the first three levels, then
+// new ones one at a time (a level brings in at most one gadget that no
+// earlier level showed), at least four over the curve, and every one of
+// them again among the late levels.
+TEST(ShippedSet, GadgetsComeInOneAtATimeAfterThreePlainLevels) {
+  GadgetSet seen = 0;
+  GadgetSet late = 0;
+  for (int i = 0; i < 66; ++i) {
+    SCOPED_TRACE(i + 1);
+    const ReportRow& row = shipped().at(i);
+    const GadgetSet g = FindGadgets(row.level, row.verdict.solution.moves);
+    if (i < 3) EXPECT_EQ(g, 0) << GadgetList(g);
+    const GadgetSet fresh = g & static_cast<GadgetSet>(~seen);
+    EXPECT_LE(std::popcount(static_cast<unsigned>(fresh)), 1) << GadgetList(g);
+    seen |= g;
+    if (i + 1 >= 34) late |= g;
+  }
+  EXPECT_GE(std::popcount(static_cast<unsigned>(seen)), 4) << GadgetList(seen);
+  EXPECT_EQ(late, seen) << GadgetList(late);
 }
 
 }  // namespace

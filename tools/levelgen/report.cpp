@@ -7,6 +7,7 @@
 
 #include "level_asset/level_asset.h"
 #include "level_model/level_json.h"
+#include "levelgen/parallel.h"
 #include "platform/files.h"
 #include "puzzle_world/level_data_json.h"
 
@@ -35,6 +36,11 @@ std::optional<GridLevel> assetLevel(const std::filesystem::path& path, const std
   return level_asset::GridLevelOf(asset, index, error);
 }
 
+// Positions the map of a level may hold (about 45 bytes each): the late
+// levels reach 3.5 to 3.6 million, above the model's default bound, and a
+// level not mapped could hide dead ends (level 56 does: about 250,000).
+constexpr std::uint64_t kMappedPositions = 8'000'000;
+
 ReportRow readRow(const std::filesystem::path& path, const SolveOptions& options, bool measure) {
   ReportRow row;
   row.file = path.filename().string();
@@ -55,6 +61,7 @@ ReportRow readRow(const std::filesystem::path& path, const SolveOptions& options
   if (measure && row.verdict.accepted) {
     level_model::FigureOptions measure;
     measure.maxStates = options.maxStates;
+    measure.maxSpaceStates = kMappedPositions;
     row.figures = level_model::MeasureLevel(row.level, measure);
   }
   return row;
@@ -168,7 +175,8 @@ bool Report::allAccepted() const {
                                         [](const ReportRow& r) { return r.verdict.accepted; });
 }
 
-Report BuildReport(const std::string& directory, const SolveOptions& options, bool measure) {
+Report BuildReport(const std::string& directory, const SolveOptions& options, bool measure,
+                   int threads) {
   Report report;
   std::error_code ec;
   std::vector<std::filesystem::path> files;
@@ -180,7 +188,9 @@ Report BuildReport(const std::string& directory, const SolveOptions& options, bo
     report.problem = "cannot read the directory " + directory + ": " + ec.message();
     return report;
   }
-  for (const auto& path : files) report.rows.push_back(readRow(path, options, measure));
+  report.rows.resize(files.size());
+  ForEachIndex(files.size(), threads,
+               [&](std::size_t i) { report.rows[i] = readRow(files[i], options, measure); });
   std::sort(report.rows.begin(), report.rows.end(), before);
   return report;
 }

@@ -49,9 +49,10 @@ std::optional<level_model::GridLevel> ReadLevelText(const std::string& path,
 // Reads every *.json file of `directory`; a file that cannot be read or
 // parsed becomes a rejected row.
 // `measure` adds each accepted level's figures (level_figures.h): minutes
-// for the shipped set, where solving alone takes seconds.
+// for the shipped set, where solving alone takes seconds - so the levels
+// are read and measured on up to `threads` threads.
 Report BuildReport(const std::string& directory, const level_model::SolveOptions& options = {},
-                   bool measure = false);
+                   bool measure = false, int threads = 1);
 // One line per level under a header line, columns padded with spaces.
 std::string FormatTable(const Report& report);
 

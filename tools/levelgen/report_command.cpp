@@ -1,6 +1,7 @@
 #include "levelgen/arguments.h"
 #include "levelgen/commands.h"
 #include "levelgen/difficulty_plot.h"
+#include "levelgen/parallel.h"
 #include "levelgen/png_file.h"
 #include "levelgen/report.h"
 
@@ -11,14 +12,15 @@ using level_model::SolveOptions;
 int ReportCommand(const std::vector<std::string>& args, const std::string& defaultLevels,
                   std::ostream& out, std::ostream& err) {
   std::string error;
-  auto a = Arguments::parse(args, {"--levels", "--plot", "--max-states"}, {}, error);
+  auto a = Arguments::parse(args, {"--levels", "--plot", "--max-states", "--jobs"}, {}, error);
   auto maxStates =
       a ? a->unsignedInteger("--max-states", SolveOptions{}.maxStates, error) : std::nullopt;
-  if (!a || !maxStates || !a->positional().empty()) {
+  std::optional<int> jobs = a && maxStates ? JobsOption(*a, error) : std::nullopt;
+  if (!a || !maxStates || !jobs || !a->positional().empty()) {
     err << "levelgen report: " << (error.empty() ? "takes no file argument" : error) << "\n";
     return kExitUsage;
   }
-  Report report = BuildReport(a->text("--levels", defaultLevels), {*maxStates, 0}, true);
+  Report report = BuildReport(a->text("--levels", defaultLevels), {*maxStates, 0}, true, *jobs);
   if (!report.problem.empty()) {
     err << "levelgen report: " << report.problem << "\n";
     return kExitUsage;

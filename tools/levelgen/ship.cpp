@@ -1,9 +1,11 @@
 #include "levelgen/ship.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "level_asset/level_asset.h"
 #include "level_model/generator.h"
+#include "levelgen/parallel.h"
 #include "platform/files.h"
 #include "puzzle_world/level_data_json.h"
 
@@ -33,18 +35,24 @@ ShippedLevel handMade(const PlannedLevel& planned, const std::string& levelsDir)
   return shipped;
 }
 
-ShippedLevel generated(const PlannedLevel& planned, const std::vector<GridLevel>& earlier) {
+bool repeatsAny(const std::vector<GridLevel>& earlier, const GridLevel& level) {
+  return std::any_of(earlier.begin(), earlier.end(),
+                     [&](const GridLevel& e) { return SameLayout(e, level); });
+}
+
+// The level of the first seed, from the `from`th of the plan's on, that
+// meets the target and repeats none of `earlier`.
+ShippedLevel generated(const PlannedLevel& planned, const std::vector<GridLevel>& earlier,
+                       int from = 0) {
   ShippedLevel shipped;
-  for (int k = 0; k < kSeedsTried; ++k) {
+  for (int k = from; k < kSeedsTried; ++k) {
     const std::uint64_t seed = planned.firstSeed + static_cast<std::uint64_t>(k);
     Generated g = GenerateLevel(planned.target, seed);
     if (!g.ok) {
       shipped.problem = g.problem;
       continue;
     }
-    bool repeats = false;
-    for (const GridLevel& e : earlier) repeats = repeats || SameLayout(e, g.level);
-    if (repeats) {
+    if (repeatsAny(earlier, g.level)) {
       shipped.problem = "the generator repeated an earlier level";
       continue;
     }
@@ -67,6 +75,26 @@ ShippedLevel generated(const PlannedLevel& planned, const std::vector<GridLevel>
   }
   shipped.problem = "no seed from " + std::to_string(planned.firstSeed) + " on met the target (" +
                     shipped.problem + ")";
+  return shipped;
+}
+
+// Whatever made it, the level ships only when the solver proves it.
+void prove(ShippedLevel& shipped) {
+  if (!shipped.problem.empty()) return;
+  Verdict verdict = ValidateLevel(shipped.level);
+  shipped.solution = verdict.solution;
+  if (!verdict.accepted) {
+    shipped.problem = verdict.reason;
+    return;
+  }
+  shipped.ok = true;
+}
+
+ShippedLevel shipAlone(const PlannedLevel& planned, const std::vector<GridLevel>& earlier,
+                       const std::string& levelsDir) {
+  ShippedLevel shipped =
+      planned.handMade ? handMade(planned, levelsDir) : generated(planned, earlier);
+  prove(shipped);
   return shipped;
 }
 
@@ -100,17 +128,29 @@ bool SameLayout(const GridLevel& a, const GridLevel& b) {
 
 ShippedLevel ShipLevel(const PlannedLevel& planned, const std::vector<GridLevel>& earlier,
                        const std::string& levelsDir) {
-  ShippedLevel shipped =
-      planned.handMade ? handMade(planned, levelsDir) : generated(planned, earlier);
-  if (!shipped.problem.empty()) return shipped;
-  // Whatever made it, the level ships only when the solver proves it.
-  Verdict verdict = ValidateLevel(shipped.level);
-  shipped.solution = verdict.solution;
-  if (!verdict.accepted) {
-    shipped.problem = verdict.reason;
-    return shipped;
+  return shipAlone(planned, earlier, levelsDir);
+}
+
+std::vector<ShippedLevel> ShipLevels(const std::vector<PlannedLevel>& planned,
+                                     std::vector<GridLevel> earlier, const std::string& levelsDir,
+                                     int threads) {
+  // Each level alone first, on all threads: a level's own seeds decide it
+  // unless it repeats one made before it, which only the order below can
+  // tell.
+  std::vector<ShippedLevel> shipped(planned.size());
+  ForEachIndex(planned.size(), threads,
+               [&](std::size_t i) { shipped[i] = shipAlone(planned[i], {}, levelsDir); });
+  // Then in the plan's order: a level that repeats an earlier one takes
+  // the seeds after its own, exactly as one level after another would.
+  for (std::size_t i = 0; i < planned.size(); ++i) {
+    ShippedLevel& s = shipped[i];
+    if (s.ok && !planned[i].handMade && repeatsAny(earlier, s.level)) {
+      const int next = static_cast<int>(s.seed - planned[i].firstSeed) + 1;
+      s = generated(planned[i], earlier, next);
+      prove(s);
+    }
+    if (s.ok) earlier.push_back(s.level);
   }
-  shipped.ok = true;
   return shipped;
 }
 

@@ -32,6 +32,13 @@ ShippedLevel ShipLevel(const PlannedLevel& planned,
                        const std::vector<level_model::GridLevel>& earlier,
                        const std::string& levelsDir);
 
+// Makes planned levels in order, as ShipLevel one after another would
+// (the same levels, byte for byte), on up to `threads` threads. `earlier`
+// are the levels made before the first of them.
+std::vector<ShippedLevel> ShipLevels(const std::vector<PlannedLevel>& planned,
+                                     std::vector<level_model::GridLevel> earlier,
+                                     const std::string& levelsDir, int threads);
+
 // The level asset `index` of `levelsDir` on the grid, or nullopt with `error` set.
 std::optional<level_model::GridLevel> ShippedAsset(int index, const std::string& levelsDir,
                                                    std::string& error);

@@ -4,6 +4,7 @@
 
 #include "levelgen/arguments.h"
 #include "levelgen/commands.h"
+#include "levelgen/parallel.h"
 #include "levelgen/report.h"
 #include "levelgen/ship.h"
 #include "platform/files.h"
@@ -40,10 +41,12 @@ std::optional<std::pair<int, int>> parseRange(const std::string& text) {
 int ShipCommand(const std::vector<std::string>& args, const std::string& defaultLevels,
                 std::ostream& out, std::ostream& err) {
   std::string error;
-  auto a = Arguments::parse(args, {"--levels", "--only"}, {"--check"}, error);
+  auto a = Arguments::parse(args, {"--levels", "--only", "--jobs"}, {"--check"}, error);
   std::optional<std::pair<int, int>> only = std::make_pair(0, std::numeric_limits<int>::max());
   if (a && a->has("--only")) only = parseRange(a->text("--only"));
-  if (!a || !a->positional().empty() || !only) {
+  // Every core by default: the levels are made independently (ship.h).
+  std::optional<int> jobs = a ? JobsOption(*a, error) : std::nullopt;
+  if (!a || !a->positional().empty() || !only || !jobs) {
     if (error.empty())
       error = only ? "takes no file argument" : "--only needs FIRST-LAST asset indices";
     err << "levelgen ship: " << error << "\n";
@@ -53,23 +56,27 @@ int ShipCommand(const std::vector<std::string>& args, const std::string& default
   const std::string dir = a->text("--levels", defaultLevels);
   const bool check = a->flag("--check");
   std::vector<GridLevel> earlier;
-  int failures = 0;
+  std::vector<PlannedLevel> range;
   for (const PlannedLevel& planned : ShippedPlan()) {
-    const std::string file = AssetFileName(planned.index);
     if (planned.index > lastIndex) break;
-    if (planned.index < firstIndex) {
-      // Made before the range: as it stands in the directory, so that no
-      // level of the range repeats it.
-      if (auto shipped = ShippedAsset(planned.index, dir, error)) earlier.push_back(*shipped);
+    if (planned.index >= firstIndex) {
+      range.push_back(planned);
       continue;
     }
-    ShippedLevel s = ShipLevel(planned, earlier, dir);
+    // Made before the range: as it stands in the directory, so that no
+    // level of the range repeats it.
+    if (auto shipped = ShippedAsset(planned.index, dir, error)) earlier.push_back(*shipped);
+  }
+  const std::vector<ShippedLevel> made = ShipLevels(range, std::move(earlier), dir, *jobs);
+  int failures = 0;
+  for (std::size_t i = 0; i < range.size(); ++i) {
+    const ShippedLevel& s = made[i];
+    const std::string file = AssetFileName(range[i].index);
     if (!s.ok) {
       err << file << ": " << s.problem << "\n";
       ++failures;
       continue;
     }
-    earlier.push_back(s.level);
     const std::string path = dir + "/" + file;
     const bool same = platform::ReadFile(path) == s.assetText;
     std::string verdict = same ? "unchanged" : check ? "differs" : "written";

@@ -145,7 +145,7 @@ Vec3 unitNormal(const btVector3& n, Vec3 fallback) {
 bool PhysicsWorld::raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) {
   const float length = glm::length(ray.direction);
   if (!(length > 0) || !(maxDistance > 0)) return false;
-  prepareIfChanged();
+  prepareForCast(layerMask);
   const Vec3 direction = ray.direction / length;
   const float reach = std::min(maxDistance, kReach);
   NearestSolidRay nearest(layerMask);
@@ -162,7 +162,7 @@ bool PhysicsWorld::boxCast(Vec3 center, Vec3 halfExtents, Vec3 direction, Raycas
                            Quat orientation, float maxDistance, int layerMask) {
   const float length = glm::length(direction);
   if (!(length > 0) || !(maxDistance > 0)) return false;
-  prepareIfChanged();
+  prepareForCast(layerMask);
   const Vec3 unit = direction / length;
   const float reach = std::min(maxDistance, kReach);
   auto shape = physics_detail::MakeBoxShape(glm::abs(halfExtents), nullptr);

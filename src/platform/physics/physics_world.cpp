@@ -173,13 +173,14 @@ btRigidBody* PhysicsWorld::bulletBody(const Rigidbody& rb) {
 
 void PhysicsWorld::simulate(float seconds) {
   if (!autoSimulation_) return;
-  prepare(true);
+  syncChanges(true);
   rememberPosesBeforeStep();
   // One step of exactly `seconds`: the world's fixed step does the sub-stepping.
   dynamics_->stepSimulation(seconds, 0, seconds);
   writeBackDynamicBodies();
-  // Bullet and the scene agree now; casts until the scene changes need no sync.
-  takeSnapshot();
+  // The snapshot stays as Bullet was given the scene: the dynamic bodies just
+  // written back differ from it, so the next sync visits them (finding them
+  // in place) and brings over what hangs beneath them.
   // Collected first, delivered after: reports may change the world.
   const auto reports = contacts_.update(*dispatcher_, layers_);
   physics_detail::DeliverReports(reports);

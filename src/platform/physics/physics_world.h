@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/physics/contact_tracker.h"
@@ -52,12 +53,16 @@ class PhysicsWorld final : public FixedStepHook {
   void simulate(float seconds) override;
   // Brings Bullet in line with the scene without stepping: new, removed and
   // switched components, hand-moved objects. `full` also looks for changed
-  // layers, trigger flags and parents (done before every step).
+  // layers, trigger flags and parents (done before a step whenever the
+  // snapshot cannot tell what changed).
   void prepare(bool full = false);
   // The same as prepare(), but it first compares the scene with the snapshot
-  // taken after the last step or full sync and brings over only the objects
-  // that moved since (done before every cast: most casts find little changed).
+  // of what Bullet was last given and brings over only the objects that
+  // moved since (done before every cast and step: most find little changed).
   void prepareIfChanged();
+  // prepareIfChanged() for a cast on the layers of `layerMask`: what the cast
+  // cannot see (triggers, other layers) is left to the next step or cast.
+  void prepareForCast(int layerMask);
 
   bool autoSimulation() const { return autoSimulation_; }
   void setAutoSimulation(bool on) { autoSimulation_ = on; }
@@ -83,6 +88,9 @@ class PhysicsWorld final : public FixedStepHook {
 
   // scene_sync.cpp: colliders' places, their own objects, body rebuilds.
   void syncStructure();
+  // Gives every collider the place in Bullet its body, trigger flag and
+  // layer ask for (a record whose place changed is detached and attached).
+  void placeColliders();
   physics_detail::Placement desiredPlacement(const ColliderRecord& r) const;
   void detach(ColliderRecord& r);
   void attach(ColliderRecord& r);
@@ -93,6 +101,10 @@ class PhysicsWorld final : public FixedStepHook {
   void removeBody(BodyRecord& b);
   // Records the scene as Bullet has it now (see SceneSnapshot).
   void takeSnapshot();
+  // prepareIfChanged(); `beforeStep` also brings over changed trigger flags
+  // and layers, as prepare(true) does.
+  // With `castMask`, only what a cast on those layers sees.
+  void syncChanges(bool beforeStep, std::optional<uint32_t> castMask = std::nullopt);
   // body_sync.cpp: bodies' settings and poses, and writing them back.
   void syncBody(BodyRecord& b);
   void switchMode(BodyRecord& b);
@@ -126,7 +138,7 @@ class PhysicsWorld final : public FixedStepHook {
   std::unordered_map<const BoxCollider*, ColliderRecord*> colliderIndex_;
   std::unordered_map<const Rigidbody*, BodyRecord*> bodyIndex_;
   physics_detail::ContactTracker contacts_;
-  // The scene as Bullet last had it in full (after a step or a cast).
+  // The scene as Bullet was last given it (by the sync before a step or a cast).
   physics_detail::SceneSnapshot snapshot_;
   // Scratch of prepareIfChanged(): places in the snapshot that moved.
   std::vector<size_t> movedOwners_;

@@ -14,12 +14,12 @@ namespace {
 using physics_detail::BodyRecord;
 using physics_detail::BoxPose;
 using physics_detail::ColliderRecord;
+using physics_detail::kGroup;
+using physics_detail::kMask;
 using physics_detail::LocalPose;
 using physics_detail::Placement;
 using physics_detail::SceneSnapshot;
 using physics_detail::ToBt;
-using physics_detail::kGroup;
-using physics_detail::kMask;
 
 }  // namespace
 
@@ -31,12 +31,26 @@ void PhysicsWorld::prepare(bool full) {
 }
 
 void PhysicsWorld::prepareIfChanged() {
+  syncChanges(false);
+}
+
+void PhysicsWorld::prepareForCast(int layerMask) {
+  syncChanges(false, static_cast<uint32_t>(layerMask));
+}
+
+void PhysicsWorld::syncChanges(bool beforeStep, std::optional<uint32_t> castMask) {
   // The structure first: the snapshot reads the objects of its records.
-  if (structureDirty_ || refilterAll_ || !snapshot_.findChanges(movedOwners_)) {
-    prepare();
+  bool restructured = false;
+  if (structureDirty_ || refilterAll_ ||
+      !snapshot_.findChanges(movedOwners_, restructured, castMask)) {
+    prepare(beforeStep);
     takeSnapshot();
     return;
   }
+  // A collider's new trigger flag or layer (vehicles change layer as they
+  // start and stop) moves it in Bullet before a step; a cast leaves it to
+  // the step, as prepare() without `full` would.
+  if (beforeStep && restructured) placeColliders();
   // What prepare() would find changed, brought over in its order; the rest
   // it would leave as it is.
   for (size_t index : movedOwners_) {
@@ -55,7 +69,7 @@ void PhysicsWorld::prepareIfChanged() {
   if (!movedOwners_.empty())
     for (auto& [order, r] : colliders_)
       if (std::exchange(r->moved, false)) syncOwnObjectPose(*r);
-  snapshot_.refresh(movedOwners_);
+  snapshot_.refresh(movedOwners_, beforeStep);
 }
 
 void PhysicsWorld::takeSnapshot() {
@@ -77,6 +91,11 @@ void PhysicsWorld::syncStructure() {
     for (auto& [order, b] : bodies_) b->needsRebuild = true;
     refilterAll_ = false;
   }
+  placeColliders();
+  structureDirty_ = false;
+}
+
+void PhysicsWorld::placeColliders() {
   for (auto& [order, r] : colliders_) {
     const Placement want = desiredPlacement(*r);
     if (r->placed && want == r->placement) continue;
@@ -84,7 +103,6 @@ void PhysicsWorld::syncStructure() {
     r->placement = want;
     attach(*r);
   }
-  structureDirty_ = false;
 }
 
 Placement PhysicsWorld::desiredPlacement(const ColliderRecord& r) const {

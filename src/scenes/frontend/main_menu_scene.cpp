@@ -1,6 +1,7 @@
 // The main menu scene: the backdrop, the safe area clear of the banner with
 // the home screen and the panels over it, the exit dialog and the loading
 // screen on top, the menu controller and the studio of pack pictures.
+#include "ads/banner_clearance.h"
 #include "frontend/game_links.h"
 #include "frontend/gsf_main_menu.h"
 #include "frontend/scene_names.h"
@@ -33,7 +34,14 @@ void BuildMainMenuScene(World& world) {
   GameObject* challenges = menu_scene::BuildChallenges(world, panels, *menu);
   GameObject* shop = menu_scene::BuildShop(world, panels, *menu);
   GameObject* settings = menu_scene::BuildSettings(world, panels, *menu);
-  menu_scene::BuildHome(world, homeLayer, *menu, challenges, shop, settings);
+  // Under a banner at the top, what the panels show shrinks into the space
+  // below it; their shade still covers the whole screen.
+  auto* clearance = safe->AddComponent<BannerClearance>();
+  for (GameObject* panel : {challenges, shop, settings})
+    for (GameObject* part : panel->children())
+      clearance->squeeze(*part->GetComponent<platform::RectTransform>(), menu_scene::kHalfHeight,
+                         -menu_scene::kHalfHeight);
+  menu_scene::BuildHome(world, homeLayer, *menu, challenges, shop, settings, *clearance);
   menu->toastMsg = ToastLine(world, safe, "ShopToast", {0, -300});
   menu_scene::BuildExitDialog(world, safe, *menu);
   menu_scene::BuildLoadingScreen(world, root, *menu);

@@ -1,5 +1,6 @@
 // The menu's home screen: counters across the top, the title, the current
 // vehicle, the mode buttons (entering one after another) and the links.
+#include "ads/banner_clearance.h"
 #include "frontend/active_components.h"
 #include "frontend/gsf_main_menu.h"
 #include "platform/world.h"
@@ -19,6 +20,15 @@ namespace {
 // Between two buttons of the staged entrance, seconds of real time.
 constexpr float kEntranceStep = 0.06f;
 constexpr Vec2 kPillSize{160, 56};
+// The top bar, pixels below the screen's top edge, and the band under it
+// that the title and the current vehicle share down to the play button's
+// top (on the reference screen, above the bottom banner's strip).
+constexpr float kTopBarY = -50;
+constexpr Vec2 kTopBarSize{520, 70};
+constexpr float kBandTop = kTopBarY - kTopBarSize.y / 2;
+constexpr float kBandBottom = -432;
+constexpr float kTitleY = -150;
+constexpr float kHeroY = -326;
 
 platform::Text* counter(World& world, GameObject* bar, const std::string& name, float x,
                         const char* glyph, Color glyphColor) {
@@ -31,7 +41,7 @@ platform::Text* counter(World& world, GameObject* bar, const std::string& name, 
 }
 
 void topBar(World& world, GameObject* safe, GSF_MainMenu& menu) {
-  GameObject* bar = Widget(world, safe, "TopBar", {0, -50}, {520, 70});
+  GameObject* bar = Widget(world, safe, "TopBar", {0, kTopBarY}, kTopBarSize);
   AnchorTop(bar);
   menu.availableCoins = counter(world, bar, "Coins", -175, "C", kSun);
   menu.availableCash = counter(world, bar, "Cash", 0, "$", kGo);
@@ -74,14 +84,26 @@ void links(World& world, GameObject* safe, GSF_MainMenu& menu) {
          Call(menu, [](GSF_MainMenu& m) { m.privacyBtn(); }), 18);
 }
 
+// Under a banner at the top of the screen the top bar moves down below it and
+// the title and the vehicle's picture shrink into what is left above the
+// buttons, so the counters stay readable and no press lands on the ad.
+void clearTopBanner(GameObject* safe, BannerClearance& clearance) {
+  clearance.follow(*safe->findChild("TopBar")->GetComponent<platform::RectTransform>());
+  for (const char* name : {"Title", "Subtitle", "CurrentVehicle"}) {
+    GameObject* o = safe->findChild(name);
+    AnchorTop(o);
+    clearance.squeeze(*o->GetComponent<platform::RectTransform>(), kBandTop, kBandBottom);
+  }
+}
+
 }  // namespace
 
 void BuildHome(World& world, GameObject* safe, GSF_MainMenu& menu, GameObject* challenges,
-               GameObject* shop, GameObject* settings) {
+               GameObject* shop, GameObject* settings, BannerClearance& clearance) {
   topBar(world, safe, menu);
-  BuildTitle(world, safe, 290);
+  BuildTitle(world, safe, kTitleY);
   const SaveData* save = SaveData::Instance(world);
-  GameObject* hero = Card(world, safe, "CurrentVehicle", {0, 116}, {320, 160}, kWhite);
+  GameObject* hero = Card(world, safe, "CurrentVehicle", {0, kHeroY}, {320, 160}, kWhite);
   hero->GetComponent<platform::Image>()->sprite =
       VehiclePackPicture(save ? save->currentVehiclePack : 0);
   hero->GetComponent<platform::Image>()->raycastTarget = false;
@@ -107,6 +129,7 @@ void BuildHome(World& world, GameObject* safe, GSF_MainMenu& menu, GameObject* c
     if (st) st->SetActive(true);
   });
   links(world, safe, menu);
+  clearTopBanner(safe, clearance);
   auto* entrance = world.CreateObject("Entrance")->AddComponent<ActiveComponents>();
   entrance->delayValue = kEntranceStep;
   for (GameObject* o : {play, lot, chal, garage, gear})

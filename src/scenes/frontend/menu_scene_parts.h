@@ -4,6 +4,7 @@
 // loading screen and the garage shop with its pack pictures.
 #include "platform/game_object.h"
 
+class BannerClearance;
 class GSF_MainMenu;
 namespace platform {
 class World;
@@ -15,9 +16,11 @@ namespace menu_scene {
 // safe area's centre (the free area above the banner).
 inline constexpr float kHalfHeight = 442;
 
+// The home screen; `clearance` keeps its top bar and title clear of a banner
+// at the top of the screen.
 void BuildHome(platform::World& world, platform::GameObject* safe, GSF_MainMenu& menu,
                platform::GameObject* challenges, platform::GameObject* shop,
-               platform::GameObject* settings);
+               platform::GameObject* settings, BannerClearance& clearance);
 platform::GameObject* BuildChallenges(platform::World& world, platform::GameObject* root,
                                       GSF_MainMenu& menu);
 platform::GameObject* BuildSettings(platform::World& world, platform::GameObject* root,

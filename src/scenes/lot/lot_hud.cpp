@@ -6,7 +6,7 @@
 #include "platform/animator.h"
 #include "platform/ui.h"
 #include "platform/world.h"
-#include "scenes/lot/banner_clearance.h"
+#include "ads/banner_clearance.h"
 #include "scenes/lot/lot_clips.h"
 #include "scenes/lot/lot_parts.h"
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/banner_clearance.h"
 #include "content/icon_glyphs.h"
 #include "platform/ui.h"
 #include "platform/world.h"
@@ -47,6 +48,12 @@ constexpr float kLevelTextWidth = kScreenW - 2 * (kEdge + kCoinsSize.x + kGap);
 constexpr float kPowerUpSize = 90;
 constexpr float kPowerUpSpacing = 120;
 constexpr float kPowerUpY = -kScreenH / 2 + 90;
+// The band the HUD leaves to the lot: below the second row, above the
+// power-ups lifted over a bottom banner's strip (reference pixels from the
+// top and bottom edges).
+constexpr float kRowsDepth = kScreenH / 2 - (kSecondRowY - kRowButtonSize.y / 2);
+constexpr float kPowerUpsHeight = kScreenH / 2 + kPowerUpY + kPowerUpSize / 2 +
+                                  kScreenH * platform::SafeAreaLayout::kAdSpaceBottomTall.y;
 const Color kBarrierTone{0.92f, 0.3f, 0.25f, 1};
 const Color kPedestrianTone{0.2f, 0.62f, 0.95f, 1};
 const Color kHammerTone{0.95f, 0.6f, 0.12f, 1};
@@ -94,13 +101,16 @@ GameObject* powerUpButton(World& world, GameObject* hud, const std::string& name
 // The HUD keeps clear of the banner's strip: it follows the shared
 // safe-area mode, and each widget is pinned to the nearer edge, so the top
 // rows stay at the top and the power-ups rise above a bottom banner.
+// The top rows also move down below a banner at the top of the screen.
 void pinToEdges(GameObject* hud) {
   hud->AddComponent<platform::SafeAreaLayout>();
+  auto* clearance = hud->AddComponent<BannerClearance>();
   for (GameObject* w : hud->children()) {
     auto* rect = w->GetComponent<platform::RectTransform>();
     const bool top = rect->anchoredPosition.y > 0;
     rect->anchorMin.y = rect->anchorMax.y = top ? 1.0f : 0.0f;
     rect->anchoredPosition.y += top ? -kScreenH / 2 : kScreenH / 2;
+    if (top) clearance->follow(*rect);
   }
 }
 
@@ -239,4 +249,10 @@ void BuildPuzzleHud(World& world, GameplayHandler& gh) {
   BuildPuzzlePanels(world, canvas, gh);
   // Drawn last: over everything until the level is built.
   buildLoadingScreen(world, canvas, gh);
+}
+
+void FrameLotBelowTopBanner(GameplayHandler& gh, platform::Camera& camera) {
+  if (!gh.HUD) return;
+  if (auto* clearance = gh.HUD->GetComponent<BannerClearance>())
+    clearance->frame(camera, kRowsDepth, kPowerUpsHeight);
 }

@@ -1,11 +1,14 @@
 #pragma once
 // The puzzle scene's screen: HUD, loading screen, start popups and the
-// panels of the outcome, revive, power-up and tutorial flows (empty panels
-// where those flows are not written yet). Fills the session controller's
-// scene references.
+// panels of the outcome, revive, power-up and tutorial flows. Fills the
+// session controller's scene references.
 class GameplayHandler;
 namespace platform {
+class Camera;
 class World;
-}
+}  // namespace platform
 
 void BuildPuzzleHud(platform::World& world, GameplayHandler& controller);
+// Keeps the level camera's picture of the lot between the HUD's top rows and
+// its power-ups when a banner at the top pushes the rows down.
+void FrameLotBelowTopBanner(GameplayHandler& controller, platform::Camera& camera);

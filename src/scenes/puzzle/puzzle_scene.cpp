@@ -114,6 +114,7 @@ GameObject* buildLevelRoot(World& world, GameplayHandler& gh, GameObject* camera
   builder->tutorialPrefab = PuzzleTutorialTemplate();
   gh.gameplayScene = root;
   gh.levelCam = camera;
+  FrameLotBelowTopBanner(gh, *camera->GetComponent<platform::Camera>());
   auto* feedback = camera->AddComponent<HitFeedback>();
   feedback->vehicles = vehicles;
   feedback->impact = impactTemplate();

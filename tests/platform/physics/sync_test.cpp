@@ -247,6 +247,40 @@ TEST(CastSync, SeesABodyWhereADynamicBodyAboveItCarriedIt) {
   EXPECT_NEAR(hit.distance, 20 - (rider->transform().position().y + 0.5f), 1e-3f);
 }
 
+// A cast brings over only what its layers see: a box on another layer under
+// the same moved parent must still be found where it is now by a later cast
+// on its own layer, and by the step.
+TEST(CastSync, ACastOnOneLayerLeavesNoStaleBoxOnAnotherUnderTheSameParent) {
+  PhysicsScene s;
+  GameObject* parent = s.world.CreateObject("parent");
+  GameObject* wall = s.staticBox("wall", {-3, 0, 0}, {1, 1, 1}, Layers::kWalls);
+  GameObject* passer = s.staticBox("passer", {3, 0, 0}, {1, 1, 1}, Layers::kPassing);
+  wall->SetParent(parent);
+  passer->SetParent(parent);
+  s.world.RunFrame(kOneStep);
+  const int wallsOnly = 1 << Layers::kWalls;
+  const int passersOnly = 1 << Layers::kPassing;
+  RaycastHit hit;
+  for (int shift = 1; shift <= 3; ++shift) {
+    SCOPED_TRACE(shift);
+    parent->transform().localPosition = {0, 0, 10.0f * shift};
+    const float z = 10.0f * shift;
+    ASSERT_TRUE(Raycast(s.world, Ray{{-3, 10, z}, {0, -1, 0}}, hit, 100, wallsOnly));
+    EXPECT_EQ(hit.gameObject(), wall);
+    // The wall's cast brought the shared parent over; the passer still moved.
+    ASSERT_TRUE(Raycast(s.world, Ray{{3, 10, z}, {0, -1, 0}}, hit, 100, passersOnly));
+    EXPECT_EQ(hit.gameObject(), passer);
+    EXPECT_FALSE(Raycast(s.world, Ray{{3, 10, z - 10}, {0, -1, 0}}, hit, 100, passersOnly))
+        << "the passer is still found where it was";
+    // Moved again, cast on the wall's layer, then a step: the step brings the passer.
+    parent->transform().localPosition = {0, 0, 10.0f * shift + 5};
+    ASSERT_TRUE(Raycast(s.world, Ray{{-3, 10, z + 5}, {0, -1, 0}}, hit, 100, wallsOnly));
+    s.world.RunFrame(kOneStep);
+    ASSERT_TRUE(Raycast(s.world, Ray{{3, 10, z + 5}, {0, -1, 0}}, hit, 100, passersOnly));
+    EXPECT_EQ(hit.gameObject(), passer);
+  }
+}
+
 TEST(CastSync, SeesATriggerOfAMovingBodyMadeSolidAfterTheStep) {
   PhysicsScene s;
   GameObject* car = s.bodyBox("car", {0, 10, 0});
