@@ -49,8 +49,8 @@ play: build
 	@scripts/play
 
 # The performance budget's table (scripts/bench); builds only the programs
-# its rows run. BENCH_TARGETS gains a program when a row is wired to it.
-BENCH_TARGETS ?= puzzle_bench progress_bench levelgen
+# its rows run (the game itself for its start time and memory).
+BENCH_TARGETS ?= puzzle_bench progress_bench levelgen render_bench zazurir
 bench: configure
 	@cmake --build --preset default -j $(JOBS) --target $(BENCH_TARGETS)
 	@scripts/bench
