@@ -6,6 +6,25 @@
 
 namespace platform {
 
+namespace {
+
+// Both kinds of decal darken the ground they lie on: drawn just above it,
+// tested against the depth already there and multiplied into its colour.
+void beginDecals(GlProgram& program, const Mat4& viewProj) {
+  program.use();
+  program.set("uViewProj", viewProj);
+  program.set("uHeight", kDecalHeight);
+  program.set("uShade", kGroundShadowShade);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ZERO, GL_SRC_COLOR);
+}
+
+}  // namespace
+
 BlobDecals::~BlobDecals() {
   if (vao_) glDeleteVertexArrays(1, &vao_);
 }
@@ -18,16 +37,7 @@ bool BlobDecals::init(bool gles, std::string* error) {
 
 void BlobDecals::draw(const std::vector<GroundBlob>& blobs, const Mat4& viewProj) {
   if (blobs.empty()) return;
-  program_.use();
-  program_.set("uViewProj", viewProj);
-  program_.set("uHeight", kDecalHeight);
-  program_.set("uShade", kGroundShadowShade);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ZERO, GL_SRC_COLOR);
+  beginDecals(program_, viewProj);
   glBindVertexArray(vao_);
   for (const GroundBlob& b : blobs) {
     const Vec2 along = b.tip - b.foot;
@@ -69,16 +79,7 @@ void OutlineDecals::draw(const std::vector<std::vector<Vec2>>& outlines, const M
     for (size_t i = 2; i < o.size(); ++i)
       triangles_.insert(triangles_.end(), {o[0], o[i - 1], o[i]});
   if (triangles_.empty()) return;
-  program_.use();
-  program_.set("uViewProj", viewProj);
-  program_.set("uHeight", kDecalHeight);
-  program_.set("uShade", kGroundShadowShade);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ZERO, GL_SRC_COLOR);
+  beginDecals(program_, viewProj);
   glEnable(GL_STENCIL_TEST);
   glStencilMask(0xFF);
   glStencilFunc(GL_EQUAL, 0, 0xFF);
