@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
@@ -251,34 +252,11 @@ BENCHMARK(BM_RenderBusiestShippedLevelFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// The same level with one vehicle gliding to and fro all the time, as while
-// a swipe drives it (moved by hand, 6 m/s, so that it never leaves).
-void BM_RenderBusiestShippedLevelWhileOneDrives(benchmark::State& state) {
-  Screen screen;
-  if (!screen.open(state)) return;
-  platform::Debug::SetEcho(false);
-  platform::World world;
-  openBusiestLevel(screen, world);
-  platform::GameObject* vehicles = world.Find("Vehicles");
-  platform::GameObject* mover = vehicles && vehicles->childCount() ? vehicles->child(0) : nullptr;
-  const platform::Vec3 start = mover ? mover->transform().position() : platform::Vec3{0};
-  screen.measure(state, world, [&](int n) {
-    if (!mover) return;
-    const float along = 1.5f * std::sin(static_cast<float>(n) * 0.07f);
-    mover->transform().setPosition(start + mover->transform().forward() * along);
-  });
-  platform::Debug::SetEcho(true);
-}
-BENCHMARK(BM_RenderBusiestShippedLevelWhileOneDrives)
-    ->Iterations(600)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-
-// The same level with every vehicle driving at once, as while the player
-// clears it quickly: each glides to and fro along its own axis (moved by
-// hand, up to 6 m/s, out of step with the others), so that every vehicle
-// and its shadow is drawn anew every frame.
-void BM_RenderBusiestShippedLevelEveryVehicleDriving(benchmark::State& state) {
+// The busiest level with its first `drivers` vehicles driving: each glides
+// to and fro along its own axis (moved by hand, up to 6 m/s, so that it
+// never leaves, out of step with the others), so that each of them and its
+// shadow is drawn anew every frame.
+void measureDriving(benchmark::State& state, size_t drivers) {
   Screen screen;
   if (!screen.open(state)) return;
   platform::Debug::SetEcho(false);
@@ -290,7 +268,7 @@ void BM_RenderBusiestShippedLevelEveryVehicleDriving(benchmark::State& state) {
   };
   std::vector<Drive> drives;
   if (platform::GameObject* vehicles = world.Find("Vehicles"))
-    for (size_t i = 0; i < vehicles->childCount(); ++i) {
+    for (size_t i = 0; i < vehicles->childCount() && i < drivers; ++i) {
       platform::GameObject* v = vehicles->child(i);
       drives.push_back({v, v->transform().position(), v->transform().forward()});
     }
@@ -302,6 +280,20 @@ void BM_RenderBusiestShippedLevelEveryVehicleDriving(benchmark::State& state) {
   });
   state.counters["vehicles"] = static_cast<double>(drives.size());
   platform::Debug::SetEcho(true);
+}
+
+// One vehicle driving, as while a swipe drives it.
+void BM_RenderBusiestShippedLevelWhileOneDrives(benchmark::State& state) {
+  measureDriving(state, 1);
+}
+BENCHMARK(BM_RenderBusiestShippedLevelWhileOneDrives)
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Every vehicle driving at once, as while the player clears the lot quickly.
+void BM_RenderBusiestShippedLevelEveryVehicleDriving(benchmark::State& state) {
+  measureDriving(state, SIZE_MAX);
 }
 BENCHMARK(BM_RenderBusiestShippedLevelEveryVehicleDriving)
     ->Iterations(600)
