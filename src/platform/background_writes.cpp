@@ -1,9 +1,11 @@
 #include "platform/background_writes.h"
 
+#include <pthread.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <new>
 
 #include "platform/directory_sync.h"
 #include "platform/files.h"
@@ -26,9 +28,33 @@ BackgroundWriter& BackgroundWriter::Shared() {
   static BackgroundWriter* writer = [] {
     auto* made = new BackgroundWriter;
     std::atexit([] { Shared().waitForPending(); });
+    pthread_atfork(LockForFork, UnlockInParent, ForgetWriteInFlightInChild);
     return made;
   }();
   return *writer;
+}
+
+// A fork copies only the calling thread, so the lock is taken around it: a
+// lock the worker held at that moment would stay held in the child for ever.
+// The write the parent's worker is busy with is the parent's to finish; the
+// child, which starts its own worker, does not wait for it. The condition
+// variables still count the parent's worker as waiting, and a notify would
+// wait for it to wake: the child starts them afresh (not destroying the old
+// ones, whose destructor would wait the same way).
+void BackgroundWriter::LockForFork() {
+  Shared().mutex_.lock();
+}
+
+void BackgroundWriter::UnlockInParent() {
+  Shared().mutex_.unlock();
+}
+
+void BackgroundWriter::ForgetWriteInFlightInChild() {
+  BackgroundWriter& writer = Shared();
+  writer.writing_.reset();
+  new (&writer.wake_) std::condition_variable;
+  new (&writer.done_) std::condition_variable;
+  writer.mutex_.unlock();
 }
 
 void BackgroundWriter::startWorkerIfNeeded() {

@@ -52,6 +52,10 @@ class BackgroundWriter {
  private:
   void startWorkerIfNeeded();
   void run();
+  // Registered once for the shared writer: see the .cpp.
+  static void LockForFork();
+  static void UnlockInParent();
+  static void ForgetWriteInFlightInChild();
 
   mutable std::mutex mutex_;
   std::condition_variable wake_;

@@ -1,10 +1,12 @@
 #include "platform/directory_sync.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <new>
 
 namespace platform {
 
@@ -17,7 +19,7 @@ DirectorySyncer::~DirectorySyncer() {
   }
   wake_.notify_all();
   // The worker drains what is waiting before it ends.
-  if (worker_.joinable()) worker_.join();
+  if (worker_ && worker_->joinable()) worker_->join();
 }
 
 DirectorySyncer& DirectorySyncer::Shared() {
@@ -26,9 +28,35 @@ DirectorySyncer& DirectorySyncer::Shared() {
   static DirectorySyncer* syncer = [] {
     auto* made = new DirectorySyncer;
     std::atexit([] { Shared().waitForPending(); });
+    pthread_atfork(LockForFork, UnlockInParent, ForgetWorkerInChild);
     return made;
   }();
   return *syncer;
+}
+
+// A fork (the save tests kill a forked child mid-save) copies only the
+// thread that calls it. Were the worker holding the lock at that moment, the
+// child's copy would stay locked for ever, so the lock is taken around the
+// fork. The child has no worker: it forgets the parent's handle, and the
+// batch the parent's worker is flushing is the parent's to finish. The
+// condition variables still count the parent's worker as waiting, and a
+// notify would wait for it to wake: the child starts them afresh (their
+// destructor would wait the same way, so the old ones are not destroyed).
+void DirectorySyncer::LockForFork() {
+  Shared().mutex_.lock();
+}
+
+void DirectorySyncer::UnlockInParent() {
+  Shared().mutex_.unlock();
+}
+
+void DirectorySyncer::ForgetWorkerInChild() {
+  DirectorySyncer& syncer = Shared();
+  (void)syncer.worker_.release();
+  new (&syncer.wake_) std::condition_variable;
+  new (&syncer.done_) std::condition_variable;
+  if (syncer.waiting_.empty()) syncer.finished_ = syncer.requested_;
+  syncer.mutex_.unlock();
 }
 
 bool DirectorySyncer::FsyncDirectory(const std::string& directory) {
@@ -45,7 +73,7 @@ void DirectorySyncer::request(const std::string& directory) {
     if (std::ranges::find(waiting_, directory) == waiting_.end()) waiting_.push_back(directory);
     ++requested_;
     // Started on first use, so a program that never saves has no thread.
-    if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
+    if (!worker_) worker_ = std::make_unique<std::thread>([this] { run(); });
   }
   wake_.notify_one();
 }

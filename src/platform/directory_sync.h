@@ -18,6 +18,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -51,6 +52,10 @@ class DirectorySyncer {
 
  private:
   void run();
+  // Registered once for the shared syncer: see the .cpp.
+  static void LockForFork();
+  static void UnlockInParent();
+  static void ForgetWorkerInChild();
 
   SyncFunction sync_;
   mutable std::mutex mutex_;
@@ -63,7 +68,9 @@ class DirectorySyncer {
   uint64_t finished_ = 0;
   uint64_t failures_ = 0;
   bool stopping_ = false;
-  std::thread worker_;
+  // Made on first use; a forked child, which has no copy of the thread,
+  // lets the parent's handle go and starts its own.
+  std::unique_ptr<std::thread> worker_;
 };
 
 }  // namespace platform

@@ -8,11 +8,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/background_writes.h"
 #include "platform/files.h"
 #include "support/temp_dir.h"
 
@@ -113,6 +117,57 @@ TEST(DirectorySync, AFileWrittenIsInPlaceWhenTheProgramIsKilledRightAfter) {
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFSIGNALED(status));
   EXPECT_EQ(platform::ReadFile(path).value_or(""), "new");
+}
+
+// The child's exit status, or -1 when it has not ended within ten seconds
+// (it is killed then: a child stuck on a lock must fail the test, not hang it).
+int exitStatusWithin10s(pid_t child) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  int status = 0;
+  while (std::chrono::steady_clock::now() < end) {
+    if (waitpid(child, &status, WNOHANG) == child)
+      return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    usleep(1000);
+  }
+  kill(child, SIGKILL);
+  waitpid(child, &status, 0);
+  return -1;
+}
+
+// A fork while the shared workers are busy (the parent keeps saving) leaves
+// the child free to write and to wait for its own writes and flushes: no lock
+// is copied held, and the parent's work in flight is not the child's to wait for.
+TEST(DirectorySync, AChildForkedWhileTheWorkersAreBusyWritesAndWaitsForItsOwn) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  // The sanitizer's own allocator is not fork-safe: a child forked while the
+  // parent's busy thread is allocating waits on the allocator's lock for ever.
+  GTEST_SKIP()
+      << "the address sanitizer's allocator cannot be forked while another thread allocates";
+#endif
+#endif
+  TempDir dir;
+  std::atomic<bool> stop{false};
+  std::thread busy([&] {
+    for (int i = 0; !stop; ++i) {
+      platform::WriteFileAtomically(dir.file("parent"), std::to_string(i));
+      platform::BackgroundWriter::Shared().write(dir.file("parent-bg"), std::to_string(i));
+    }
+  });
+  for (int i = 0; i < 40; ++i) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const std::string path = dir.file("child" + std::to_string(i));
+      platform::BackgroundWriter::Shared().write(path, "new");
+      platform::BackgroundWriter::Shared().waitForPending();
+      DirectorySyncer::Shared().waitForPending();
+      _exit(platform::ReadFile(path).value_or("") == "new" ? 0 : 2);
+    }
+    EXPECT_EQ(exitStatusWithin10s(child), 0) << "child " << i;
+  }
+  stop = true;
+  busy.join();
 }
 
 }  // namespace
