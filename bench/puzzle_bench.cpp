@@ -102,6 +102,15 @@ void BM_BusiestLevelFrameAllDriving(benchmark::State& state) {
 }
 BENCHMARK(BM_BusiestLevelFrameAllDriving)->Unit(benchmark::kMillisecond);
 
+// The same frames, a fixed number of them from a fresh start: the case to
+// run under callgrind, whose instruction count per frame is then repeatable
+// (the timed case picks its own iteration count, and with it how many times
+// the level starts over).
+void BM_BusiestLevelFrameCounted(benchmark::State& state) {
+  BM_BusiestLevelFrameAllDriving(state);
+}
+BENCHMARK(BM_BusiestLevelFrameCounted)->Iterations(600)->Unit(benchmark::kMillisecond);
+
 // The build sequence's steps for the busiest level, run back to back: the
 // CPU time the build takes apart from its waits.
 void BM_LevelBuildWithoutWaits(benchmark::State& state) {
