@@ -32,8 +32,12 @@ bool objectMaySee(const btBroadphaseProxy* proxy, int layerMask) {
       physics_detail::OwnerOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
   if (!o) return false;
   if (o->collider) return accepts(*o->collider, layerMask);
-  // A body's children are judged one by one.
-  return o->body != nullptr;
+  if (!o->body) return false;
+  // A body is worth the exact test only if one of its solid boxes could be
+  // reported (its children are judged one by one again on a hit): a walker's
+  // cast starts inside its own body, whose boxes are on no layer it looks for.
+  return std::ranges::any_of(o->body->solids,
+                             [&](const ColliderRecord* r) { return accepts(*r, layerMask); });
 }
 
 int childIndexOf(const btCollisionWorld::LocalShapeInfo* info) {
