@@ -76,6 +76,10 @@ PhysicsWorld::PhysicsWorld(World& world) : world_(world) {
   dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                         solver_.get(), configuration_.get());
   dynamics_->setGravity(btVector3(0, -kGravity, 0));
+  // By default every step recomputes the bounds of every object, static ones
+  // included (most of a lot); only awake objects need it, and a static box is
+  // given its new bounds when the scene moves it (see addOwnObject).
+  dynamics_->setForceUpdateAllAabbs(false);
   filter_ = std::make_unique<PairFilter>(layers_);
   dynamics_->getPairCache()->setOverlapFilterCallback(filter_.get());
   // Bullet keeps these two as process-wide hooks; the function only reads
