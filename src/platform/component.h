@@ -38,9 +38,11 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void FixedUpdate() {}
+  // The engine's own steps do nothing but note that the class has none, so
+  // the frame stops calling them (most components of a scene have no step).
+  virtual void Update() { noUpdate_ = true; }
+  virtual void LateUpdate() { noLateUpdate_ = true; }
+  virtual void FixedUpdate() { noFixedUpdate_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   // App sent to the background (true) or back to the foreground (false).
@@ -80,6 +82,10 @@ class Component : public Object {
   bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
   bool started_ = false;
   bool destroying_ = false;
+  // The class keeps the engine's empty step (see Update()).
+  bool noUpdate_ = false;
+  bool noLateUpdate_ = false;
+  bool noFixedUpdate_ = false;
 };
 
 }  // namespace platform

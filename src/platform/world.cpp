@@ -186,7 +186,8 @@ void World::runFixedSteps() {
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
       Component* c = components_[i];
-      if (c->started_ && c->enabled_ && c->object_->activeInHierarchy_ && !c->destroying_)
+      if (c->started_ && !c->noFixedUpdate_ && c->enabled_ && c->object_->activeInHierarchy_ &&
+          !c->destroying_)
         c->FixedUpdate();
     }
     if (fixedStepHook_) fixedStepHook_->simulate(step);
@@ -212,11 +213,11 @@ void World::runComponents() {
   }
   for (size_t i = 0; i < count; ++i) {
     Component* c = components_[i];
-    if (c->started_ && runnable(c)) c->Update();
+    if (c->started_ && !c->noUpdate_ && runnable(c)) c->Update();
   }
   for (size_t i = 0; i < count; ++i) {
     Component* c = components_[i];
-    if (c->started_ && runnable(c)) c->LateUpdate();
+    if (c->started_ && !c->noLateUpdate_ && runnable(c)) c->LateUpdate();
   }
 }
 
