@@ -7,9 +7,14 @@
 #include "puzzle_world/movement_script.h"
 
 void HitFeedback::LateUpdate() {
-  if (vehicles)
-    for (auto* m : vehicles->GetComponentsInChildren<MovementScript>()) {
-      if (!m->hasHitTheGranny || !seen_.insert(m).second) continue;
+  // Each vehicle carries its script on its own root, a child of the
+  // container: looking there alone spares a walk through every vehicle's
+  // parts each frame.
+  if (vehicles && vehicles->activeInHierarchy())
+    for (platform::GameObject* vehicle : vehicles->children()) {
+      if (!vehicle->activeInHierarchy()) continue;
+      auto* m = vehicle->GetComponent<MovementScript>();
+      if (!m || !m->hasHitTheGranny || !seen_.insert(m).second) continue;
       if (m->granny && impact)
         world().Instantiate(impact, m->granny->transform().position() + platform::Vec3{0, 1, 0},
                             platform::IdentityQuat());
