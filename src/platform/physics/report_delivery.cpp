@@ -1,6 +1,8 @@
 #include "platform/physics/report_delivery.h"
 
+#include <array>
 #include <functional>
+#include <vector>
 
 #include "platform/game_object.h"
 
@@ -9,13 +11,25 @@ namespace {
 
 using Hook = std::function<void(Component&)>;
 
+// Components of an object whose handles a report keeps on the stack; an
+// object with more takes a list from the heap (a step sends dozens of reports).
+constexpr size_t kInlineTargets = 8;
+
 void sendToObject(GameObject& object, const Hook& hook) {
   if (!object.activeInHierarchy()) return;
   // A report may add components: take the list as it stands.
-  std::vector<Ref<Component>> targets;
-  for (const auto& c : object.components()) targets.emplace_back(c.get());
-  for (const auto& target : targets)
-    if (Component* c = target.get()) hook(*c);
+  const auto& components = object.components();
+  const size_t count = components.size();
+  std::array<Ref<Component>, kInlineTargets> inlineTargets;
+  std::vector<Ref<Component>> heapTargets;
+  Ref<Component>* targets = inlineTargets.data();
+  if (count > kInlineTargets) {
+    heapTargets.resize(count);
+    targets = heapTargets.data();
+  }
+  for (size_t i = 0; i < count; ++i) targets[i] = Ref<Component>(components[i].get());
+  for (size_t i = 0; i < count; ++i)
+    if (Component* c = targets[i].get()) hook(*c);
 }
 
 // The collider's object, then its body's object when that is another one.
