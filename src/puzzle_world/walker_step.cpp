@@ -15,15 +15,13 @@ bool isVehicle(const platform::RaycastHit& hit) {
 bool VehicleAhead(platform::World& world, const platform::Transform* rayPoint,
                   platform::Vec3 boxCentre, platform::Vec3 halfExtents, platform::Quat orientation,
                   platform::Vec3 forward, float distance) {
-  const int mask = VehicleLayerMask();
+  // Nothing moves between the two casts: the scene is brought over once.
+  platform::CastBatch casts(world, VehicleLayerMask());
   bool ahead = false;
   platform::RaycastHit hit;
-  if (rayPoint && platform::Physics::Raycast(world, {rayPoint->position(), rayPoint->forward()},
-                                             hit, distance, mask))
+  if (rayPoint && casts.Raycast({rayPoint->position(), rayPoint->forward()}, hit, distance))
     ahead = isVehicle(hit);
-  if (platform::Physics::BoxCast(world, boxCentre, halfExtents, forward, hit, orientation, distance,
-                                 mask) &&
-      isVehicle(hit))
+  if (casts.BoxCast(boxCentre, halfExtents, forward, hit, orientation, distance) && isVehicle(hit))
     ahead = true;
   return ahead;
 }

@@ -182,4 +182,21 @@ Vec3 Gravity(World& world);
 void SetGravity(World& world, Vec3 g);
 }  // namespace Physics
 
+// Casts on one layer mask that nothing moves between (one walker's look
+// ahead, say): the scene is brought over into the physics world once, at the
+// first of them, instead of being compared anew before each. The answers are
+// those of Physics::Raycast and Physics::BoxCast made at the same moments.
+class CastBatch {
+ public:
+  explicit CastBatch(World& world, int layerMask = ~0);
+  bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Physics::kInfinity);
+  bool BoxCast(Vec3 center, Vec3 halfExtents, Vec3 direction, RaycastHit& hit, Quat orientation,
+               float maxDistance = Physics::kInfinity);
+
+ private:
+  PhysicsWorld& physics_;
+  int layerMask_;
+  bool prepared_ = false;
+};
+
 }  // namespace platform

@@ -1,5 +1,6 @@
 // Ray and box casts against the solid colliders of the scene.
 #include <algorithm>
+#include <utility>
 
 #include "platform/game_object.h"
 #include "platform/physics/bullet_math.h"
@@ -146,10 +147,11 @@ Vec3 unitNormal(const btVector3& n, Vec3 fallback) {
 
 }  // namespace
 
-bool PhysicsWorld::raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) {
+bool PhysicsWorld::raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
+                           bool& prepared) {
   const float length = glm::length(ray.direction);
   if (!(length > 0) || !(maxDistance > 0)) return false;
-  prepareForCast(layerMask);
+  if (!std::exchange(prepared, true)) prepareForCast(layerMask);
   const Vec3 direction = ray.direction / length;
   const float reach = std::min(maxDistance, kReach);
   NearestSolidRay nearest(layerMask);
@@ -163,10 +165,10 @@ bool PhysicsWorld::raycast(const Ray& ray, RaycastHit& hit, float maxDistance, i
 }
 
 bool PhysicsWorld::boxCast(Vec3 center, Vec3 halfExtents, Vec3 direction, RaycastHit& hit,
-                           Quat orientation, float maxDistance, int layerMask) {
+                           Quat orientation, float maxDistance, int layerMask, bool& prepared) {
   const float length = glm::length(direction);
   if (!(length > 0) || !(maxDistance > 0)) return false;
-  prepareForCast(layerMask);
+  if (!std::exchange(prepared, true)) prepareForCast(layerMask);
   const Vec3 unit = direction / length;
   const float reach = std::min(maxDistance, kReach);
   auto shape = physics_detail::MakeBoxShape(glm::abs(halfExtents), nullptr);

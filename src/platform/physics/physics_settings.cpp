@@ -4,13 +4,15 @@
 namespace platform::Physics {
 
 bool Raycast(World& world, const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) {
-  return PhysicsWorld::of(world).raycast(ray, hit, maxDistance, layerMask);
+  bool prepared = false;
+  return PhysicsWorld::of(world).raycast(ray, hit, maxDistance, layerMask, prepared);
 }
 
 bool BoxCast(World& world, Vec3 center, Vec3 halfExtents, Vec3 direction, RaycastHit& hit,
              Quat orientation, float maxDistance, int layerMask) {
+  bool prepared = false;
   return PhysicsWorld::of(world).boxCast(center, halfExtents, direction, hit, orientation,
-                                         maxDistance, layerMask);
+                                         maxDistance, layerMask, prepared);
 }
 
 void SetAutoSimulation(World& world, bool on) {
@@ -38,6 +40,19 @@ void SetGravity(World& world, Vec3 g) {
 }  // namespace platform::Physics
 
 namespace platform {
+
+CastBatch::CastBatch(World& world, int layerMask)
+    : physics_(PhysicsWorld::of(world)), layerMask_(layerMask) {}
+
+bool CastBatch::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) {
+  return physics_.raycast(ray, hit, maxDistance, layerMask_, prepared_);
+}
+
+bool CastBatch::BoxCast(Vec3 center, Vec3 halfExtents, Vec3 direction, RaycastHit& hit,
+                        Quat orientation, float maxDistance) {
+  return physics_.boxCast(center, halfExtents, direction, hit, orientation, maxDistance, layerMask_,
+                          prepared_);
+}
 
 GameObject* RaycastHit::gameObject() const {
   return collider ? &collider->gameObject() : nullptr;

@@ -72,9 +72,12 @@ class PhysicsWorld final : public FixedStepHook {
   void setIgnoreLayerCollision(int layerA, int layerB, bool ignore);
 
   // --- queries (see Physics::Raycast / BoxCast) ---
-  bool raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask);
+  // A cast that goes ahead brings the scene over first unless `prepared`
+  // says it was already for this mask with nothing moved since (CastBatch),
+  // and sets it.
+  bool raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, bool& prepared);
   bool boxCast(Vec3 center, Vec3 halfExtents, Vec3 direction, RaycastHit& hit, Quat orientation,
-               float maxDistance, int layerMask);
+               float maxDistance, int layerMask, bool& prepared);
 
   size_t colliderCount() const { return colliders_.size(); }
   size_t bodyCount() const { return bodies_.size(); }

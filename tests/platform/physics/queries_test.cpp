@@ -185,6 +185,65 @@ TEST(BoxCast, APedestrianSeesAVehicleJustInFrontOfIt) {
   EXPECT_NEAR(hit.distance, 0.05f, 2e-3f);
 }
 
+// A walker's look ahead starts inside its own body, on a layer it does not
+// look for; a body with one box on a looked-for layer among others is seen.
+TEST(BoxCast, SeesPastItsOwnBodyToABodyWithOneBoxOnTheMask) {
+  PhysicsScene s;
+  s.bodyBox("walker", {0, 0.5f, 0}, {0.5f, 1, 0.5f}, true, Layers::kPassing);
+  GameObject* car;
+  GameObject* roof;
+  {
+    auto scope = s.world.construction();
+    car = s.world.CreateObject("car");
+    car->transform().localPosition = {0, 0.5f, 3};
+    car->layer = Layers::kWalls;
+    car->AddComponent<Rigidbody>()->setKinematic(true);
+    car->AddComponent<BoxCollider>()->size = {2, 1, 2};
+    roof = s.world.CreateObject("roof", car);
+    roof->layer = Layers::kCars;
+    roof->transform().localPosition = {0, 0.25f, 0};
+    roof->AddComponent<BoxCollider>()->size = {1, 0.5f, 1};
+  }
+  RaycastHit hit;
+  ASSERT_TRUE(BoxCast(s.world, {0, 0.5f, 0}, {0.2f, 0.2f, 0.2f}, {0, 0, 1}, hit,
+                      platform::IdentityQuat(), 10, 1 << Layers::kCars));
+  EXPECT_EQ(hit.gameObject(), roof);
+  EXPECT_NEAR(hit.distance, 2.3f, 2e-3f);
+  // The body's boxes are judged as they are now: the roof moved to another layer.
+  roof->layer = Layers::kWater;
+  EXPECT_FALSE(BoxCast(s.world, {0, 0.5f, 0}, {0.2f, 0.2f, 0.2f}, {0, 0, 1}, hit,
+                       platform::IdentityQuat(), 10, 1 << Layers::kCars));
+}
+
+// A batch of casts answers as single casts made at the same moment do,
+// the scene brought over once, at its first cast that goes ahead.
+TEST(CastBatch, AnswersAsSingleCastsOfTheSceneAsItIsNow) {
+  PhysicsScene s;
+  GameObject* box = s.staticBox("box", {0, 0, 5}, {1, 1, 1}, Layers::kCars);
+  s.staticBox("wall", {3, 0, 8}, {1, 1, 1}, Layers::kWalls);
+  s.run.step();
+  box->transform().localPosition = {3, 0, 5};
+  const int cars = 1 << Layers::kCars;
+  RaycastHit single;
+  RaycastHit batched;
+  platform::CastBatch casts(s.world, cars);
+  // A cast that cannot go ahead brings nothing over, and the next one still does.
+  EXPECT_FALSE(casts.Raycast(Ray{{3, 0, 0}, {0, 0, 0}}, batched));
+  ASSERT_TRUE(casts.Raycast(Ray{{3, 0, 0}, {0, 0, 1}}, batched));
+  ASSERT_TRUE(
+      Raycast(s.world, Ray{{3, 0, 0}, {0, 0, 1}}, single, platform::Physics::kInfinity, cars));
+  EXPECT_EQ(batched.gameObject(), box);
+  EXPECT_EQ(batched.gameObject(), single.gameObject());
+  EXPECT_EQ(batched.distance, single.distance);
+  EXPECT_FALSE(casts.Raycast(Ray{{0, 0, 0}, {0, 0, 1}}, batched));
+  ASSERT_TRUE(
+      casts.BoxCast({3, 0, 0}, {0.2f, 0.2f, 0.2f}, {0, 0, 1}, batched, platform::IdentityQuat()));
+  ASSERT_TRUE(BoxCast(s.world, {3, 0, 0}, {0.2f, 0.2f, 0.2f}, {0, 0, 1}, single,
+                      platform::IdentityQuat(), platform::Physics::kInfinity, cars));
+  EXPECT_EQ(batched.gameObject(), box);
+  EXPECT_EQ(batched.distance, single.distance);
+}
+
 TEST(Raycast, IgnoresTheBoxItStartsInside) {
   PhysicsScene s;
   // A pedestrian whose ray starts within its own collider.
