@@ -1,6 +1,7 @@
 #include "platform/world.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/files.h"
 #include "platform/log.h"
@@ -121,6 +122,7 @@ World::ConstructionScope::~ConstructionScope() {
 
 void World::componentAttached(Component* c) {
   components_.push_back(c);
+  steppersStale_ = true;
   if (!c->object_->activeInHierarchy()) return;  // created on first activation
   if (constructionDepth_ > 0) {
     pendingAwake_.push_back(Ref<Component>(c));
@@ -183,12 +185,14 @@ void World::runFixedSteps() {
     ++steps;
     time_.inFixedStep = true;
     time_.deltaTime = step;
-    const size_t count = components_.size();
+    refreshSteppers();
+    const size_t count = steppers_.fixedUpdate.size();
     for (size_t i = 0; i < count; ++i) {
-      Component* c = components_[i];
-      if (c->started_ && !c->noFixedUpdate_ && c->enabled_ && c->object_->activeInHierarchy_ &&
-          !c->destroying_)
+      Component* c = steppers_.fixedUpdate[i];
+      if (c->started_ && c->enabled_ && c->object_->activeInHierarchy_ && !c->destroying_) {
         c->FixedUpdate();
+        if (c->noFixedUpdate_) steppersStale_ = true;
+      }
     }
     if (fixedStepHook_) fixedStepHook_->simulate(step);
     time_.fixedTime += step;
@@ -211,13 +215,36 @@ void World::runComponents() {
       c->Start();
     }
   }
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c->started_ && !c->noUpdate_ && runnable(c)) c->Update();
+  // A component made during this frame has not started: it takes its first
+  // steps next frame, whichever list holds it. The lists are made afresh
+  // between loops, never while one runs through them.
+  refreshSteppers();
+  for (size_t i = 0, n = steppers_.update.size(); i < n; ++i) {
+    Component* c = steppers_.update[i];
+    if (c->started_ && runnable(c)) {
+      c->Update();
+      if (c->noUpdate_) steppersStale_ = true;
+    }
   }
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c->started_ && !c->noLateUpdate_ && runnable(c)) c->LateUpdate();
+  refreshSteppers();
+  for (size_t i = 0, n = steppers_.lateUpdate.size(); i < n; ++i) {
+    Component* c = steppers_.lateUpdate[i];
+    if (c->started_ && runnable(c)) {
+      c->LateUpdate();
+      if (c->noLateUpdate_) steppersStale_ = true;
+    }
+  }
+}
+
+void World::refreshSteppers() {
+  if (!std::exchange(steppersStale_, false)) return;
+  steppers_.update.clear();
+  steppers_.lateUpdate.clear();
+  steppers_.fixedUpdate.clear();
+  for (Component* c : components_) {
+    if (!c->noUpdate_) steppers_.update.push_back(c);
+    if (!c->noLateUpdate_) steppers_.lateUpdate.push_back(c);
+    if (!c->noFixedUpdate_) steppers_.fixedUpdate.push_back(c);
   }
 }
 
@@ -253,6 +280,7 @@ void World::removeDestroyed() {
 
     // Then the components and objects themselves.
     std::erase_if(components_, [](Component* c) { return c->destroying_; });
+    steppersStale_ = true;
     ++hierarchyVersion_;
     for (auto& o : objects_) {
       auto& list = o->components_;

@@ -164,6 +164,8 @@ class World {
   void flushConstruction();
   void runFixedSteps();
   void runComponents();
+  // Brings the step lists in line with the components (see steppers_).
+  void refreshSteppers();
   void processTimedDestroys();
   void removeDestroyed();
   void markDestroyed(GameObject* o);
@@ -185,6 +187,15 @@ class World {
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // creation order: the update order
+  // The components, in the same order, less those whose class was seen to
+  // keep the engine's empty Update, LateUpdate or FixedUpdate: most of a
+  // scene's components have no step, and a frame need not visit them three
+  // times. Made afresh when a component comes or goes or shows it has none.
+  struct Steppers {
+    std::vector<Component*> update, lateUpdate, fixedUpdate;
+  };
+  Steppers steppers_;
+  bool steppersStale_ = true;
   std::vector<Ref<Component>> pendingAwake_;
   struct TimedDestroy {
     Ref<GameObject> object;
