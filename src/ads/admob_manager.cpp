@@ -1,6 +1,7 @@
 #include "ads/admob_manager.h"
 
 #include "ads/ad_call_guards.h"
+#include "platform/ads_sim/ad_networks.h"
 #include "platform/log.h"
 #include "platform/world.h"
 

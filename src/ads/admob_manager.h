@@ -10,8 +10,12 @@
 #include <optional>
 #include <string>
 
-#include "platform/ads_sim/ad_networks.h"
+#include "platform/ads_sim/primary_ad_network.h"
 #include "platform/component.h"
+
+namespace platform {
+struct AdNetworks;
+}  // namespace platform
 
 class AdmobManager : public platform::Component {
  public:

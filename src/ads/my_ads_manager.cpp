@@ -5,6 +5,7 @@
 #include "ads/analytics/analytics_events.h"
 #include "ads/analytics/firebase_analytics.h"
 #include "ads/puzzle_session_link.h"
+#include "platform/ads_sim/ad_networks.h"
 #include "platform/log.h"
 #include "platform/world.h"
 #include "progress/game_manager.h"

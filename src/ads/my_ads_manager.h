@@ -10,9 +10,14 @@
 #include "ads/ad_enums.h"
 #include "ads/notification_list.h"
 #include "ads/repeated_failure_log.h"
-#include "platform/ads_sim/ad_networks.h"
+#include "platform/ads_sim/primary_ad_network.h"
+#include "platform/ads_sim/secondary_ad_network.h"
 #include "platform/component.h"
 #include "platform/sequence.h"
+
+namespace platform {
+struct AdNetworks;
+}  // namespace platform
 
 class MyAdsManager : public platform::Component {
  public:

@@ -81,6 +81,10 @@ std::optional<int> RunInWindow(platform::World& world, const CommandLine& option
   if (run.opened) {
     if (!run.error.empty()) std::fprintf(stderr, "zazurir: %s\n", run.error.c_str());
     printSummary(world, run.frames);
+    // For the start-time bench, which knows when it started the program.
+    if (run.firstFrameShown)
+      std::printf("zazurir: first frame shown at %.6f s of the monotonic clock\n",
+                  *run.firstFrameShown);
     return run.exitCode;
   }
   if (!options.screenshot.empty() || !options.inputScript.empty()) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "level_model/board.h"
+#include "level_model/chain_generator.h"
 #include "level_model/dependency_chain.h"
 #include "level_model/level_random.h"
 #include "level_model/loop_gadget.h"
@@ -443,6 +444,9 @@ std::string CheckTarget(const GeneratorTarget& t) {
   lot.closedExits = t.closedExits;
   if (auto problem = CheckLevel(lot); !problem.empty()) return problem;
   if (auto problem = checkStateBits(t); !problem.empty()) return problem;
+  if (IsChainTarget(t)) {
+    if (auto problem = CheckChainTarget(t); !problem.empty()) return problem;
+  }
   return checkRoom(t);
 }
 
@@ -453,6 +457,7 @@ Generated GenerateLevel(const GeneratorTarget& target, std::uint64_t seed,
     g.problem = problem;
     return g;
   }
+  if (IsChainTarget(target)) return GenerateChainLevel(target, seed, options);
   return Climb(target, seed, options).run();
 }
 

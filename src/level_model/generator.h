@@ -11,7 +11,9 @@
 // can leave (each one more move, and an order to find), then the remaining
 // barriers where they change nothing. A car-out level starts from its
 // car-out vehicle - in a loop, or walled off on one side - and grows the
-// vehicles on its way out until the target is reached.
+// vehicles on its way out until the target is reached - unless it asks for
+// a chain of waiting moves (minChain above 1): then its depth is laid out
+// as a chain of walled blockers (chain_generator.h) and no climb is needed.
 //
 // When the built lot misses the target, a hill climb takes over: each step
 // changes one thing (moves, turns or shifts a vehicle, moves a barrier or a

@@ -3,7 +3,7 @@
 // kept in "prefs.json" in the data directory. Changes are written at the end
 // of the frame they happen in (and by `Save`), atomically.
 #include <map>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <variant>

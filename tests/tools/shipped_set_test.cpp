@@ -9,6 +9,7 @@
 
 #include "level_model/dependency_chain.h"
 #include "level_model/gadgets.h"
+#include "level_model/state_space.h"
 #include "levelgen/commands.h"
 #include "levelgen/report.h"
 #include "platform/assets.h"
@@ -148,6 +149,20 @@ TEST(ShippedSet, EachChallengeIsHarderThanItsTenth) {
       hardest = std::max(hardest, minMoves(level - 1) - vehicles(level - 1));
     }
     EXPECT_GT(minMoves(index) - 1, hardest);
+  }
+}
+
+// Challenge c needs at least 2 + c moves that take no vehicle out before
+// its car-out vehicle can leave, on every way to the win (counted over every
+// position within reach), so none is won by one swipe.
+TEST(ShippedSet, ChallengeCNeedsTwoPlusCRepositioningMoves) {
+  for (int c = 1; c <= 10; ++c) {
+    SCOPED_TRACE(c);
+    const GridLevel& level = shipped().at(kFirstChallengeIndex + c - 1).level;
+    const SpaceFigures space = MapStateSpace(level);
+    ASSERT_TRUE(space.complete) << space.states << " positions and more";
+    EXPECT_GE(space.startRepositioning, 2 + c);
+    EXPECT_GT(space.startDistance, 1);
   }
 }
 

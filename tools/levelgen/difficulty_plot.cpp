@@ -74,6 +74,7 @@ void drawLegend(Canvas& c, const Frame& f) {
     if (shape == 0) c.line(x, y + 7, x + 24, y + 7, colour, 3);
     if (shape == 1) c.diamond(x + 12, y + 7, 7, colour);
     if (shape == 2) c.triangle(x + 12, y + 7, 7, colour);
+    if (shape == 3) c.square(x + 12, y + 7, 5, colour);
     c.text(x + 34, y, label, kInk, 2);
     y += 24;
   };
@@ -81,6 +82,7 @@ void drawLegend(Canvas& c, const Frame& f) {
   entry("VEHICLES", kVehiclesColour, 0);
   entry("BOSS LEVEL", kBossColour, 1);
   entry("CHALLENGE", kChallengeColour, 2);
+  entry("CHALLENGE VEHICLES", kChallengeColour, 3);
 }
 
 void drawSeries(Canvas& c, const Frame& f, const std::vector<Point>& points, bool moves, Rgb colour,

@@ -85,9 +85,13 @@ PlannedLevel challenge(int c) {
   t.carOut = true;
   t.width = c <= 3 ? 6 : c <= 6 ? 7 : 8;
   t.height = c <= 3 ? 8 : c <= 6 ? 10 : 12;
-  t.vehicles = 6 + c;
-  t.minMoves = 4 + c;
-  t.barriers = 2 + c / 2;
+  // 2 + c walled blockers on the car-out vehicle's way, each shifted once
+  // before it can leave, and three ordinary vehicles besides.
+  const int links = 2 + c;
+  t.vehicles = links + 4;
+  t.minMoves = links + 1;
+  t.minChain = t.minMoves;
+  t.barriers = 2 * links;
   t.pedestrians = c >= 4 ? 1 : 0;
   t.lengths = {2, 2, 2, 3};
   t.carOutLength = 2;

@@ -18,9 +18,10 @@
 // - no level is shorter for a player who crosses a pedestrian's route
 //   between the walker's visits (generator.h);
 // - boss levels allow their minimum plus a slack of 4, 3, 3, 2, 2, 1 moves;
-// - challenge c is a car-out level with 4 + c minimum moves for its one
-//   vehicle: every move but the last one is a vehicle cleared off its way,
-//   more such moves than any regular level of the same tenth needs.
+// - challenge c is a car-out level laid out as a chain of 2 + c walled
+//   blockers (blocking_chain.h): 2 + c repositioning moves and then the
+//   car-out vehicle's drive out, more such moves than any regular level of
+//   the same tenth needs.
 //
 // Seeds are tried from `firstSeed` on until the generator meets the target
 // with a level unlike the ones before, so the set comes out the same on

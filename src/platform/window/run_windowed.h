@@ -35,6 +35,10 @@ struct WindowedRun {
   // Why the window did not open, or why the run failed.
   std::string error;
   long frames = 0;
+  // When the first frame was on screen (its swap returned), in seconds of the
+  // system's monotonic clock (CLOCK_MONOTONIC), so that a tool that started
+  // the program can tell how long the start took; none if no frame was shown.
+  std::optional<double> firstFrameShown;
 };
 
 WindowedRun RunWindowed(World& world, const WindowOptions& options);

@@ -1,6 +1,7 @@
 #include "platform/window/windowed_loop.h"
 
 #include <SDL.h>
+#include <time.h>
 
 #include <cctype>
 #include <cstdio>
@@ -11,6 +12,17 @@
 #include "platform/world.h"
 
 namespace platform {
+
+namespace {
+
+// The clock a starting tool reads too (CLOCK_MONOTONIC is system-wide).
+double MonotonicSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+}  // namespace
 
 std::string WindowedLoop::programName() const {
   std::string name = options_.window.title;
@@ -63,6 +75,7 @@ WindowedRun WindowedLoop::run() {
   WindowedRun result;
   result.opened = true;
   result.frames = frames_;
+  result.firstFrameShown = firstFrameShown_;
   result.error = error_;
   result.exitCode = exitCode_ != 0 ? exitCode_ : world_.app().exitCode;
   return result;
@@ -89,6 +102,7 @@ void WindowedLoop::frame() {
     output_->unlock();
   }
   window_.swap();
+  if (!firstFrameShown_) firstFrameShown_ = MonotonicSeconds();
   applySettings();
   clock_.pace(world_.time().targetFrameRate);
 }

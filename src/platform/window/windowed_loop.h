@@ -63,6 +63,7 @@ class WindowedLoop {
   int exitCode_ = 0;
   std::string error_;
   long frames_ = 0;
+  std::optional<double> firstFrameShown_;
   bool paused_ = false;
   int sleepTimeout_ = 0;
   bool sleepApplied_ = false;
