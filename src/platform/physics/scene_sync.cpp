@@ -160,11 +160,12 @@ void PhysicsWorld::addOwnObject(ColliderRecord& r) {
   r.object->setInterpolationWorldTransform(t);
   r.position = pose.position;
   r.rotation = pose.rotation;
-  // A body's own box never sleeps: a resting body keeps its contacts and
-  // trigger overlaps. A static box rests in Bullet: the step leaves its
-  // bounds alone (setForceUpdateAllAabbs(false)), and syncOwnObjectPose
-  // updates them when the scene moves it. A pair of a resting box and an
-  // awake one is still looked at; two static boxes never make a pair.
+  // A body's box with an object of its own (a trigger) never sleeps: a
+  // resting body keeps its trigger overlaps. A static box rests in Bullet:
+  // the step leaves its bounds alone (setForceUpdateAllAabbs(false)), and
+  // syncOwnObjectPose updates them when the scene moves it. A pair of a
+  // resting box and an awake one is still looked at; two static boxes never
+  // make a pair.
   r.object->forceActivationState(r.placement.body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   dynamics_->addCollisionObject(r.object.get(), kGroup, kMask);
 }

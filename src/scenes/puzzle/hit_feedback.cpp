@@ -9,9 +9,10 @@
 void HitFeedback::LateUpdate() {
   // Each vehicle carries its script on its own root, a child of the
   // container: looking there alone spares a walk through every vehicle's
-  // parts each frame.
+  // parts each frame. By index: the burst made below is another object.
   if (vehicles && vehicles->activeInHierarchy())
-    for (platform::GameObject* vehicle : vehicles->children()) {
+    for (size_t i = 0; i < vehicles->childCount(); ++i) {
+      platform::GameObject* vehicle = vehicles->child(i);
       if (!vehicle->activeInHierarchy()) continue;
       auto* m = vehicle->GetComponent<MovementScript>();
       if (!m || !m->hasHitTheGranny || !seen_.insert(m).second) continue;
