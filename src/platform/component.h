@@ -40,6 +40,7 @@ class Component : public Object {
   virtual void Start() {}
   // The engine's own steps do nothing but note that the class has none, so
   // the frame stops calling them (most components of a scene have no step).
+  // An override therefore never calls these: it would drop out of the frame.
   virtual void Update() { noUpdate_ = true; }
   virtual void LateUpdate() { noLateUpdate_ = true; }
   virtual void FixedUpdate() { noFixedUpdate_ = true; }
