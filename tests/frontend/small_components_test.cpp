@@ -90,7 +90,9 @@ TEST_F(Components, AWatchedVideoPaysTheCashOnceAndTheOfferComesBackUnlessOneTime
     EXPECT_TRUE(o.panel->activeSelf());
     EXPECT_EQ(o.offer->rewardText->text, "Congrats! You have got 1000 Coins.");
     EXPECT_EQ(o.offer->cashText->text, std::to_string(cash + 1000));
-    if (oneTime) EXPECT_FALSE(offered(o));
+    if (oneTime) {
+      EXPECT_FALSE(offered(o));
+    }
     EXPECT_EQ(MyAdsManager::instance(l.world)->onRewardedVideoCompleteEvent.size(), 0u);
     // Another video (someone else's) pays this offer nothing more.
     MyAdsManager::instance(l.world)->onRewardedVideoCompleteEvent.Invoke();

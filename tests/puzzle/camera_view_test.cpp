@@ -208,8 +208,11 @@ TEST_P(ShippedView, UnderATopBannerTooAndTheRowsStayClearOfIt) {
   const platform::UiLayout l = platform::UiLayout::Build(s.world, canvas);
   const platform::UiRect strip = platform::BannerRect(size, platform::AdPosition::Top, canvas);
   const int hud = l.indexOf(s.controller()->HUD.get());
-  for (const platform::UiNode& n : l.nodes())
-    if (n.parent == hud) EXPECT_FALSE(testing_support::Overlaps(n.rect, strip)) << testing_support::Describe(n);
+  for (const platform::UiNode& n : l.nodes()) {
+    if (n.parent == hud) {
+      EXPECT_FALSE(testing_support::Overlaps(n.rect, strip)) << testing_support::Describe(n);
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, ShippedView, testing::ValuesIn(shippedIndices()),

@@ -50,9 +50,13 @@ TEST_P(ShippedLevel, IsWonByItsShortestSolutionThroughSwipes) {
   ASSERT_TRUE(s.run.runUntil([&] { return player->finished(); }, kMaxFrames));
   EXPECT_EQ(player->outcome(), SolutionPlayer::Outcome::Won) << player->problem();
   EXPECT_EQ(player->movesMade(), player->movesPlanned());
-  if (boss) EXPECT_LE(player->movesMade(), budget);
+  if (boss) {
+    EXPECT_LE(player->movesMade(), budget);
+  }
   // A challenge is won by its car-out vehicle leaving the lot.
-  if (challenge && carOutRef) EXPECT_TRUE(carOutRef->boundaryFlag);
+  if (challenge && carOutRef) {
+    EXPECT_TRUE(carOutRef->boundaryFlag);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, ShippedLevel, testing::ValuesIn(shippedIndices()),

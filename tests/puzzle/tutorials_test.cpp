@@ -77,8 +77,12 @@ TEST(PowerUpIntroduction, TheFirstCandidateDecidesAndAtMostOneShows) {
                     .find("\"BarrierPowerUpTutorial\": true"),
                 std::string::npos);
     }
-    if (c.shows == 3) EXPECT_TRUE(save(s).HammerPowerUpTutorial);
-    if (c.shows == 0) EXPECT_EQ(save(s).BarrierPowerUpTutorial, c.barrierSeen);
+    if (c.shows == 3) {
+      EXPECT_TRUE(save(s).HammerPowerUpTutorial);
+    }
+    if (c.shows == 0) {
+      EXPECT_EQ(save(s).BarrierPowerUpTutorial, c.barrierSeen);
+    }
   }
 }
 
@@ -147,7 +151,9 @@ TEST(FirstLevelHands, TheHandMovesFromVehicleToVehicleAsEachLeaves) {
     s.swipe(*vehicles[i], {0, 40});
     ASSERT_TRUE(s.run.runUntil([&] { return vehicles[i]->boundaryFlag; }, 300));
     EXPECT_FALSE(handOn(vehicles[i]));
-    if (i < 2) EXPECT_TRUE(handOn(vehicles[i + 1]));
+    if (i < 2) {
+      EXPECT_TRUE(handOn(vehicles[i + 1]));
+    }
   }
   EXPECT_TRUE(tutorial->pointers.empty());
 }

@@ -28,9 +28,12 @@ struct ParticleTrackerTest : ::testing::Test {
   ParticleTrackerTest() {
     auto& library = platform::ParticleLibrary::of(world);
     // One quad rising 1 m per second from the emitter, for kBurstLife seconds.
-    library.add({"rise", [](const BurstFrame& f, std::vector<ParticleQuad>& out) {
-                   if (f.age < kBurstLife) out.push_back({f.origin + platform::Vec3{0, f.age, 0}});
-                 }});
+    platform::ParticleEffect rise;
+    rise.name = "rise";
+    rise.burst = [](const BurstFrame& f, std::vector<ParticleQuad>& out) {
+      if (f.age < kBurstLife) out.push_back({f.origin + platform::Vec3{0, f.age, 0}});
+    };
+    library.add(rise);
     platform::ParticleEffect trail;
     trail.name = "dots";
     trail.trailStep = 0.1;

@@ -60,7 +60,10 @@ struct Looks {
 
 Looks registerLooks(platform::World& w) {
   auto& meshes = platform::MeshLibrary::of(w);
-  platform::ParticleLibrary::of(w).add({"demo_pop", popEffect});
+  platform::ParticleEffect pop;
+  pop.name = "demo_pop";
+  pop.burst = popEffect;
+  platform::ParticleLibrary::of(w).add(pop);
   return {meshes.add({"demo_car", carLook}),
           meshes.add({"demo_walker", walkerLook, platform::MeshShadow::Blob})};
 }
