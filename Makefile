@@ -1,6 +1,8 @@
 # The two set-up commands of the README: `make play` and `make test`.
 # Both install what is missing, configure and build first.
 JOBS ?= $(shell nproc)
+# The build's own makes are nested in this one: no directory lines from them.
+MAKEFLAGS += --no-print-directory
 BUILD := build
 ZAZURIR := $(BUILD)/src/app/zazurir
 
