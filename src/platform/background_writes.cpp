@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <new>
 
 #include "platform/directory_sync.h"
@@ -109,11 +108,11 @@ void BackgroundWriter::run() {
     lock.unlock();
     std::string error;
     const bool ok = WriteFileAtomically(writingPath_, *writing_, &error);
-    // The rename reaches the disk with its directory: flushed here, so a
-    // write counted done survives a power loss. (A directory that cannot be
-    // flushed has the new file all the same; nothing better can be done.)
-    const std::filesystem::path dir = std::filesystem::path(writingPath_).parent_path();
-    if (ok) DirectorySyncer::FsyncDirectory(dir.empty() ? "." : dir.string());
+    // The rename reaches the disk with its directory, whose flush the write
+    // has asked of the directory syncer: waited for here, so a write counted
+    // done survives a power loss. (A directory that cannot be flushed has the
+    // new file all the same; nothing better can be done.)
+    if (ok) DirectorySyncer::Shared().waitForPending();
     lock.lock();
     if (ok)
       failures_.erase(writingPath_);
