@@ -1,0 +1,167 @@
+#include "level_model/deep_core.h"
+
+#include <algorithm>
+
+#include "level_model/board.h"
+#include "level_model/level_random.h"
+#include "level_model/state_codec.h"
+#include "level_model/state_space.h"
+#include "level_model/state_table.h"
+
+namespace level_model {
+
+namespace {
+
+constexpr int kPieceTries = 200;
+constexpr Direction kSides[] = {Direction::PositiveX, Direction::NegativeX, Direction::PositiveZ,
+                                Direction::NegativeZ};
+
+// Lanes of an edge: rows for the X sides, columns for the Z sides.
+int lanesOf(const GridLevel& level, Direction side) {
+  return AxisOf(side) == Axis::X ? level.height : level.width;
+}
+
+void closeAllBut(GridLevel& level, LevelRandom& random, int openings) {
+  std::vector<ClosedExit> all;
+  for (Direction side : kSides)
+    for (int lane = 0; lane < lanesOf(level, side); ++lane) all.push_back({side, lane});
+  for (int k = 0; k < openings && !all.empty(); ++k) {
+    all.erase(all.begin() + random.below(static_cast<std::uint32_t>(all.size())));
+  }
+  level.closedExits = all;
+}
+
+bool taken(const GridLevel& level, Cell c) {
+  if (std::find(level.barriers.begin(), level.barriers.end(), c) != level.barriers.end())
+    return true;
+  for (const Vehicle& v : level.vehicles) {
+    for (Cell o : VehicleCells(v))
+      if (o == c) return true;
+  }
+  return false;
+}
+
+// A vehicle on a lane with an opening at an end.
+bool placeVehicle(GridLevel& level, LevelRandom& random, const std::vector<int>& lengths) {
+  Vehicle v;
+  v.length = lengths[random.below(static_cast<std::uint32_t>(lengths.size()))];
+  v.facing = kSides[random.below(4)];
+  const Axis axis = AxisOf(v.facing);
+  const int laneLength = LaneLength(level, axis);
+  const int lanes = axis == Axis::X ? level.height : level.width;
+  if (v.length > laneLength) return false;
+  const int lane = static_cast<int>(random.below(static_cast<std::uint32_t>(lanes)));
+  const int at =
+      static_cast<int>(random.below(static_cast<std::uint32_t>(laneLength - v.length + 1)));
+  v.cell = CellOnLane(axis, lane, at);
+  for (Cell c : VehicleCells(v))
+    if (taken(level, c)) return false;
+  level.vehicles.push_back(v);
+  const Board board(level);
+  if (board.walledIn(board.start(), static_cast<int>(level.vehicles.size()) - 1)) {
+    level.vehicles.pop_back();
+    return false;
+  }
+  return true;
+}
+
+bool placeBarrier(GridLevel& level, LevelRandom& random) {
+  const Cell c{static_cast<int>(random.below(static_cast<std::uint32_t>(level.width))),
+               static_cast<int>(random.below(static_cast<std::uint32_t>(level.height)))};
+  if (taken(level, c)) return false;
+  level.barriers.push_back(c);
+  return true;
+}
+
+template <class Place>
+bool tryPiece(Place place) {
+  for (int t = 0; t < kPieceTries; ++t)
+    if (place()) return true;
+  return false;
+}
+
+// Every winnable position's distance from the win, breadth first backwards.
+struct BackwardMap {
+  std::vector<std::uint64_t> keys;
+  std::vector<std::int16_t> distance;
+  StateTable table{1 << 16};
+};
+
+void mapBackwards(const Board& board, const StateCodec& codec, BackwardMap& map) {
+  map.table.insert(codec.allGone(), 0);
+  map.keys.push_back(codec.allGone());
+  map.distance.push_back(0);
+  std::vector<Predecessor> scratch;
+  LotState s;
+  for (std::size_t head = 0; head < map.keys.size(); ++head) {
+    const std::uint64_t key = map.keys[head];
+    codec.decode(key, s);
+    scratch.clear();
+    board.predecessors(s, scratch);
+    for (const Predecessor& p : scratch) {
+      const std::uint64_t before = codec.withPosition(key, p.vehicle, p.position);
+      if (!map.table.insert(before, static_cast<std::uint32_t>(map.keys.size())).second) continue;
+      map.keys.push_back(before);
+      map.distance.push_back(static_cast<std::int16_t>(map.distance[head] + 1));
+    }
+  }
+}
+
+bool everyonePresent(const StateCodec& codec, std::uint64_t key, int vehicles) {
+  for (int i = 0; i < vehicles; ++i)
+    if (codec.gone(key, i)) return false;
+  return true;
+}
+
+}  // namespace
+
+bool DrawCore(const CoreSpec& spec, std::uint64_t seed, GridLevel& core) {
+  LevelRandom random(seed);
+  core = GridLevel{};
+  core.width = spec.width;
+  core.height = spec.height;
+  closeAllBut(core, random, spec.openings);
+  for (int b = 0; b < spec.barriers; ++b)
+    if (!tryPiece([&] { return placeBarrier(core, random); })) return false;
+  for (int v = 0; v < spec.vehicles; ++v)
+    if (!tryPiece([&] { return placeVehicle(core, random, spec.lengths); })) return false;
+  return CheckLevel(core).empty();
+}
+
+DeepCore DeepenCore(const GridLevel& core, const CoreSpec& spec) {
+  DeepCore out;
+  out.level = core;
+  if (!CheckLevel(core).empty()) return out;
+  const Board board(core);
+  const StateCodec codec(core);
+  BackwardMap map;
+  mapBackwards(board, codec, map);
+  out.positions = map.keys.size();
+  // Breadth first, so the deepest positions come last.
+  std::vector<std::size_t> deepFirst;
+  for (std::size_t i = map.keys.size(); i-- > 0;) {
+    if (!everyonePresent(codec, map.keys[i], board.vehicleCount())) continue;
+    if (deepFirst.empty()) out.deepest = map.distance[i];
+    deepFirst.push_back(i);
+    if (static_cast<int>(deepFirst.size()) >= spec.candidates) break;
+  }
+  for (std::size_t i : deepFirst) {
+    LotState s;
+    codec.decode(map.keys[i], s);
+    const GridLevel start = LevelAt(core, s);
+    const StateSpace space(start, {map.keys.size() + 1, PedestrianRule::RouteIsWall});
+    const SpaceFigures f = space.figures();
+    if (!f.complete || (f.deadEnds > 0 && !spec.allowDeadEnds)) continue;
+    const int worse = f.worstDistance - f.startDistance;
+    if (worse < spec.minCostly) continue;
+    out.ok = true;
+    out.level = start;
+    out.depth = f.startDistance;
+    out.worse = worse;
+    out.deadEnds = f.deadEnds;
+    return out;
+  }
+  return out;
+}
+
+}  // namespace level_model
