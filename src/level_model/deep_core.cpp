@@ -31,31 +31,83 @@ void closeAllBut(GridLevel& level, LevelRandom& random, int openings) {
   level.closedExits = all;
 }
 
-bool taken(const GridLevel& level, Cell c) {
+// Whether a barrier or a vehicle other than `except` covers the cell.
+bool taken(const GridLevel& level, Cell c, int except = -1) {
   if (std::find(level.barriers.begin(), level.barriers.end(), c) != level.barriers.end())
     return true;
-  for (const Vehicle& v : level.vehicles) {
-    for (Cell o : VehicleCells(v))
+  for (int i = 0; i < static_cast<int>(level.vehicles.size()); ++i) {
+    if (i == except) continue;
+    for (Cell o : VehicleCells(level.vehicles[i]))
       if (o == c) return true;
   }
   return false;
 }
 
-// A vehicle on a lane with an opening at an end.
-bool placeVehicle(GridLevel& level, LevelRandom& random, const std::vector<int>& lengths) {
+Vehicle drawVehicle(const GridLevel& level, LevelRandom& random, const std::vector<int>& lengths) {
   Vehicle v;
   v.length = lengths[random.below(static_cast<std::uint32_t>(lengths.size()))];
   v.facing = kSides[random.below(4)];
   const Axis axis = AxisOf(v.facing);
   const int laneLength = LaneLength(level, axis);
   const int lanes = axis == Axis::X ? level.height : level.width;
-  if (v.length > laneLength) return false;
   const int lane = static_cast<int>(random.below(static_cast<std::uint32_t>(lanes)));
-  const int at =
-      static_cast<int>(random.below(static_cast<std::uint32_t>(laneLength - v.length + 1)));
+  const int room = std::max(laneLength - v.length + 1, 1);
+  const int at = static_cast<int>(random.below(static_cast<std::uint32_t>(room)));
   v.cell = CellOnLane(axis, lane, at);
+  return v;
+}
+
+bool fits(const GridLevel& level, const Vehicle& v, int except) {
   for (Cell c : VehicleCells(v))
-    if (taken(level, c)) return false;
+    if (!Inside(level, c) || taken(level, c, except)) return false;
+  return true;
+}
+
+bool anyWalledIn(const GridLevel& level) {
+  const Board board(level);
+  for (int i = 0; i < board.vehicleCount(); ++i)
+    if (board.walledIn(board.start(), i)) return true;
+  return false;
+}
+
+// One change of a climb step; false when the pick does not fit.
+bool mutate(GridLevel& level, LevelRandom& random, const std::vector<int>& lengths) {
+  switch (random.below(3)) {
+    case 0: {
+      if (level.barriers.empty()) return false;
+      const std::size_t b = random.below(static_cast<std::uint32_t>(level.barriers.size()));
+      const Cell c{static_cast<int>(random.below(static_cast<std::uint32_t>(level.width))),
+                   static_cast<int>(random.below(static_cast<std::uint32_t>(level.height)))};
+      if (taken(level, c)) return false;
+      level.barriers[b] = c;
+      return true;
+    }
+    case 1: {
+      // An opening and a closed exit trade places.
+      std::vector<ClosedExit> open;
+      for (Direction side : kSides)
+        for (int lane = 0; lane < lanesOf(level, side); ++lane)
+          if (!IsClosed(level, side, lane)) open.push_back({side, lane});
+      if (open.empty() || level.closedExits.empty()) return false;
+      const std::size_t c = random.below(static_cast<std::uint32_t>(level.closedExits.size()));
+      level.closedExits[c] = open[random.below(static_cast<std::uint32_t>(open.size()))];
+      return true;
+    }
+    default: {
+      const int i =
+          static_cast<int>(random.below(static_cast<std::uint32_t>(level.vehicles.size())));
+      const Vehicle v = drawVehicle(level, random, lengths);
+      if (!fits(level, v, i)) return false;
+      level.vehicles[i] = v;
+      return true;
+    }
+  }
+}
+
+// A vehicle on a lane with an opening at an end.
+bool placeVehicle(GridLevel& level, LevelRandom& random, const std::vector<int>& lengths) {
+  const Vehicle v = drawVehicle(level, random, lengths);
+  if (!fits(level, v, -1)) return false;
   level.vehicles.push_back(v);
   const Board board(level);
   if (board.walledIn(board.start(), static_cast<int>(level.vehicles.size()) - 1)) {
@@ -162,6 +214,30 @@ DeepCore DeepenCore(const GridLevel& core, const CoreSpec& spec) {
     return out;
   }
   return out;
+}
+
+DeepCore ClimbCore(const CoreSpec& spec, std::uint64_t seed, const ClimbOptions& options) {
+  GridLevel core;
+  if (!DrawCore(spec, seed, core)) return {};
+  // The climb's own stream, apart from the draw's.
+  LevelRandom random(seed ^ 0x636f7265636c696dULL);
+  CoreSpec deepest = spec;
+  deepest.minCostly = 0;
+  deepest.allowDeadEnds = true;
+  deepest.candidates = 1;
+  DeepCore best = DeepenCore(core, deepest);
+  for (int step = 0; step < options.steps; ++step) {
+    GridLevel next = core;
+    const int changes = 1 + static_cast<int>(random.below(2));
+    bool fitted = true;
+    for (int k = 0; k < changes; ++k) fitted = mutate(next, random, spec.lengths) && fitted;
+    if (!fitted || !CheckLevel(next).empty() || anyWalledIn(next)) continue;
+    const DeepCore d = DeepenCore(next, deepest);
+    if (d.deepest < best.deepest || d.positions > options.maxPositions) continue;
+    best = d;
+    core = next;
+  }
+  return DeepenCore(core, spec);
 }
 
 }  // namespace level_model

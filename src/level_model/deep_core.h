@@ -69,4 +69,17 @@ bool DrawCore(const CoreSpec& spec, std::uint64_t seed, GridLevel& core);
 // Maps the core's winnable positions and picks its start.
 DeepCore DeepenCore(const GridLevel& core, const CoreSpec& spec);
 
+// Random cores are shallow (their deepest start needs one or two moves
+// beyond one per vehicle), so the search climbs: from the core drawn from
+// `seed`, each step moves a barrier, swaps an opening for a closed one or
+// redraws a vehicle, maps the result and keeps it when its deepest start
+// is no shallower; `steps` bounds the climb and `maxPositions` the map of
+// one step (a bigger map is not kept). The result holds the core reached,
+// deepened by DeepenCore with `spec`; not ok when `seed` draws no core.
+struct ClimbOptions {
+  int steps = 1000;
+  std::uint64_t maxPositions = 2'000'000;
+};
+DeepCore ClimbCore(const CoreSpec& spec, std::uint64_t seed, const ClimbOptions& options = {});
+
 }  // namespace level_model

@@ -88,4 +88,28 @@ TEST(CoreSearch, SameSeedSameCoreAndTheLoopIsNoDeeperThanItsMap) {
   EXPECT_FALSE(DeepenCore(level_builders::LoopLevel(), any).ok);
 }
 
+// The climb never ends shallower than the core it starts from, a seed
+// always climbs the same way, and a few hundred steps find a deeper core
+// than the draw (seed 4 here: its draw needs 6 moves, the climb 7).
+TEST(CoreSearch, ClimbDeepensTheDrawnCoreTheSameWayEveryTime) {
+  CoreSpec spec{5, 5, 6, 1, 6, {2}};
+  spec.minCostly = 0;
+  spec.allowDeadEnds = true;
+  const ClimbOptions options{400, 200'000};
+  for (std::uint64_t seed : {3u, 4u}) {
+    SCOPED_TRACE(seed);
+    GridLevel drawn;
+    ASSERT_TRUE(DrawCore(spec, seed, drawn));
+    const DeepCore first = DeepenCore(drawn, spec);
+    const DeepCore climbed = ClimbCore(spec, seed, options);
+    ASSERT_TRUE(climbed.ok);
+    EXPECT_GE(climbed.depth, first.depth);
+    if (seed == 4) {
+      EXPECT_GT(climbed.depth, first.depth);
+    }
+    EXPECT_EQ(Solve(climbed.level).minMoves, climbed.depth);
+    EXPECT_EQ(ClimbCore(spec, seed, options).level, climbed.level);
+  }
+}
+
 }  // namespace

@@ -52,12 +52,13 @@ int CoreCommand(const std::vector<std::string>& args, std::ostream& out, std::os
   std::string error;
   auto a = Arguments::parse(args,
                             {"--size", "--vehicles", "--barriers", "--openings", "--costly",
-                             "--lengths", "--seed", "--draws", "--out"},
+                             "--lengths", "--seed", "--draws", "--climb", "--out"},
                             {"--dead-ends"}, error);
   std::optional<CoreSpec> spec = a ? readSpec(*a, error) : std::nullopt;
   auto seed = spec ? a->unsignedInteger("--seed", 1, error) : std::nullopt;
   auto draws = seed ? a->integer("--draws", 1, 100000000, 100, error) : std::nullopt;
-  if (!draws) {
+  auto climb = draws ? a->integer("--climb", 0, 100000000, 0, error) : std::nullopt;
+  if (!climb) {
     err << "levelgen core: " << error << "\n";
     return kExitUsage;
   }
@@ -68,7 +69,8 @@ int CoreCommand(const std::vector<std::string>& args, std::ostream& out, std::os
     level_model::GridLevel core;
     if (!level_model::DrawCore(*spec, s, core)) continue;
     ++laid;
-    const DeepCore deep = level_model::DeepenCore(core, *spec);
+    const DeepCore deep = *climb > 0 ? level_model::ClimbCore(*spec, s, {static_cast<int>(*climb)})
+                                     : level_model::DeepenCore(core, *spec);
     positions += deep.positions;
     if (!deep.ok) continue;
     ++found;

@@ -15,10 +15,10 @@ std::string LevelgenUsage() {
          "      a table of every level in DIR (level assets or grid levels), and the\n"
          "      difficulty curve\n"
          "  core [--size WxH] [--vehicles V] [--barriers B] [--openings K] [--lengths 2,2,3]\n"
-         "       [--costly C] [--dead-ends] [--seed N] [--draws D] [--out FILE]\n"
-         "      small walled lots from D seeds, each mapped backwards from the win: the\n"
-         "      deepest start with every vehicle present (one reaching a position C\n"
-         "      moves worse), as JSON with --out\n"
+         "       [--costly C] [--dead-ends] [--seed N] [--draws D] [--climb STEPS] [--out FILE]\n"
+         "      small walled lots from D seeds, each mapped backwards from the win (and\n"
+         "      climbed for depth with --climb): the deepest start with every vehicle\n"
+         "      present (one reaching a position C moves worse), as JSON with --out\n"
          "  ship [--levels DIR] [--check]\n"
          "      makes the shipped level assets from the plan (--check: compares them)\n";
 }
