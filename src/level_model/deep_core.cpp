@@ -201,7 +201,9 @@ DeepCore DeepenCore(const GridLevel& core, const CoreSpec& spec) {
     LotState s;
     codec.decode(map.keys[i], s);
     const GridLevel start = LevelAt(core, s);
-    const StateSpace space(start, {map.keys.size() + 1, PedestrianRule::RouteIsWall});
+    // What the start reaches: winnable positions, all in the map, and dead
+    // ends, which are not; the bound leaves room for a few times as many.
+    const StateSpace space(start, {4 * map.keys.size() + 1024, PedestrianRule::RouteIsWall});
     const SpaceFigures f = space.figures();
     if (!f.complete || (f.deadEnds > 0 && !spec.allowDeadEnds)) continue;
     const int worse = f.worstDistance - f.startDistance;
