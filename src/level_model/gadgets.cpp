@@ -164,6 +164,68 @@ bool waitsForItsEdge(const GridLevel& level, const Board& board, const std::vect
   return false;
 }
 
+// The cells vehicle i covers standing at lane position `at`.
+std::vector<Cell> cellsAt(const GridLevel& level, int i, int at) {
+  Vehicle v = level.vehicles[i];
+  v.cell = CellOnLane(AxisOf(v.facing), LaneOf(v), at);
+  return VehicleCells(v);
+}
+
+bool shareCell(const std::vector<Cell>& a, const std::vector<Cell>& b) {
+  return std::any_of(a.begin(), a.end(),
+                     [&](Cell c) { return std::find(b.begin(), b.end(), c) != b.end(); });
+}
+
+// The cells of `from` that are not in `minus`.
+std::vector<Cell> without(const std::vector<Cell>& from, const std::vector<Cell>& minus) {
+  std::vector<Cell> out;
+  for (Cell c : from)
+    if (std::find(minus.begin(), minus.end(), c) == minus.end()) out.push_back(c);
+  return out;
+}
+
+// One shift of a vehicle that can never leave, and how many such shifts in
+// a row - each into the cells the one before vacated - it ends.
+struct Shift {
+  int vehicle = 0;
+  std::vector<Cell> vacated;
+  int links = 1;
+};
+
+// Plays the solution and follows shifts of walled-in vehicles: true when
+// two or more in a row end by clearing the way of a vehicle that leaves.
+bool hasBlockingChain(const GridLevel& level, const Board& board,
+                      const std::vector<Move>& solution) {
+  std::vector<bool> walled(level.vehicles.size());
+  for (int i = 0; i < board.vehicleCount(); ++i) walled[i] = board.walledIn(board.start(), i);
+  std::vector<Shift> shifts;
+  // The longest row of shifts whose last one vacated one of these cells.
+  auto longestInto = [&](const std::vector<Cell>& cells, int other) {
+    int best = 0;
+    for (const Shift& e : shifts)
+      if (e.vehicle != other && shareCell(e.vacated, cells)) best = std::max(best, e.links);
+    return best;
+  };
+  LotState s = board.start();
+  for (const Move& m : solution) {
+    if (m.vehicle < 0 || m.vehicle >= board.vehicleCount()) break;
+    const MoveOutcome o = board.slide(s, m);
+    const std::vector<Cell> before = cellsAt(level, m.vehicle, s.positions[m.vehicle]);
+    if (o.result == MoveResult::Left) {
+      const Direction d = TravelDirection(level.vehicles[m.vehicle].facing, m.drive);
+      Vehicle v = level.vehicles[m.vehicle];
+      v.cell = before.front();
+      if (longestInto(WayOut(level, v, d), m.vehicle) >= 2) return true;
+    } else if (o.result == MoveResult::Stopped && walled[m.vehicle]) {
+      const std::vector<Cell> after = cellsAt(level, m.vehicle, o.position);
+      const int links = 1 + longestInto(without(after, before), m.vehicle);
+      shifts.push_back({m.vehicle, without(before, after), links});
+    }
+    s = board.apply(s, m, o);
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string_view GadgetName(Gadget g) {
@@ -178,6 +240,8 @@ std::string_view GadgetName(Gadget g) {
       return "corridor";
     case Gadget::ClosedExit:
       return "closed exit";
+    case Gadget::BlockingChain:
+      return "blocking chain";
   }
   return "?";
 }
@@ -230,6 +294,7 @@ GadgetSet FindGadgets(const GridLevel& level, const std::vector<Move>& solution)
   }
   if (hasCorridor(level, board, js)) set |= GadgetBit(Gadget::Corridor);
   if (waitsForItsEdge(level, board, js)) set |= GadgetBit(Gadget::ClosedExit);
+  if (hasBlockingChain(level, board, solution)) set |= GadgetBit(Gadget::BlockingChain);
   return set;
 }
 

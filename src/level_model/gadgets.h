@@ -16,7 +16,12 @@
 //   them, so they leave by the lane's open end one after the other;
 // - closed exit: a vehicle's lane is closed at one edge of the lot, and
 //   the vehicle cannot leave by the other edge at the start: it must wait
-//   for the one edge it can leave by.
+//   for the one edge it can leave by;
+// - blocking chain: vehicles that can never leave (both ends of their
+//   lanes walled) stand one in the spare cell of the next, and the solution
+//   shifts them from the far end: each shift moves into the cells the shift
+//   before it vacated, and the last one clears the way of a vehicle that
+//   then leaves - at least two such blockers in a row (blocking_chain.h).
 #include <vector>
 
 #include "level_model/board.h"

@@ -7,6 +7,7 @@
 
 #include "level_builders.h"
 #include "level_model/chain_generator.h"
+#include "level_model/gadgets.h"
 #include "level_model/placement.h"
 #include "level_model/solver.h"
 #include "level_model/state_space.h"
@@ -72,6 +73,10 @@ TEST_P(LaysChain, OneRepositioningMovePerWalledLinkPlayedFromTheFarEnd) {
   for (int k = 0; k < solution.minMoves; ++k) {
     EXPECT_EQ(solution.moves[k].vehicle, c.spec.links - k) << "move " << k + 1;
   }
+  // The level tool names the chain once it has two links; one walled
+  // blocker shifted aside is a plain back-up.
+  const bool named = FindGadgets(*level, solution.moves) & GadgetBit(Gadget::BlockingChain);
+  EXPECT_EQ(named, c.spec.links >= 2);
   const SpaceFigures space = MapStateSpace(*level);
   ASSERT_TRUE(space.complete);
   EXPECT_EQ(space.startRepositioning, c.spec.links);

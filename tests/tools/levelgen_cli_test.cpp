@@ -241,6 +241,26 @@ TEST(LevelgenTool, GenerateWritesALevelThatSolvesToItsTarget) {
   EXPECT_EQ(again.out, ReadFile(dir.file("boss.json")));
 }
 
+// The core search writes its deepest start, which the solver then solves
+// in the moves the search stated; bad options are refused.
+TEST(LevelgenTool, CoreWritesTheDeepestStartItFound) {
+  testing_support::TempDir dir;
+  ToolRun c =
+      run({"core", "--size", "5x5", "--vehicles", "5", "--barriers", "2", "--openings", "4",
+           "--lengths", "2", "--costly", "0", "--draws", "6", "--out", dir.file("core.json")});
+  ASSERT_EQ(c.code, kExitOk) << c.err;
+  const size_t at = c.out.rfind(" moves (");
+  ASSERT_NE(at, std::string::npos) << c.out;
+  const std::string moves =
+      c.out.substr(c.out.rfind("start ", at) + 6, at - c.out.rfind("start ", at) - 6);
+  ToolRun s = run({"solve", dir.file("core.json")});
+  EXPECT_NE(s.out.find("minimum moves: " + moves + "\n"), std::string::npos) << c.out << s.out;
+  EXPECT_EQ(run({"core", "--size", "5by5"}).code, kExitUsage);
+  EXPECT_EQ(run({"core", "--vehicles", "0"}).code, kExitUsage);
+  // No 2x2 lot holds nine vehicles.
+  EXPECT_EQ(run({"core", "--size", "2x2", "--vehicles", "9", "--draws", "3"}).code, kExitRejected);
+}
+
 TEST(LevelgenTool, ReportWritesTheTableAndThePlot) {
   testing_support::TempDir dir;
   writeSet(dir);

@@ -195,7 +195,9 @@ TEST(ShippedSet, GadgetsComeInOneAtATimeAfterThreePlainLevels) {
     SCOPED_TRACE(i + 1);
     const ReportRow& row = shipped().at(i);
     const GadgetSet g = FindGadgets(row.level, row.verdict.solution.moves);
-    if (i < 3) EXPECT_EQ(g, 0) << GadgetList(g);
+    if (i < 3) {
+      EXPECT_EQ(g, 0) << GadgetList(g);
+    }
     const GadgetSet fresh = g & static_cast<GadgetSet>(~seen);
     EXPECT_LE(std::popcount(static_cast<unsigned>(fresh)), 1) << GadgetList(g);
     seen |= g;

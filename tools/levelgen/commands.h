@@ -18,6 +18,9 @@ int GenerateCommand(const std::vector<std::string>& args, std::ostream& out, std
 // `defaultLevels` is the level asset directory used when --levels is not given.
 int ReportCommand(const std::vector<std::string>& args, const std::string& defaultLevels,
                   std::ostream& out, std::ostream& err);
+// Searches small walled lots for their deepest starts (deep_core.h) and
+// prints the figures: positions, depth, worst reachable position, time.
+int CoreCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 // Makes (or with --check, compares) every shipped level asset from the plan;
 // `defaultLevels` is the asset directory used when --levels is not given.
 int ShipCommand(const std::vector<std::string>& args, const std::string& defaultLevels,

@@ -14,6 +14,11 @@ std::string LevelgenUsage() {
          "  report [--levels DIR] [--plot FILE.png] [--max-states N]\n"
          "      a table of every level in DIR (level assets or grid levels), and the\n"
          "      difficulty curve\n"
+         "  core [--size WxH] [--vehicles V] [--barriers B] [--openings K] [--lengths 2,2,3]\n"
+         "       [--costly C] [--dead-ends] [--seed N] [--draws D] [--climb STEPS] [--out FILE]\n"
+         "      small walled lots from D seeds, each mapped backwards from the win (and\n"
+         "      climbed for depth with --climb): the deepest start with every vehicle\n"
+         "      present (one reaching a position C moves worse), as JSON with --out\n"
          "  ship [--levels DIR] [--check]\n"
          "      makes the shipped level assets from the plan (--check: compares them)\n";
 }
@@ -28,6 +33,7 @@ int RunLevelgen(const std::vector<std::string>& args, const std::string& default
   if (args[0] == "solve") return SolveCommand(rest, out, err);
   if (args[0] == "generate") return GenerateCommand(rest, out, err);
   if (args[0] == "report") return ReportCommand(rest, defaultLevels, out, err);
+  if (args[0] == "core") return CoreCommand(rest, out, err);
   if (args[0] == "ship") return ShipCommand(rest, defaultLevels, out, err);
   err << "levelgen: unknown command " << args[0] << "\n" << LevelgenUsage();
   return kExitUsage;

@@ -1,0 +1,245 @@
+#include "level_model/deep_core.h"
+
+#include <algorithm>
+
+#include "level_model/board.h"
+#include "level_model/level_random.h"
+#include "level_model/state_codec.h"
+#include "level_model/state_space.h"
+#include "level_model/state_table.h"
+
+namespace level_model {
+
+namespace {
+
+constexpr int kPieceTries = 200;
+constexpr Direction kSides[] = {Direction::PositiveX, Direction::NegativeX, Direction::PositiveZ,
+                                Direction::NegativeZ};
+
+// Lanes of an edge: rows for the X sides, columns for the Z sides.
+int lanesOf(const GridLevel& level, Direction side) {
+  return AxisOf(side) == Axis::X ? level.height : level.width;
+}
+
+void closeAllBut(GridLevel& level, LevelRandom& random, int openings) {
+  std::vector<ClosedExit> all;
+  for (Direction side : kSides)
+    for (int lane = 0; lane < lanesOf(level, side); ++lane) all.push_back({side, lane});
+  for (int k = 0; k < openings && !all.empty(); ++k) {
+    all.erase(all.begin() + random.below(static_cast<std::uint32_t>(all.size())));
+  }
+  level.closedExits = all;
+}
+
+// Whether a barrier or a vehicle other than `except` covers the cell.
+bool taken(const GridLevel& level, Cell c, int except = -1) {
+  if (std::find(level.barriers.begin(), level.barriers.end(), c) != level.barriers.end())
+    return true;
+  for (int i = 0; i < static_cast<int>(level.vehicles.size()); ++i) {
+    if (i == except) continue;
+    for (Cell o : VehicleCells(level.vehicles[i]))
+      if (o == c) return true;
+  }
+  return false;
+}
+
+Vehicle drawVehicle(const GridLevel& level, LevelRandom& random, const std::vector<int>& lengths) {
+  Vehicle v;
+  v.length = lengths[random.below(static_cast<std::uint32_t>(lengths.size()))];
+  v.facing = kSides[random.below(4)];
+  const Axis axis = AxisOf(v.facing);
+  const int laneLength = LaneLength(level, axis);
+  const int lanes = axis == Axis::X ? level.height : level.width;
+  const int lane = static_cast<int>(random.below(static_cast<std::uint32_t>(lanes)));
+  const int room = std::max(laneLength - v.length + 1, 1);
+  const int at = static_cast<int>(random.below(static_cast<std::uint32_t>(room)));
+  v.cell = CellOnLane(axis, lane, at);
+  return v;
+}
+
+bool fits(const GridLevel& level, const Vehicle& v, int except) {
+  for (Cell c : VehicleCells(v))
+    if (!Inside(level, c) || taken(level, c, except)) return false;
+  return true;
+}
+
+bool anyWalledIn(const GridLevel& level) {
+  const Board board(level);
+  for (int i = 0; i < board.vehicleCount(); ++i)
+    if (board.walledIn(board.start(), i)) return true;
+  return false;
+}
+
+// One change of a climb step; false when the pick does not fit.
+bool mutate(GridLevel& level, LevelRandom& random, const std::vector<int>& lengths) {
+  switch (random.below(3)) {
+    case 0: {
+      if (level.barriers.empty()) return false;
+      const std::size_t b = random.below(static_cast<std::uint32_t>(level.barriers.size()));
+      const Cell c{static_cast<int>(random.below(static_cast<std::uint32_t>(level.width))),
+                   static_cast<int>(random.below(static_cast<std::uint32_t>(level.height)))};
+      if (taken(level, c)) return false;
+      level.barriers[b] = c;
+      return true;
+    }
+    case 1: {
+      // An opening and a closed exit trade places.
+      std::vector<ClosedExit> open;
+      for (Direction side : kSides)
+        for (int lane = 0; lane < lanesOf(level, side); ++lane)
+          if (!IsClosed(level, side, lane)) open.push_back({side, lane});
+      if (open.empty() || level.closedExits.empty()) return false;
+      const std::size_t c = random.below(static_cast<std::uint32_t>(level.closedExits.size()));
+      level.closedExits[c] = open[random.below(static_cast<std::uint32_t>(open.size()))];
+      return true;
+    }
+    default: {
+      const int i =
+          static_cast<int>(random.below(static_cast<std::uint32_t>(level.vehicles.size())));
+      const Vehicle v = drawVehicle(level, random, lengths);
+      if (!fits(level, v, i)) return false;
+      level.vehicles[i] = v;
+      return true;
+    }
+  }
+}
+
+// A vehicle on a lane with an opening at an end.
+bool placeVehicle(GridLevel& level, LevelRandom& random, const std::vector<int>& lengths) {
+  const Vehicle v = drawVehicle(level, random, lengths);
+  if (!fits(level, v, -1)) return false;
+  level.vehicles.push_back(v);
+  const Board board(level);
+  if (board.walledIn(board.start(), static_cast<int>(level.vehicles.size()) - 1)) {
+    level.vehicles.pop_back();
+    return false;
+  }
+  return true;
+}
+
+bool placeBarrier(GridLevel& level, LevelRandom& random) {
+  const Cell c{static_cast<int>(random.below(static_cast<std::uint32_t>(level.width))),
+               static_cast<int>(random.below(static_cast<std::uint32_t>(level.height)))};
+  if (taken(level, c)) return false;
+  level.barriers.push_back(c);
+  return true;
+}
+
+template <class Place>
+bool tryPiece(Place place) {
+  for (int t = 0; t < kPieceTries; ++t)
+    if (place()) return true;
+  return false;
+}
+
+// Every winnable position's distance from the win, breadth first backwards.
+struct BackwardMap {
+  std::vector<std::uint64_t> keys;
+  std::vector<std::int16_t> distance;
+  StateTable table{1 << 16};
+};
+
+void mapBackwards(const Board& board, const StateCodec& codec, BackwardMap& map) {
+  map.table.insert(codec.allGone(), 0);
+  map.keys.push_back(codec.allGone());
+  map.distance.push_back(0);
+  std::vector<Predecessor> scratch;
+  LotState s;
+  for (std::size_t head = 0; head < map.keys.size(); ++head) {
+    const std::uint64_t key = map.keys[head];
+    codec.decode(key, s);
+    scratch.clear();
+    board.predecessors(s, scratch);
+    for (const Predecessor& p : scratch) {
+      const std::uint64_t before = codec.withPosition(key, p.vehicle, p.position);
+      if (!map.table.insert(before, static_cast<std::uint32_t>(map.keys.size())).second) continue;
+      map.keys.push_back(before);
+      map.distance.push_back(static_cast<std::int16_t>(map.distance[head] + 1));
+    }
+  }
+}
+
+bool everyonePresent(const StateCodec& codec, std::uint64_t key, int vehicles) {
+  for (int i = 0; i < vehicles; ++i)
+    if (codec.gone(key, i)) return false;
+  return true;
+}
+
+}  // namespace
+
+bool DrawCore(const CoreSpec& spec, std::uint64_t seed, GridLevel& core) {
+  LevelRandom random(seed);
+  core = GridLevel{};
+  core.width = spec.width;
+  core.height = spec.height;
+  closeAllBut(core, random, spec.openings);
+  for (int b = 0; b < spec.barriers; ++b)
+    if (!tryPiece([&] { return placeBarrier(core, random); })) return false;
+  for (int v = 0; v < spec.vehicles; ++v)
+    if (!tryPiece([&] { return placeVehicle(core, random, spec.lengths); })) return false;
+  return CheckLevel(core).empty();
+}
+
+DeepCore DeepenCore(const GridLevel& core, const CoreSpec& spec) {
+  DeepCore out;
+  out.level = core;
+  if (!CheckLevel(core).empty()) return out;
+  const Board board(core);
+  const StateCodec codec(core);
+  BackwardMap map;
+  mapBackwards(board, codec, map);
+  out.positions = map.keys.size();
+  // Breadth first, so the deepest positions come last.
+  std::vector<std::size_t> deepFirst;
+  for (std::size_t i = map.keys.size(); i-- > 0;) {
+    if (!everyonePresent(codec, map.keys[i], board.vehicleCount())) continue;
+    if (deepFirst.empty()) out.deepest = map.distance[i];
+    deepFirst.push_back(i);
+    if (static_cast<int>(deepFirst.size()) >= spec.candidates) break;
+  }
+  for (std::size_t i : deepFirst) {
+    LotState s;
+    codec.decode(map.keys[i], s);
+    const GridLevel start = LevelAt(core, s);
+    // What the start reaches: winnable positions, all in the map, and dead
+    // ends, which are not; the bound leaves room for a few times as many.
+    const StateSpace space(start, {4 * map.keys.size() + 1024, PedestrianRule::RouteIsWall});
+    const SpaceFigures f = space.figures();
+    if (!f.complete || (f.deadEnds > 0 && !spec.allowDeadEnds)) continue;
+    const int worse = f.worstDistance - f.startDistance;
+    if (worse < spec.minCostly) continue;
+    out.ok = true;
+    out.level = start;
+    out.depth = f.startDistance;
+    out.worse = worse;
+    out.deadEnds = f.deadEnds;
+    return out;
+  }
+  return out;
+}
+
+DeepCore ClimbCore(const CoreSpec& spec, std::uint64_t seed, const ClimbOptions& options) {
+  GridLevel core;
+  if (!DrawCore(spec, seed, core)) return {};
+  // The climb's own stream, apart from the draw's.
+  LevelRandom random(seed ^ 0x636f7265636c696dULL);
+  CoreSpec deepest = spec;
+  deepest.minCostly = 0;
+  deepest.allowDeadEnds = true;
+  deepest.candidates = 1;
+  DeepCore best = DeepenCore(core, deepest);
+  for (int step = 0; step < options.steps; ++step) {
+    GridLevel next = core;
+    const int changes = 1 + static_cast<int>(random.below(2));
+    bool fitted = true;
+    for (int k = 0; k < changes; ++k) fitted = mutate(next, random, spec.lengths) && fitted;
+    if (!fitted || !CheckLevel(next).empty() || anyWalledIn(next)) continue;
+    const DeepCore d = DeepenCore(next, deepest);
+    if (d.deepest < best.deepest || d.positions > options.maxPositions) continue;
+    best = d;
+    core = next;
+  }
+  return DeepenCore(core, spec);
+}
+
+}  // namespace level_model
