@@ -71,6 +71,18 @@ void Board::occupy(const LotState& s, Occupancy& out) const {
   }
 }
 
+void Board::relocate(Occupancy& o, int vehicle, int from, int to) const {
+  const Lane& l = lanes_[vehicle];
+  auto& along = l.axis == Axis::X ? o.rows : o.columns;
+  auto& across = l.axis == Axis::X ? o.columns : o.rows;
+  const auto bit = static_cast<std::uint16_t>(1u << l.lane);
+  along[l.lane] &= static_cast<std::uint16_t>(~span(from, from + l.length));
+  for (int k = from; k < from + l.length; ++k) across[k] &= static_cast<std::uint16_t>(~bit);
+  if (to == LotState::kGone) return;
+  along[l.lane] |= static_cast<std::uint16_t>(span(to, to + l.length));
+  for (int k = to; k < to + l.length; ++k) across[k] |= bit;
+}
+
 MoveOutcome Board::slide(const Occupancy& occupancy, const LotState& s, Move m) const {
   int from = s.positions[m.vehicle];
   if (from == LotState::kGone) return {MoveResult::Gone, from};
@@ -181,6 +193,10 @@ void Board::predecessors(const LotState& s, std::vector<Predecessor>& out) const
 void Board::clearLeavers(LotState& s, std::vector<Move>* moves) const {
   Occupancy occupancy;
   occupy(s, occupancy);
+  clearLeavers(s, occupancy, moves);
+}
+
+void Board::clearLeavers(LotState& s, Occupancy occupancy, std::vector<Move>* moves) const {
   for (bool progress = true; progress;) {
     progress = false;
     for (int i = 0; i < vehicleCount(); ++i) {
@@ -193,11 +209,7 @@ void Board::clearLeavers(LotState& s, std::vector<Move>* moves) const {
         bool forward = slide(occupancy, s, {i, Drive::Forward}).result == MoveResult::Left;
         moves->push_back({i, forward ? Drive::Forward : Drive::Backward});
       }
-      // Take the vehicle's cells out of the masks.
-      auto& across = l.axis == Axis::X ? occupancy.columns : occupancy.rows;
-      along[l.lane] &= static_cast<std::uint16_t>(~span(at, at + l.length));
-      for (int k = at; k < at + l.length; ++k)
-        across[k] &= static_cast<std::uint16_t>(~(1u << l.lane));
+      relocate(occupancy, i, at, LotState::kGone);
       s.positions[i] = LotState::kGone;
       progress = true;
     }

@@ -113,6 +113,10 @@ class Board {
   bool isWon(const LotState& s) const;
 
   void occupy(const LotState& s, Occupancy& out) const;
+  // Takes a vehicle standing at `from` out of an occupancy and puts it at
+  // `to` (nowhere when kGone): the occupancy after its move, without
+  // marking every vehicle again.
+  void relocate(Occupancy& o, int vehicle, int from, int to) const;
   MoveOutcome slide(const Occupancy& occupancy, const LotState& s, Move m) const;
   MoveOutcome slide(const LotState& s, Move m) const;
   // The state after a move with this outcome (unchanged unless it drove).
@@ -127,6 +131,8 @@ class Board {
   // stays (the core) blocks itself: only moves that do not leave can free it.
   // The order of leaving does not matter, as a vehicle leaving only frees cells.
   void clearLeavers(LotState& s, std::vector<Move>* moves = nullptr) const;
+  // The same, given the state's occupancy (a search that has it at hand).
+  void clearLeavers(LotState& s, Occupancy occupancy, std::vector<Move>* moves = nullptr) const;
   int present(const LotState& s) const;
   // How many vehicles stand on a vehicle's way out in direction `d` - each
   // has to move before it can leave that way - or -1 when something that

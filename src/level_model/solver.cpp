@@ -132,7 +132,9 @@ class Search {
         auto [found, fresh] = table_.insert(next, static_cast<std::uint32_t>(nodes_.size()));
         if (fresh) {
           LotState after = board_.apply(state, {i, d}, out);
-          addNode(next, after, index, {i, d}, made);
+          Occupancy moved = occupancy;
+          board_.relocate(moved, i, state.positions[i], after.positions[i]);
+          addNode(next, after, moved, index, {i, d}, made);
         } else if (made < nodes_[found].made && !nodes_[found].expanded) {
           // A shorter way to a state not yet expanded.
           nodes_[found].made = static_cast<std::uint16_t>(made);
@@ -157,13 +159,21 @@ class Search {
   }
 
   void addNode(std::uint64_t key, const LotState& s, std::uint32_t parent, Move m, int made) {
+    Occupancy occupancy;
+    board_.occupy(s, occupancy);
+    addNode(key, s, occupancy, parent, m, made);
+  }
+
+  // `occupancy` is the state's, which the expanding search has at hand.
+  void addNode(std::uint64_t key, const LotState& s, const Occupancy& occupancy,
+               std::uint32_t parent, Move m, int made) {
     if (nodes_.empty()) table_.insert(key, 0);
     Node n;
     n.key = key;
     n.parent = parent;
     n.move = packMove(m);
     n.made = static_cast<std::uint16_t>(made);
-    rate(s, n);
+    rate(s, occupancy, n);
     nodes_.push_back(n);
     if (n.settled && (!best_ || made + n.needs < nodes_[*best_].made + nodes_[*best_].needs)) {
       best_ = static_cast<std::uint32_t>(nodes_.size() - 1);
@@ -171,7 +181,7 @@ class Search {
   }
 
   // The moves a state needs at least, and whether that is exact.
-  void rate(const LotState& s, Node& n) const {
+  void rate(const LotState& s, const Occupancy& occupancy, Node& n) const {
     int carOut = board_.level().carOutVehicle;
     if (carOut >= 0) {
       // The car-out vehicle's last move, after one move of every vehicle
@@ -193,7 +203,7 @@ class Search {
       return;
     }
     LotState rest = s;
-    board_.clearLeavers(rest);
+    board_.clearLeavers(rest, occupancy);
     bool core = board_.present(rest) > 0;
     n.needs = static_cast<std::uint16_t>(board_.present(s) + (core ? 1 : 0));
     n.settled = !core;
