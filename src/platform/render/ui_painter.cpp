@@ -52,12 +52,6 @@ void UiPainter::begin(int width, int height) {
   glDisable(GL_STENCIL_TEST);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  for (GlProgram& p : programs_) {
-    p.use();
-    p.set("uViewport", viewport_);
-    p.set("uAtlas", 0);
-    p.set("uPicture", 1);
-  }
   vertices_.clear();
   mode_ = -1;
   picture_ = 0;
@@ -73,7 +67,14 @@ void UiPainter::end() {
 
 void UiPainter::flush() {
   if (vertices_.empty()) return;
-  programs_[mode_].use();
+  GlProgram& program = programs_[mode_];
+  program.use();
+  if (programViewport_[mode_] != viewport_) {
+    program.set("uViewport", viewport_);
+    program.set("uAtlas", 0);
+    program.set("uPicture", 1);
+    programViewport_[mode_] = viewport_;
+  }
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, picture_);
   glActiveTexture(GL_TEXTURE0);

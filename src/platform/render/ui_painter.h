@@ -67,6 +67,9 @@ class UiPainter {
   // Flat colour, text, picture, face, plain rectangle.
   static constexpr int kModes = 5;
   GlProgram programs_[kModes];
+  // The viewport each program's uniforms were last set for: a program is
+  // only built when a frame first draws its kind.
+  Vec2 programViewport_[kModes]{};
   GLuint vao_ = 0, vbo_ = 0;
   Vec2 viewport_{1, 1};
   TextRasterizer rasterizer_;
