@@ -1,9 +1,9 @@
 #include "level_model/deep_core.h"
 
-#include <algorithm>
 
 #include "level_model/board.h"
 #include "level_model/level_random.h"
+#include "level_model/placement.h"
 #include "level_model/state_codec.h"
 #include "level_model/state_space.h"
 #include "level_model/state_table.h"
@@ -12,6 +12,7 @@ namespace level_model {
 
 namespace {
 
+// Places drawn for a vehicle before its room counts as none.
 constexpr int kPieceTries = 200;
 constexpr Direction kSides[] = {Direction::PositiveX, Direction::NegativeX, Direction::PositiveZ,
                                 Direction::NegativeZ};
@@ -31,38 +32,6 @@ void closeAllBut(GridLevel& level, LevelRandom& random, int openings) {
   level.closedExits = all;
 }
 
-// Whether a barrier or a vehicle other than `except` covers the cell.
-bool taken(const GridLevel& level, Cell c, int except = -1) {
-  if (std::find(level.barriers.begin(), level.barriers.end(), c) != level.barriers.end())
-    return true;
-  for (int i = 0; i < static_cast<int>(level.vehicles.size()); ++i) {
-    if (i == except) continue;
-    for (Cell o : VehicleCells(level.vehicles[i]))
-      if (o == c) return true;
-  }
-  return false;
-}
-
-Vehicle drawVehicle(const GridLevel& level, LevelRandom& random, const std::vector<int>& lengths) {
-  Vehicle v;
-  v.length = lengths[random.below(static_cast<std::uint32_t>(lengths.size()))];
-  v.facing = kSides[random.below(4)];
-  const Axis axis = AxisOf(v.facing);
-  const int laneLength = LaneLength(level, axis);
-  const int lanes = axis == Axis::X ? level.height : level.width;
-  const int lane = static_cast<int>(random.below(static_cast<std::uint32_t>(lanes)));
-  const int room = std::max(laneLength - v.length + 1, 1);
-  const int at = static_cast<int>(random.below(static_cast<std::uint32_t>(room)));
-  v.cell = CellOnLane(axis, lane, at);
-  return v;
-}
-
-bool fits(const GridLevel& level, const Vehicle& v, int except) {
-  for (Cell c : VehicleCells(v))
-    if (!Inside(level, c) || taken(level, c, except)) return false;
-  return true;
-}
-
 bool anyWalledIn(const GridLevel& level) {
   const Board board(level);
   for (int i = 0; i < board.vehicleCount(); ++i)
@@ -71,16 +40,12 @@ bool anyWalledIn(const GridLevel& level) {
 }
 
 // One change of a climb step; false when the pick does not fit.
-bool mutate(GridLevel& level, LevelRandom& random, const std::vector<int>& lengths) {
+bool mutate(GridLevel& level, LevelRandom& random, Placement& place) {
   switch (random.below(3)) {
     case 0: {
       if (level.barriers.empty()) return false;
-      const std::size_t b = random.below(static_cast<std::uint32_t>(level.barriers.size()));
-      const Cell c{static_cast<int>(random.below(static_cast<std::uint32_t>(level.width))),
-                   static_cast<int>(random.below(static_cast<std::uint32_t>(level.height)))};
-      if (taken(level, c)) return false;
-      level.barriers[b] = c;
-      return true;
+      return place.placeBarrier(
+          level, static_cast<int>(random.below(static_cast<std::uint32_t>(level.barriers.size()))));
     }
     case 1: {
       // An opening and a closed exit trade places.
@@ -93,42 +58,23 @@ bool mutate(GridLevel& level, LevelRandom& random, const std::vector<int>& lengt
       level.closedExits[c] = open[random.below(static_cast<std::uint32_t>(open.size()))];
       return true;
     }
-    default: {
-      const int i =
-          static_cast<int>(random.below(static_cast<std::uint32_t>(level.vehicles.size())));
-      const Vehicle v = drawVehicle(level, random, lengths);
-      if (!fits(level, v, i)) return false;
-      level.vehicles[i] = v;
-      return true;
-    }
+    default:
+      return place.placeVehicle(
+          level, static_cast<int>(random.below(static_cast<std::uint32_t>(level.vehicles.size()))));
   }
 }
 
-// A vehicle on a lane with an opening at an end.
-bool placeVehicle(GridLevel& level, LevelRandom& random, const std::vector<int>& lengths) {
-  const Vehicle v = drawVehicle(level, random, lengths);
-  if (!fits(level, v, -1)) return false;
-  level.vehicles.push_back(v);
-  const Board board(level);
-  if (board.walledIn(board.start(), static_cast<int>(level.vehicles.size()) - 1)) {
-    level.vehicles.pop_back();
-    return false;
+// A vehicle on a lane with an opening at an end (every vehicle must be
+// able to leave some time).
+bool addLeavableVehicle(GridLevel& level, Placement& place) {
+  level.vehicles.emplace_back();
+  const int index = static_cast<int>(level.vehicles.size()) - 1;
+  for (int t = 0; t < kPieceTries; ++t) {
+    if (!place.placeVehicle(level, index)) break;
+    const Board board(level);
+    if (!board.walledIn(board.start(), index)) return true;
   }
-  return true;
-}
-
-bool placeBarrier(GridLevel& level, LevelRandom& random) {
-  const Cell c{static_cast<int>(random.below(static_cast<std::uint32_t>(level.width))),
-               static_cast<int>(random.below(static_cast<std::uint32_t>(level.height)))};
-  if (taken(level, c)) return false;
-  level.barriers.push_back(c);
-  return true;
-}
-
-template <class Place>
-bool tryPiece(Place place) {
-  for (int t = 0; t < kPieceTries; ++t)
-    if (place()) return true;
+  level.vehicles.pop_back();
   return false;
 }
 
@@ -173,10 +119,11 @@ bool DrawCore(const CoreSpec& spec, std::uint64_t seed, GridLevel& core) {
   core.width = spec.width;
   core.height = spec.height;
   closeAllBut(core, random, spec.openings);
+  Placement place(random, spec.lengths);
   for (int b = 0; b < spec.barriers; ++b)
-    if (!tryPiece([&] { return placeBarrier(core, random); })) return false;
+    if (!place.addBarrier(core)) return false;
   for (int v = 0; v < spec.vehicles; ++v)
-    if (!tryPiece([&] { return placeVehicle(core, random, spec.lengths); })) return false;
+    if (!addLeavableVehicle(core, place)) return false;
   return CheckLevel(core).empty();
 }
 
@@ -223,6 +170,7 @@ DeepCore ClimbCore(const CoreSpec& spec, std::uint64_t seed, const ClimbOptions&
   if (!DrawCore(spec, seed, core)) return {};
   // The climb's own stream, apart from the draw's.
   LevelRandom random(seed ^ 0x636f7265636c696dULL);
+  Placement place(random, spec.lengths);
   CoreSpec deepest = spec;
   deepest.minCostly = 0;
   deepest.allowDeadEnds = true;
@@ -232,7 +180,7 @@ DeepCore ClimbCore(const CoreSpec& spec, std::uint64_t seed, const ClimbOptions&
     GridLevel next = core;
     const int changes = 1 + static_cast<int>(random.below(2));
     bool fitted = true;
-    for (int k = 0; k < changes; ++k) fitted = mutate(next, random, spec.lengths) && fitted;
+    for (int k = 0; k < changes; ++k) fitted = mutate(next, random, place) && fitted;
     if (!fitted || !CheckLevel(next).empty() || anyWalledIn(next)) continue;
     const DeepCore d = DeepenCore(next, deepest);
     if (d.deepest < best.deepest || d.positions > options.maxPositions) continue;
