@@ -84,8 +84,13 @@ class Search {
     int bound = nodes_[0].needs;
     layer_.push_back(0);
     for (;; ++bound) {
-      if (best_ && nodes_[*best_].made + nodes_[*best_].needs <= bound) return solved();
-      if (options_.maxMoves > 0 && bound > options_.maxMoves) {
+      // A start that clears at once is settled before any layer is
+      // searched, and its moves may already be beyond the bound.
+      if (best_ && nodes_[*best_].made + nodes_[*best_].needs <= bound) {
+        if (!beyondBound(nodes_[*best_].made + nodes_[*best_].needs)) return solved();
+        return gaveUp("no solution within " + std::to_string(options_.maxMoves) + " moves");
+      }
+      if (beyondBound(bound)) {
         return gaveUp("no solution within " + std::to_string(options_.maxMoves) + " moves");
       }
       if (layer_.empty() && next_.empty()) {
@@ -245,6 +250,8 @@ class Search {
     finishFrom(*best_, s.moves);
     return s;
   }
+
+  bool beyondBound(int moves) const { return options_.maxMoves > 0 && moves > options_.maxMoves; }
 
   Solution finished(SolveStatus status, int minMoves) const {
     Solution s;

@@ -151,6 +151,14 @@ TEST(Solver, GivesUpAtItsBounds) {
   EXPECT_EQ(fewMoves.status, SolveStatus::GaveUp);
   EXPECT_EQ(fewMoves.minMoves, -1);
   EXPECT_EQ(Solve(level, {4'000'000, 5}).minMoves, 5);
+  // Vehicles that drive out one after another are cleared from the start
+  // at once, and their moves are still held to the bound.
+  GridLevel free;
+  free.width = 4;
+  free.height = 4;
+  free.vehicles = {{{0, 0}, 2, Direction::PositiveX}, {{0, 2}, 2, Direction::PositiveX}};
+  EXPECT_EQ(Solve(free, {4'000'000, 1}).status, SolveStatus::GaveUp);
+  EXPECT_EQ(Solve(free, {4'000'000, 2}).minMoves, 2);
   // A lot whose slides take some searching.
   GeneratorTarget t;
   t.width = 7;
