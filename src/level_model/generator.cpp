@@ -7,7 +7,9 @@
 
 #include "level_model/board.h"
 #include "level_model/chain_generator.h"
+#include "level_model/core_text.h"
 #include "level_model/dependency_chain.h"
+#include "level_model/embed_core.h"
 #include "level_model/level_random.h"
 #include "level_model/loop_gadget.h"
 #include "level_model/placement.h"
@@ -71,6 +73,26 @@ std::string checkStateBits(const GeneratorTarget& t) {
   return {};
 }
 
+// The empty lot of the target with its core, if it has one, laid in it.
+std::string baseLot(const GeneratorTarget& t, GridLevel& lot) {
+  lot = GridLevel{};
+  lot.width = t.width;
+  lot.height = t.height;
+  lot.closedExits = t.closedExits;
+  if (t.core.empty()) return CheckLevel(lot);
+  if (t.carOut) return "a car-out level cannot have a core";
+  GridLevel core;
+  std::string error;
+  if (!ParseCoreText(t.core, core, error) || !EmbedCore(lot, core, t.coreAt, error)) {
+    return "core: " + error;
+  }
+  if (static_cast<int>(lot.vehicles.size()) > t.vehicles ||
+      static_cast<int>(lot.barriers.size()) > t.barriers) {
+    return "the core has more vehicles or barriers than the level";
+  }
+  return {};
+}
+
 class Climb {
  public:
   Climb(const GeneratorTarget& target, std::uint64_t seed, const GeneratorOptions& options)
@@ -78,7 +100,18 @@ class Climb {
         seed_(seed),
         options_(options),
         random_(seed),
-        placement_(random_, target.lengths) {}
+        placement_(random_, target.lengths) {
+    baseLot(target, base_);
+    // Nothing else goes on the core or the walls around it, where it would
+    // change what the core was searched for.
+    if (std::optional<GridLevel> core = ParseCore(target.core)) {
+      coreCells_ = CoreCells(base_, *core, target.coreAt);
+      for (Cell c : coreCells_) placement_.reserve(c);
+    }
+    fixedVehicles_ = static_cast<int>(base_.vehicles.size());
+    fixedBarriers_ = static_cast<int>(base_.barriers.size());
+    if (fixedVehicles_ > 0) coreExtra_ = std::max(0, measure(base_) - fixedVehicles_);
+  }
 
   Generated run() {
     while (iterations_ < options_.maxIterations) {
@@ -111,15 +144,12 @@ class Climb {
   // level is built the same way and then takes as its car-out vehicle one
   // whose way out needs the target's moves.
   GridLevel build() {
-    GridLevel level;
-    level.width = target_.width;
-    level.height = target_.height;
-    level.closedExits = target_.closedExits;
+    GridLevel level = base_;
     for (int i = 0; i < target_.pedestrians; ++i) {
       level.pedestrians.emplace_back();
       if (!placement_.placePedestrian(level, i)) level.pedestrians.pop_back();
     }
-    int budget = target_.barriers;
+    int budget = target_.barriers - fixedBarriers_;
     if (target_.carOut) {
       level.carOutVehicle = 0;
       if (!placeCarOut(level, budget)) return level;
@@ -165,7 +195,8 @@ class Climb {
   // gets one when its barriers allow, so that its way out takes a slide.
   int plannedLoops() const {
     if (!target_.carOut) {
-      return std::min(target_.minMoves - target_.vehicles, target_.vehicles / kLoopVehicles);
+      return std::min(target_.minMoves - target_.vehicles - coreExtra_,
+                      (target_.vehicles - fixedVehicles_) / kLoopVehicles);
     }
     bool room = target_.barriers >= kLoopVehicles && target_.vehicles > kLoopVehicles &&
                 target_.minMoves > kLoopVehicles;
@@ -178,7 +209,7 @@ class Climb {
       for (int t = 0; t < kStepTries && !added && iterations_ < options_.maxIterations; ++t) {
         GridLevel next = level;
         int left = budget;
-        if (!AddLoop(next, random_, target_.lengths, left)) continue;
+        if (!AddLoop(next, random_, target_.lengths, left) || !clearOfCore(next, level)) continue;
         int after = measure(next);
         if (after != moves + kLoopVehicles + 1) continue;
         level = next;
@@ -331,13 +362,17 @@ class Climb {
     return target_.carOut && vehicle == 0 ? target_.carOutLength : 0;
   }
 
+  // Changes one piece; the core's stay where they are.
   GridLevel mutate(const GridLevel& level) {
     GridLevel next = level;
-    if (next.vehicles.empty()) return next;
-    int vehicle = static_cast<int>(random_.below(static_cast<uint32_t>(next.vehicles.size())));
+    const int movable = static_cast<int>(next.vehicles.size()) - fixedVehicles_;
+    const int movableBarriers = static_cast<int>(next.barriers.size()) - fixedBarriers_;
+    if (movable <= 0) return next;
+    int vehicle = fixedVehicles_ + static_cast<int>(random_.below(static_cast<uint32_t>(movable)));
     std::uint32_t roll = random_.below(100);
-    if (roll < 15 && !next.barriers.empty()) {
-      int i = static_cast<int>(random_.below(static_cast<uint32_t>(next.barriers.size())));
+    if (roll < 15 && movableBarriers > 0) {
+      int i =
+          fixedBarriers_ + static_cast<int>(random_.below(static_cast<uint32_t>(movableBarriers)));
       if (placement_.placeBarrier(next, i)) return next;
     } else if (roll < 25 && !next.pedestrians.empty()) {
       int i = static_cast<int>(random_.below(static_cast<uint32_t>(next.pedestrians.size())));
@@ -382,9 +417,10 @@ class Climb {
   // shortcut, so that no doubt ships.
   bool timedShortcut(const GridLevel& level) const {
     if (level.pedestrians.empty()) return false;
+    const std::uint64_t bound = std::max(kMaxTimedStates, options_.maxStatesPerSolve);
     const Solution timed =
-        Solve(level, {kMaxTimedStates, target_.minMoves - 1, PedestrianRule::TimedCrossing});
-    if (timed.status == SolveStatus::GaveUp) return timed.statesExplored >= kMaxTimedStates;
+        Solve(level, {bound, target_.minMoves - 1, PedestrianRule::TimedCrossing});
+    if (timed.status == SolveStatus::GaveUp) return timed.statesExplored >= bound;
     return timed.status == SolveStatus::Solved;
   }
 
@@ -403,6 +439,28 @@ class Climb {
     return board.present(s);
   }
 
+  // Whether the pieces `next` has beyond `before` keep off the core's
+  // cells (a loop is laid by its own rules, not by placement_).
+  bool clearOfCore(const GridLevel& next, const GridLevel& before) const {
+    auto inBox = [&](Cell c) {
+      return std::find(coreCells_.begin(), coreCells_.end(), c) != coreCells_.end();
+    };
+    for (std::size_t i = before.vehicles.size(); i < next.vehicles.size(); ++i)
+      for (Cell c : VehicleCells(next.vehicles[i]))
+        if (inBox(c)) return false;
+    for (std::size_t i = before.barriers.size(); i < next.barriers.size(); ++i)
+      if (inBox(next.barriers[i])) return false;
+    return true;
+  }
+
+  static std::optional<GridLevel> ParseCore(const std::vector<std::string>& text) {
+    if (text.empty()) return std::nullopt;
+    GridLevel core;
+    std::string error;
+    if (!ParseCoreText(text, core, error)) return std::nullopt;
+    return core;
+  }
+
   GeneratorTarget target_;
   std::uint64_t seed_;
   GeneratorOptions options_;
@@ -416,6 +474,14 @@ class Climb {
   // (which may be turned down).
   std::vector<Move> lastMoves_;
   std::vector<Move> measuredMoves_;
+  // The empty lot with the core laid in it, the core's pieces first.
+  GridLevel base_;
+  // The cells the core keeps for itself (embed_core.h).
+  std::vector<Cell> coreCells_;
+  int fixedVehicles_ = 0;
+  int fixedBarriers_ = 0;
+  // The core's moves beyond one per vehicle, which need no loops.
+  int coreExtra_ = 0;
 };
 
 }  // namespace
@@ -439,10 +505,7 @@ std::string CheckTarget(const GeneratorTarget& t) {
   }
   if (auto problem = checkLengths(t); !problem.empty()) return problem;
   GridLevel lot;
-  lot.width = t.width;
-  lot.height = t.height;
-  lot.closedExits = t.closedExits;
-  if (auto problem = CheckLevel(lot); !problem.empty()) return problem;
+  if (auto problem = baseLot(t, lot); !problem.empty()) return problem;
   if (auto problem = checkStateBits(t); !problem.empty()) return problem;
   if (IsChainTarget(t)) {
     if (auto problem = CheckChainTarget(t); !problem.empty()) return problem;

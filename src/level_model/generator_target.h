@@ -1,5 +1,6 @@
 #pragma once
 // What the generator is asked to produce: the difficulty of one level.
+#include <string>
 #include <vector>
 
 #include "level_model/lot_cells.h"
@@ -27,6 +28,12 @@ struct GeneratorTarget {
   // each wait for the one before (dependency_chain.h): 2 and more means an
   // order to find.
   int minChain = 1;
+  // A searched core (deep_core.h) laid first and never moved, as its map
+  // (core_text.h), with its -X, -Z corner on `coreAt`; empty for none. The
+  // counts above include its vehicles, its barriers and the barriers that
+  // wall it inside the lot (embed_core.h).
+  std::vector<std::string> core;
+  Cell coreAt;
 
   friend bool operator==(const GeneratorTarget&, const GeneratorTarget&) = default;
 };

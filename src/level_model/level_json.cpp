@@ -43,6 +43,8 @@ constexpr const char* kCarOut = "carOut";
 constexpr const char* kLengths = "lengths";
 constexpr const char* kCarOutLength = "carOutLength";
 constexpr const char* kMinChain = "minChain";
+constexpr const char* kCore = "core";
+constexpr const char* kCoreAt = "coreAt";
 
 Json cellJson(Cell c) {
   return Json{{kCol, c.col}, {kRow, c.row}};
@@ -57,17 +59,23 @@ Json exitsJson(const std::vector<ClosedExit>& exits) {
 }
 
 Json targetJson(const GeneratorTarget& t) {
-  return Json{{kWidth, t.width},
-              {kHeight, t.height},
-              {kVehicles, t.vehicles},
-              {kMinMoves, t.minMoves},
-              {kBarriers, t.barriers},
-              {kPedestrians, t.pedestrians},
-              {kCarOut, t.carOut},
-              {kLengths, t.lengths},
-              {kCarOutLength, t.carOutLength},
-              {kClosedExits, exitsJson(t.closedExits)},
-              {kMinChain, t.minChain}};
+  Json j{{kWidth, t.width},
+         {kHeight, t.height},
+         {kVehicles, t.vehicles},
+         {kMinMoves, t.minMoves},
+         {kBarriers, t.barriers},
+         {kPedestrians, t.pedestrians},
+         {kCarOut, t.carOut},
+         {kLengths, t.lengths},
+         {kCarOutLength, t.carOutLength},
+         {kClosedExits, exitsJson(t.closedExits)},
+         {kMinChain, t.minChain}};
+  // Only a target with a core has the core's members.
+  if (!t.core.empty()) {
+    j[kCore] = t.core;
+    j[kCoreAt] = cellJson(t.coreAt);
+  }
+  return j;
 }
 
 Json piecesJson(const GridLevel& level, Json j) {
@@ -204,11 +212,27 @@ std::vector<ClosedExit> readExits(Reader& r, const Json& j, const std::string& p
   return exits;
 }
 
+void readCore(Reader& r, const Json& j, const std::string& path, GeneratorTarget& t) {
+  const Json* rows = r.array(j, kCore, path, false);
+  for (size_t i = 0; rows && i < rows->size(); ++i) {
+    if (!(*rows)[i].is_string()) {
+      r.fail(at(path, kCore, i), "not a string");
+      return;
+    }
+    t.core.push_back((*rows)[i].get<std::string>());
+  }
+  auto cell = j.find(kCoreAt);
+  if (cell == j.end()) return;
+  const std::string p = path + "." + kCoreAt;
+  if (!r.object(*cell, p, {kCol, kRow})) return;
+  t.coreAt = {r.integer(*cell, kCol, p, 0, true), r.integer(*cell, kRow, p, 0, true)};
+}
+
 GeneratorTarget readTarget(Reader& r, const Json& j, const std::string& path) {
   GeneratorTarget t;
   if (!r.object(j, path,
                 {kWidth, kHeight, kVehicles, kMinMoves, kBarriers, kPedestrians, kCarOut, kLengths,
-                 kCarOutLength, kClosedExits, kMinChain})) {
+                 kCarOutLength, kClosedExits, kMinChain, kCore, kCoreAt})) {
     return t;
   }
   t.width = r.integer(j, kWidth, path, t.width);
@@ -231,6 +255,7 @@ GeneratorTarget readTarget(Reader& r, const Json& j, const std::string& path) {
     }
   }
   t.closedExits = readExits(r, j, path);
+  readCore(r, j, path, t);
   return t;
 }
 

@@ -21,6 +21,8 @@ Direction randomDirection(LevelRandom& random) {
 std::vector<char> Placement::taken(const GridLevel& level, Skip kind, int index) const {
   std::vector<char> used(static_cast<size_t>(level.width * level.height), 0);
   auto mark = [&](Cell c) { used[c.row * level.width + c.col] = 1; };
+  for (Cell c : reserved_)
+    if (Inside(level, c)) mark(c);
   for (size_t i = 0; i < level.vehicles.size(); ++i) {
     if (kind == Skip::Vehicle && static_cast<int>(i) == index) continue;
     for (Cell c : VehicleCells(level.vehicles[i])) mark(c);

@@ -31,6 +31,8 @@ class Placement {
   bool addBlockingVehicle(GridLevel& level, int blocked, std::optional<Direction> d = std::nullopt);
   // Adds a barrier on a free cell.
   bool addBarrier(GridLevel& level);
+  // Cells no piece is placed on from now on, as if taken (a core's).
+  void reserve(Cell c) { reserved_.push_back(c); }
 
  private:
   enum class Skip { Vehicle, Barrier, Pedestrian };
@@ -44,6 +46,7 @@ class Placement {
 
   LevelRandom& random_;
   std::vector<int> lengths_;
+  std::vector<Cell> reserved_;
 };
 
 }  // namespace level_model

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "level_model/core_text.h"
+#include "level_model/embed_core.h"
 #include "level_model/level_json.h"
 #include "level_model/level_random.h"
 
@@ -170,6 +174,50 @@ TEST(Generator, NoLevelIsShorterForAPlayerWhoTimesARouteCrossing) {
     EXPECT_EQ(timed.status, SolveStatus::GaveUp) << "won in " << timed.minMoves;
     EXPECT_LT(timed.statesExplored, SolveOptions{}.maxStates);
   }
+}
+
+// A searched core (5x5, six vehicles, one move beyond one a vehicle) laid
+// in the lot's far corner: the generator builds the rest round it and
+// leaves its pieces where they are.
+TEST(Generator, BuildsRoundACoreWithoutMovingIt) {
+  GeneratorTarget t = target(8, 10, 10, 11, 12, 1);
+  t.core = {
+      "+#.##.+", "#...X.#", "#F....#", ".fC.aA#", "#.c..D.", "#EeBbd.", "+.####+",
+  };
+  t.coreAt = {3, 5};
+  ASSERT_EQ(CheckTarget(t), "");
+  GridLevel core, lot;
+  std::string error;
+  ASSERT_TRUE(ParseCoreText(t.core, core, error)) << error;
+  lot.width = t.width;
+  lot.height = t.height;
+  ASSERT_TRUE(EmbedCore(lot, core, t.coreAt, error)) << error;
+  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+    SCOPED_TRACE(seed);
+    const Generated g = GenerateLevel(t, seed);
+    ASSERT_TRUE(g.ok) << g.problem;
+    EXPECT_EQ(g.solution.minMoves, t.minMoves);
+    const std::vector<Vehicle> first(g.level.vehicles.begin(),
+                                     g.level.vehicles.begin() + core.vehicles.size());
+    EXPECT_EQ(first, lot.vehicles);
+    const std::vector<Cell> walls(g.level.barriers.begin(),
+                                  g.level.barriers.begin() + lot.barriers.size());
+    EXPECT_EQ(walls, lot.barriers);
+    const std::vector<Cell> kept = CoreCells(lot, core, t.coreAt);
+    auto onCore = [&](Cell c) { return std::find(kept.begin(), kept.end(), c) != kept.end(); };
+    for (std::size_t i = core.vehicles.size(); i < g.level.vehicles.size(); ++i)
+      for (Cell c : VehicleCells(g.level.vehicles[i])) EXPECT_FALSE(onCore(c));
+    for (std::size_t i = lot.barriers.size(); i < g.level.barriers.size(); ++i)
+      EXPECT_FALSE(onCore(g.level.barriers[i]));
+    for (Cell c : RouteCells(g.level.pedestrians[0])) EXPECT_FALSE(onCore(c));
+  }
+  // A core that does not fit, or on a car-out level, is refused up front.
+  GeneratorTarget outside = t;
+  outside.coreAt = {4, 5};
+  EXPECT_NE(CheckTarget(outside).find("core"), std::string::npos);
+  GeneratorTarget carOut = t;
+  carOut.carOut = true;
+  EXPECT_NE(CheckTarget(carOut).find("core"), std::string::npos);
 }
 
 }  // namespace

@@ -87,6 +87,15 @@ TEST(LevelJson, TargetRoundTrip) {
   auto back = TargetFromJson(TargetToJson(t), error);
   ASSERT_TRUE(back.has_value()) << error;
   EXPECT_EQ(*back, t);
+  // A core's map and corner, which only targets with a core write.
+  EXPECT_EQ(TargetToJson(t).find("core"), std::string::npos);
+  t.core = {"+##+", "#Aa.", "+##+"};
+  t.coreAt = {3, 4};
+  back = TargetFromJson(TargetToJson(t), error);
+  ASSERT_TRUE(back.has_value()) << error;
+  EXPECT_EQ(*back, t);
+  EXPECT_FALSE(TargetFromJson(R"({"core": [1]})", error).has_value());
+  EXPECT_NE(error.find("core[0]"), std::string::npos) << error;
 }
 
 }  // namespace
