@@ -1,6 +1,5 @@
 #include "level_model/deep_core.h"
 
-
 #include "level_model/board.h"
 #include "level_model/level_random.h"
 #include "level_model/placement.h"
@@ -137,10 +136,14 @@ DeepCore DeepenCore(const GridLevel& core, const CoreSpec& spec) {
   mapBackwards(board, codec, map);
   out.positions = map.keys.size();
   // Breadth first, so the deepest positions come last.
+  // No position is farther than the map's last, so a start closer to it
+  // than minCostly cannot be one from which a wrong move costs that much.
+  const int farthest = map.distance.back();
   std::vector<std::size_t> deepFirst;
   for (std::size_t i = map.keys.size(); i-- > 0;) {
     if (!everyonePresent(codec, map.keys[i], board.vehicleCount())) continue;
-    if (deepFirst.empty()) out.deepest = map.distance[i];
+    if (out.deepest == 0) out.deepest = map.distance[i];
+    if (farthest - map.distance[i] < spec.minCostly) continue;
     deepFirst.push_back(i);
     if (static_cast<int>(deepFirst.size()) >= spec.candidates) break;
   }
@@ -168,6 +171,11 @@ DeepCore DeepenCore(const GridLevel& core, const CoreSpec& spec) {
 DeepCore ClimbCore(const CoreSpec& spec, std::uint64_t seed, const ClimbOptions& options) {
   GridLevel core;
   if (!DrawCore(spec, seed, core)) return {};
+  return ClimbFrom(core, spec, seed, options);
+}
+
+DeepCore ClimbFrom(GridLevel core, const CoreSpec& spec, std::uint64_t seed,
+                   const ClimbOptions& options) {
   // The climb's own stream, apart from the draw's.
   LevelRandom random(seed ^ 0x636f7265636c696dULL);
   Placement place(random, spec.lengths);

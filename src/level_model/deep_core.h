@@ -81,5 +81,9 @@ struct ClimbOptions {
   std::uint64_t maxPositions = 2'000'000;
 };
 DeepCore ClimbCore(const CoreSpec& spec, std::uint64_t seed, const ClimbOptions& options = {});
+// The same climb from a core of one's own (one found before, to go on
+// with), its steps drawn from `seed`.
+DeepCore ClimbFrom(GridLevel core, const CoreSpec& spec, std::uint64_t seed,
+                   const ClimbOptions& options = {});
 
 }  // namespace level_model

@@ -16,9 +16,12 @@ std::string LevelgenUsage() {
          "      difficulty curve\n"
          "  core [--size WxH] [--vehicles V] [--barriers B] [--openings K] [--lengths 2,2,3]\n"
          "       [--costly C] [--dead-ends] [--seed N] [--draws D] [--climb STEPS] [--out FILE]\n"
-         "      small walled lots from D seeds, each mapped backwards from the win (and\n"
-         "      climbed for depth with --climb): the deepest start with every vehicle\n"
-         "      present (one reaching a position C moves worse), as JSON with --out\n"
+         "       [--candidates N] [--from CORE.json]\n"
+         "      small walled lots from D seeds (or the one written to CORE.json), each\n"
+         "      mapped backwards from the win and, with --climb, changed step by step for\n"
+         "      depth: the deepest start with every vehicle present (one reaching a\n"
+         "      position C moves worse, of the N deepest that may), printed as the plan's core map, and as JSON with\n"
+         "      --out\n"
          "  ship [--levels DIR] [--check]\n"
          "      makes the shipped level assets from the plan (--check: compares them)\n";
 }
