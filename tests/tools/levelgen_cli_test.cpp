@@ -255,6 +255,14 @@ TEST(LevelgenTool, CoreWritesTheDeepestStartItFound) {
       c.out.substr(c.out.rfind("start ", at) + 6, at - c.out.rfind("start ", at) - 6);
   ToolRun s = run({"solve", dir.file("core.json")});
   EXPECT_NE(s.out.find("minimum moves: " + moves + "\n"), std::string::npos) << c.out << s.out;
+  // The core read back is the same start, printed as the plan's map.
+  ToolRun from = run({"core", "--from", dir.file("core.json"), "--costly", "0"});
+  ASSERT_EQ(from.code, kExitOk) << from.err;
+  EXPECT_NE(from.out.find("start " + moves + " moves ("), std::string::npos) << from.out;
+  EXPECT_NE(from.out.find("  \"+"), std::string::npos) << from.out;
+  EXPECT_EQ(from.out.substr(from.out.find("  \"+")), c.out.substr(c.out.find("  \"+")));
+  EXPECT_EQ(run({"core", "--from", dir.file("none.json")}).code, kExitUsage);
+  EXPECT_EQ(run({"core", "--candidates", "0"}).code, kExitUsage);
   EXPECT_EQ(run({"core", "--size", "5by5"}).code, kExitUsage);
   EXPECT_EQ(run({"core", "--vehicles", "0"}).code, kExitUsage);
   // No 2x2 lot holds nine vehicles.
