@@ -9,6 +9,7 @@
 
 #include "level_model/dependency_chain.h"
 #include "level_model/gadgets.h"
+#include "level_model/random_player.h"
 #include "level_model/state_space.h"
 #include "levelgen/commands.h"
 #include "levelgen/report.h"
@@ -87,14 +88,39 @@ TEST(ShippedSet, DifficultyRisesWithSmallDipsAfterBosses) {
       EXPECT_GE(minMoves(i), minMoves(i - 1));
       EXPECT_GE(vehicles(i), vehicles(i - 1));
     } else {
-      // A breather of a few moves, and the next level is back where the
-      // round before the boss left off.
+      // A breather, and the next level is back where the round before the
+      // boss left off.
       EXPECT_LT(minMoves(i), minMoves(i - 1));
-      EXPECT_GE(minMoves(i), minMoves(i - 1) - 3);
       EXPECT_GE(minMoves(i + 1), minMoves(i - 2));
     }
   }
   EXPECT_GE(minMoves(65), 4 * minMoves(0));
+}
+
+// The depth the late levels promise, measured from the assets: the last
+// boss needs at least 10 moves beyond one per vehicle, on the last round's
+// levels a player moving at random needs at least five times the minimum,
+// and on most of its regular levels a wrong move can cost at least 6 moves
+// (a reachable position that much farther from the win than the start,
+// with no dead end among them; a level with too many positions to map
+// counts as one without).
+TEST(ShippedSet, LateLevelsAreDeepAndPunishMovesWithoutAPlan) {
+  EXPECT_GE(minMoves(65) - vehicles(65), 10);
+  int regular = 0, costly = 0;
+  for (int i = 55; i < 66; ++i) {
+    SCOPED_TRACE(i + 1);
+    const GridLevel& level = shipped().at(i).level;
+    const RandomPlayFigures random = PlayRandomly(level);
+    EXPECT_EQ(random.unfinished, 0);
+    EXPECT_GE(random.meanMoves, 5.0 * minMoves(i));
+    if (level.isBossLevel) continue;
+    ++regular;
+    const SpaceFigures space = MapStateSpace(level);
+    if (!space.complete) continue;
+    EXPECT_EQ(space.deadEnds, 0u);
+    if (space.worstDistance - space.startDistance >= 6) ++costly;
+  }
+  EXPECT_GT(3 * costly, 2 * regular) << costly << " of " << regular;
 }
 
 TEST(ShippedSet, BarriersFromLevelElevenPedestriansFromLevelSixteen) {

@@ -47,7 +47,9 @@ ShippedLevel generated(const PlannedLevel& planned, const std::vector<GridLevel>
   ShippedLevel shipped;
   for (int k = from; k < kSeedsTried; ++k) {
     const std::uint64_t seed = planned.firstSeed + static_cast<std::uint64_t>(k);
-    Generated g = GenerateLevel(planned.target, seed);
+    level_model::GeneratorOptions options;
+    options.maxStatesPerSolve = planned.solveStates;
+    Generated g = GenerateLevel(planned.target, seed, options);
     if (!g.ok) {
       shipped.problem = g.problem;
       continue;

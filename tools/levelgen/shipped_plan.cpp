@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+
+#include "level_model/embed_core.h"
+#include "levelgen/plan_cores.h"
 
 namespace levelgen {
 
@@ -35,6 +39,60 @@ void closeEdge(GeneratorTarget& t, Direction side, int lanes = 0) {
   const bool acrossX = side == Direction::PositiveZ || side == Direction::NegativeZ;
   if (lanes == 0) lanes = acrossX ? t.width : t.height;
   for (int lane = 0; lane < lanes; ++lane) t.closedExits.push_back(ClosedExit{side, lane});
+}
+
+// From this level on a searched core (plan_cores.h) is the level's heart;
+// level 34, the breather after a boss, is still made of loops.
+constexpr int kFirstCoreLevel = 35;
+// A wrong move on a regular core level costs at least this many moves; the
+// three core bosses leave less room for one, the last none.
+constexpr int kCostlyMoves = 6;
+constexpr std::array<int, 3> kBossWorse{3, 1, 0};
+// A core level's candidates have many more positions than a loop level's.
+constexpr std::uint64_t kCoreSolveStates = 600'000;
+
+// The barriers a core brings into the lot: its own and the walls round it.
+int coreBarriers(const GeneratorTarget& t) {
+  level_model::GridLevel lot, core;
+  lot.width = t.width;
+  lot.height = t.height;
+  lot.closedExits = t.closedExits;
+  std::string error;
+  if (!level_model::ParseCoreText(t.core, core, error) ||
+      !level_model::EmbedCore(lot, core, t.coreAt, error)) {
+    return 0;
+  }
+  return static_cast<int>(lot.barriers.size());
+}
+
+// The level is built round a core in the lot's +X, +Z corner. Each core
+// has starts from deep to costly (plan_cores.h): the regular levels take one
+// from which a wrong move costs at least kCostlyMoves (one more in the first
+// core round, where the start itself is shallower), the boss levels deeper
+// ones, the last boss the deepest. The cores come round in turn, mirrored a
+// different way each time round, and the vehicles outside the core add one
+// move each (a loop finds no room beside a core and its ways out).
+void addCore(PlannedLevel& p, int level, bool boss, int round) {
+  const std::vector<PlanCore>& cores = PlanCores();
+  const int turn = level - kFirstCoreLevel;
+  const PlanCore& core = cores[static_cast<std::size_t>(turn) % cores.size()];
+  const int mirror = turn / static_cast<int>(cores.size());
+  const int coreRound = round - (kFirstCoreLevel - 1) / kRoundLength;
+  const int minWorse = boss ? kBossWorse[coreRound] : kCostlyMoves + (coreRound == 0 ? 1 : 0);
+  const CoreStart& start = DeepestWithWorse(core, minWorse);
+  GeneratorTarget& t = p.target;
+  t.closedExits.clear();
+  t.core = MirrorCore(start.map, mirror & 1, mirror & 2);
+  const int coreWidth = static_cast<int>(t.core.front().size()) - 2;
+  const int coreHeight = static_cast<int>(t.core.size()) - 2;
+  t.coreAt = {t.width - coreWidth, t.height - coreHeight};
+  level_model::GridLevel pieces;
+  std::string error;
+  level_model::ParseCoreText(t.core, pieces, error);
+  const int coreVehicles = static_cast<int>(pieces.vehicles.size());
+  t.minMoves = start.moves + t.vehicles - coreVehicles;
+  t.barriers = coreBarriers(t) + 1 + round;
+  p.solveStates = kCoreSolveStates;
 }
 
 Lot regularLot(int level) {
@@ -74,6 +132,7 @@ PlannedLevel regular(int level) {
   if (round > 0 && place == kFarEdgeClosed) closeEdge(t, Direction::PositiveZ, t.width / 2);
   if (round > 0 && place == kSideEdgeClosed) closeEdge(t, Direction::PositiveX, t.height / 2);
   if (boss) p.bossSlack = kBossSlack[round];
+  if (level >= kFirstCoreLevel) addCore(p, level, boss, round);
   return p;
 }
 

@@ -29,7 +29,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "level_model/generator_target.h"
+#include "level_model/generator.h"
 
 namespace levelgen {
 
@@ -41,6 +41,9 @@ struct PlannedLevel {
   // Moves above the minimum a boss level allows; -1 on other levels.
   int bossSlack = -1;
   std::uint64_t firstSeed = 1;
+  // The generator's bound on one candidate's search; a level with a core
+  // has far more positions than one built from loops.
+  std::uint64_t solveStates = level_model::GeneratorOptions{}.maxStatesPerSolve;
 };
 
 std::vector<PlannedLevel> ShippedPlan();
