@@ -4,10 +4,13 @@
 // generator is asked for. The curve lives here, in one place:
 //
 // - regular levels come in six rounds of eleven, each ending on a boss
-//   level; the vehicle count climbs from 3 to 16 over the set and the moves
-//   beyond one per vehicle (slides that free a loop of vehicles) from 0 to
-//   4, each boss asks one more than its round and the level after it one
-//   vehicle less, a small breather;
+//   level; the vehicle count climbs from 3 to 16 over the set and, up to
+//   level 34, the moves beyond one per vehicle (slides that free a loop of
+//   vehicles) from 0 to 3, each boss asks one more than its round and the
+//   level after it one vehicle less, a breather;
+// - from level 35 on a level is built round a searched core (plan_cores.h):
+//   its regular levels start where a wrong move costs 6 or 7 moves (4 or 5
+//   beyond one per vehicle), its bosses deeper, 8, 10 and 11 beyond;
 // - barriers appear from level 11 and pedestrians from level 16, as the
 //   power-up thresholds and the pedestrian notice expect;
 // - from the second round on, the fourth level of a round has half of its
