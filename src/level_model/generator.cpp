@@ -102,8 +102,8 @@ class Climb {
         random_(seed),
         placement_(random_, target.lengths) {
     baseLot(target, base_);
-    // Nothing else goes on the core or the walls around it, where it would
-    // change what the core was searched for.
+    // Nothing else goes on the core, the walls round it or its ways out,
+    // where it would change what the core was searched for.
     if (std::optional<GridLevel> core = ParseCore(target.core)) {
       coreCells_ = CoreCells(base_, *core, target.coreAt);
       for (Cell c : coreCells_) placement_.reserve(c);

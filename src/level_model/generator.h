@@ -9,7 +9,9 @@
 // pedestrian routes first, then one loop (loop_gadget.h) per move wanted
 // beyond one per vehicle, then vehicles across the ways out of vehicles that
 // can leave (each one more move, and an order to find), then the remaining
-// barriers where they change nothing. A car-out level starts from its
+// barriers where they change nothing - all of them round the target's
+// core when it has one (a searched part laid first and never moved,
+// deep_core.h, which leaves no room for loops). A car-out level starts from its
 // car-out vehicle - in a loop, or walled off on one side - and grows the
 // vehicles on its way out until the target is reached - unless it asks for
 // a chain of waiting moves (minChain above 1): then its depth is laid out

@@ -78,7 +78,7 @@ TEST(ShippedSet, HoldsSeventySixLevelsEveryOneAccepted) {
   }
 }
 
-TEST(ShippedSet, DifficultyRisesWithSmallDipsAfterBosses) {
+TEST(ShippedSet, DifficultyRisesAndDipsAfterEachBoss) {
   EXPECT_GE(vehicles(0), 3);
   EXPECT_EQ(minMoves(0), vehicles(0));
   for (int i = 1; i < 66; ++i) {
