@@ -1,12 +1,15 @@
 // The cores the plan keeps as maps: each start needs the moves the plan
 // counts on, reaches the worst position it says, and stays as deep when
-// mirrored, as the plan lays it.
+// mirrored or turned, as the plan lays it; and the plan lays each one once.
 #include "levelgen/plan_cores.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "level_model/solver.h"
 #include "level_model/state_space.h"
+#include "levelgen/shipped_plan.h"
 
 using namespace levelgen;
 using namespace level_model;
@@ -36,22 +39,26 @@ TEST(PlanCores, EveryStartNeedsTheMovesAndReachesTheWorstItStates) {
       EXPECT_EQ(space.startDistance, start.moves);
       EXPECT_EQ(space.worstDistance - space.startDistance, start.worse);
       EXPECT_EQ(space.deadEnds, 0u);
-      for (int mirror = 1; mirror < 4; ++mirror) {
-        EXPECT_EQ(Solve(parsed(MirrorCore(start.map, mirror & 1, mirror & 2))).minMoves,
-                  start.moves)
-            << "mirror " << mirror;
+      for (int symmetry = 1; symmetry < 8; ++symmetry) {
+        EXPECT_EQ(Solve(parsed(TurnCore(start.map, symmetry))).minMoves, start.moves)
+            << "symmetry " << symmetry;
       }
     }
   }
 }
 
-TEST(PlanCores, TheDeepestStartWithAWorstPositionFarEnough) {
-  const PlanCore core{{{{}, 19, 0}, {{}, 16, 3}, {{}, 13, 6}, {{}, 12, 7}}};
-  EXPECT_EQ(DeepestWithWorse(core, 0).moves, 19);
-  EXPECT_EQ(DeepestWithWorse(core, 2).moves, 16);
-  EXPECT_EQ(DeepestWithWorse(core, 6).moves, 13);
-  // None reaches that far: the start with the farthest worst.
-  EXPECT_EQ(DeepestWithWorse(core, 9).moves, 12);
+// From level 35 on every level has a core, and no two lay the same core
+// the same way round.
+TEST(PlanCores, NoTwoLevelsOfThePlanShareACoreAsItIsLaid) {
+  std::set<CoreText> laid;
+  int withCore = 0;
+  for (const PlannedLevel& p : ShippedPlan()) {
+    if (p.target.core.empty()) continue;
+    ++withCore;
+    EXPECT_GE(p.index, 34);
+    EXPECT_TRUE(laid.insert(p.target.core).second) << "level " << p.index + 1;
+  }
+  EXPECT_EQ(withCore, 66 - 34);
 }
 
 }  // namespace

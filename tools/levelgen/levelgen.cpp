@@ -20,8 +20,8 @@ std::string LevelgenUsage() {
          "      small walled lots from D seeds (or the one written to CORE.json), each\n"
          "      mapped backwards from the win and, with --climb, changed step by step for\n"
          "      depth: the deepest start with every vehicle present (one reaching a\n"
-         "      position C moves worse, of the N deepest that may), printed as the plan's core map, and as JSON with\n"
-         "      --out\n"
+         "      position C moves worse, of the N deepest that may), printed as the\n"
+         "      plan's core map, and as JSON with --out\n"
          "  ship [--levels DIR] [--check]\n"
          "      makes the shipped level assets from the plan (--check: compares them)\n";
 }

@@ -4,15 +4,17 @@
 
 namespace levelgen {
 
-// Each core was found by `levelgen core --size 6x6 --vehicles 8 --costly 0`
-// with the options given (the later ones by climbing on from core A with
-// --from), and its starts by `levelgen core --from` with --costly 0, 1, 3,
-// 6 and 7 (--candidates 20000). All four need 19 moves from their deepest
-// start, and a start from which the worst position is w moves farther
-// needs 19 - w.
+// Four cores of one family: A was found by `levelgen core --size 6x6
+// --vehicles 8 --costly 0` with the options given, B, C and D by climbing on
+// from A with --from. Their starts were found by `levelgen core --from
+// CORE.json --costly C --candidates 20000` for C from 0 to 9, and the ones
+// the plan uses are kept. In each core a start from which the worst
+// position is w moves farther needs 19 - w moves. Cores of other families
+// were as deep (18 to 20 moves), but built into levels a player moving at
+// random won them in 3 to 4 times the minimum, against 5 to 11 on these.
 const std::vector<PlanCore>& PlanCores() {
   static const std::vector<PlanCore> cores = {
-      // A: --openings 8 --seed 2000 --climb 4000
+      // A (19 moves deep): --openings 8 --seed 2000 --climb 4000
       {{
           {{
                "+#..###+",
@@ -75,7 +77,7 @@ const std::vector<PlanCore>& PlanCores() {
            12,
            7},
       }},
-      // B: A climbed on, --from A --seed 13 --climb 3000
+      // B (19): A climbed on, --from A --seed 13 --climb 3000
       {{
           {{
                "+#..###+",
@@ -138,7 +140,7 @@ const std::vector<PlanCore>& PlanCores() {
            12,
            7},
       }},
-      // C: A climbed on with --seed 26 --climb 3000, then --seed 613 --climb 6000
+      // C (19): A climbed on with --seed 26 --climb 3000, then --seed 613 --climb 6000
       {{
           {{
                "+#..###+",
@@ -201,7 +203,7 @@ const std::vector<PlanCore>& PlanCores() {
            12,
            7},
       }},
-      // D: A climbed on, --seed 1118 --climb 6000
+      // D (19): A climbed on, --seed 1118 --climb 6000
       {{
           {{
                "+#..###+",
@@ -268,20 +270,22 @@ const std::vector<PlanCore>& PlanCores() {
   return cores;
 }
 
-const CoreStart& DeepestWithWorse(const PlanCore& core, int minWorse) {
-  for (const CoreStart& s : core.starts)
-    if (s.worse >= minWorse) return s;
-  return *std::max_element(
-      core.starts.begin(), core.starts.end(),
-      [](const CoreStart& a, const CoreStart& b) { return a.worse < b.worse; });
+const CoreStart* StartWithMoves(const PlanCore& core, int moves) {
+  auto it = std::find_if(core.starts.begin(), core.starts.end(),
+                         [moves](const CoreStart& s) { return s.moves == moves; });
+  return it == core.starts.end() ? nullptr : &*it;
 }
 
-level_model::CoreText MirrorCore(const level_model::CoreText& map, bool acrossX, bool acrossZ) {
+level_model::CoreText TurnCore(const level_model::CoreText& map, int symmetry) {
   level_model::CoreText out = map;
-  if (acrossX) {
+  if ((symmetry & 4) && !map.empty() && map.size() == map.front().size()) {
+    for (std::size_t r = 0; r < map.size(); ++r)
+      for (std::size_t c = 0; c < map.size(); ++c) out[r][c] = map[c][r];
+  }
+  if (symmetry & 1) {
     for (std::string& row : out) std::reverse(row.begin(), row.end());
   }
-  if (acrossZ) std::reverse(out.begin(), out.end());
+  if (symmetry & 2) std::reverse(out.begin(), out.end());
   return out;
 }
 

@@ -26,12 +26,13 @@ struct PlanCore {
 
 const std::vector<PlanCore>& PlanCores();
 
-// The deepest start of the core whose worst position is at least
-// `minWorse` moves farther, or its start with the worst farthest.
-const CoreStart& DeepestWithWorse(const PlanCore& core, int minWorse);
+// The core's start that needs `moves` moves, or nullptr.
+const CoreStart* StartWithMoves(const PlanCore& core, int moves);
 
-// The map mirrored left to right and/or top to bottom: the same puzzle,
-// as deep, with another look.
-level_model::CoreText MirrorCore(const level_model::CoreText& map, bool acrossX, bool acrossZ);
+// The map turned by one of the eight symmetries of a square (0 leaves it
+// as it is): bit 0 mirrors it left to right, bit 1 top to bottom, and bit 2
+// first swaps its rows and columns when it is square. The same puzzle, as
+// deep, with another look.
+level_model::CoreText TurnCore(const level_model::CoreText& map, int symmetry);
 
 }  // namespace levelgen

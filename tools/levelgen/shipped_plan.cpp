@@ -44,10 +44,12 @@ void closeEdge(GeneratorTarget& t, Direction side, int lanes = 0) {
 // From this level on a searched core (plan_cores.h) is the level's heart;
 // level 34, the breather after a boss, is still made of loops.
 constexpr int kFirstCoreLevel = 35;
-// A wrong move on a regular core level costs at least this many moves; the
-// three core bosses leave less room for one, the last none.
+// The moves a core level's core needs, per round of core levels: the
+// regular levels' start is one from which a wrong move costs at least
+// kCostlyMoves, the bosses' a deeper one.
+constexpr std::array<int, 3> kRegularCoreMoves{12, 13, 13};
+constexpr std::array<int, 3> kBossCoreMoves{16, 18, 19};
 constexpr int kCostlyMoves = 6;
-constexpr std::array<int, 3> kBossWorse{3, 1, 0};
 // A core level's candidates have many more positions than a loop level's.
 constexpr std::uint64_t kCoreSolveStates = 600'000;
 
@@ -65,24 +67,48 @@ int coreBarriers(const GeneratorTarget& t) {
   return static_cast<int>(lot.barriers.size());
 }
 
-// The level is built round a core in the lot's +X, +Z corner. Each core
-// has starts from deep to costly (plan_cores.h): the regular levels take one
-// from which a wrong move costs at least kCostlyMoves (one more in the first
-// core round, where the start itself is shallower), the boss levels deeper
-// ones, the last boss the deepest. The cores come round in turn, mirrored a
-// different way each time round, and the vehicles outside the core add one
-// move each (a loop finds no room beside a core and its ways out).
-void addCore(PlannedLevel& p, int level, bool boss, int round) {
-  const std::vector<PlanCore>& cores = PlanCores();
-  const int turn = level - kFirstCoreLevel;
-  const PlanCore& core = cores[static_cast<std::size_t>(turn) % cores.size()];
-  const int mirror = turn / static_cast<int>(cores.size());
-  const int coreRound = round - (kFirstCoreLevel - 1) / kRoundLength;
-  const int minWorse = boss ? kBossWorse[coreRound] : kCostlyMoves + (coreRound == 0 ? 1 : 0);
-  const CoreStart& start = DeepestWithWorse(core, minWorse);
+bool isBoss(int level) {
+  return level % kRoundLength == 0;
+}
+
+int coreRound(int level) {
+  return (level - 1) / kRoundLength - (kFirstCoreLevel - 1) / kRoundLength;
+}
+
+int coreMoves(int level) {
+  return (isBoss(level) ? kBossCoreMoves : kRegularCoreMoves)[coreRound(level)];
+}
+
+// The cores with a start of `moves` moves, a costly one unless for a boss.
+std::vector<const PlanCore*> coresWith(int moves, bool boss) {
+  std::vector<const PlanCore*> found;
+  for (const PlanCore& core : PlanCores()) {
+    const CoreStart* s = StartWithMoves(core, moves);
+    if (s && (boss || s->worse >= kCostlyMoves)) found.push_back(&core);
+  }
+  return found;
+}
+
+// The level is built round a core in the lot's +X, +Z corner, started where
+// it needs the round's moves (plan_cores.h). The regular levels that ask for
+// the same moves take the cores that have such a start in turn, mirrored or
+// turned another way each time round, so that no two of them share a core as it
+// is laid, and each boss takes another core; the vehicles outside the core add one move each (a
+// loop finds no room beside a core and its ways out).
+void addCore(PlannedLevel& p, int level) {
+  const bool boss = isBoss(level);
+  const int moves = coreMoves(level);
+  // Each boss a core of its own.
+  int turn = boss ? coreRound(level) : 0;
+  for (int before = kFirstCoreLevel; before < level && !boss; ++before)
+    if (!isBoss(before) && coreMoves(before) == moves) ++turn;
+  const std::vector<const PlanCore*> cores = coresWith(moves, boss);
+  const PlanCore& core = *cores[static_cast<std::size_t>(turn) % cores.size()];
+  const int mirror = turn / static_cast<int>(cores.size()) % 8;
+  const CoreStart& start = *StartWithMoves(core, moves);
   GeneratorTarget& t = p.target;
   t.closedExits.clear();
-  t.core = MirrorCore(start.map, mirror & 1, mirror & 2);
+  t.core = TurnCore(start.map, mirror);
   const int coreWidth = static_cast<int>(t.core.front().size()) - 2;
   const int coreHeight = static_cast<int>(t.core.size()) - 2;
   t.coreAt = {t.width - coreWidth, t.height - coreHeight};
@@ -91,7 +117,7 @@ void addCore(PlannedLevel& p, int level, bool boss, int round) {
   level_model::ParseCoreText(t.core, pieces, error);
   const int coreVehicles = static_cast<int>(pieces.vehicles.size());
   t.minMoves = start.moves + t.vehicles - coreVehicles;
-  t.barriers = coreBarriers(t) + 1 + round;
+  t.barriers = coreBarriers(t) + 1 + (level - 1) / kRoundLength;
   p.solveStates = kCoreSolveStates;
 }
 
@@ -132,7 +158,7 @@ PlannedLevel regular(int level) {
   if (round > 0 && place == kFarEdgeClosed) closeEdge(t, Direction::PositiveZ, t.width / 2);
   if (round > 0 && place == kSideEdgeClosed) closeEdge(t, Direction::PositiveX, t.height / 2);
   if (boss) p.bossSlack = kBossSlack[round];
-  if (level >= kFirstCoreLevel) addCore(p, level, boss, round);
+  if (level >= kFirstCoreLevel) addCore(p, level);
   return p;
 }
 
