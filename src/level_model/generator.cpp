@@ -73,15 +73,16 @@ std::string checkStateBits(const GeneratorTarget& t) {
   return {};
 }
 
-// The empty lot of the target with its core, if it has one, laid in it.
-std::string baseLot(const GeneratorTarget& t, GridLevel& lot) {
+// The empty lot of the target with its core, if it has one, laid in it;
+// `core` is the core itself, empty when there is none.
+std::string baseLot(const GeneratorTarget& t, GridLevel& lot, GridLevel& core) {
   lot = GridLevel{};
   lot.width = t.width;
   lot.height = t.height;
   lot.closedExits = t.closedExits;
+  core = GridLevel{};
   if (t.core.empty()) return CheckLevel(lot);
   if (t.carOut) return "a car-out level cannot have a core";
-  GridLevel core;
   std::string error;
   if (!ParseCoreText(t.core, core, error) || !EmbedCore(lot, core, t.coreAt, error)) {
     return "core: " + error;
@@ -101,11 +102,12 @@ class Climb {
         options_(options),
         random_(seed),
         placement_(random_, target.lengths) {
-    baseLot(target, base_);
+    GridLevel core;
+    baseLot(target, base_, core);
     // Nothing else goes on the core, the walls round it or its ways out,
     // where it would change what the core was searched for.
-    if (std::optional<GridLevel> core = ParseCore(target.core)) {
-      coreCells_ = CoreCells(base_, *core, target.coreAt);
+    if (!target.core.empty()) {
+      coreCells_ = CoreCells(base_, core, target.coreAt);
       for (Cell c : coreCells_) placement_.reserve(c);
     }
     fixedVehicles_ = static_cast<int>(base_.vehicles.size());
@@ -453,14 +455,6 @@ class Climb {
     return true;
   }
 
-  static std::optional<GridLevel> ParseCore(const std::vector<std::string>& text) {
-    if (text.empty()) return std::nullopt;
-    GridLevel core;
-    std::string error;
-    if (!ParseCoreText(text, core, error)) return std::nullopt;
-    return core;
-  }
-
   GeneratorTarget target_;
   std::uint64_t seed_;
   GeneratorOptions options_;
@@ -504,8 +498,8 @@ std::string CheckTarget(const GeneratorTarget& t) {
            (t.carOut ? "" : ", one move per vehicle");
   }
   if (auto problem = checkLengths(t); !problem.empty()) return problem;
-  GridLevel lot;
-  if (auto problem = baseLot(t, lot); !problem.empty()) return problem;
+  GridLevel lot, core;
+  if (auto problem = baseLot(t, lot, core); !problem.empty()) return problem;
   if (auto problem = checkStateBits(t); !problem.empty()) return problem;
   if (IsChainTarget(t)) {
     if (auto problem = CheckChainTarget(t); !problem.empty()) return problem;

@@ -53,18 +53,17 @@ constexpr int kCostlyMoves = 6;
 // A core level's candidates have many more positions than a loop level's.
 constexpr std::uint64_t kCoreSolveStates = 600'000;
 
-// The barriers a core brings into the lot: its own and the walls round it.
-int coreBarriers(const GeneratorTarget& t) {
+// The empty lot with the target's core laid in it: the core's vehicles and
+// the barriers it brings, its own and the walls round it.
+level_model::GridLevel laidCore(const GeneratorTarget& t) {
   level_model::GridLevel lot, core;
   lot.width = t.width;
   lot.height = t.height;
   lot.closedExits = t.closedExits;
   std::string error;
-  if (!level_model::ParseCoreText(t.core, core, error) ||
-      !level_model::EmbedCore(lot, core, t.coreAt, error)) {
-    return 0;
-  }
-  return static_cast<int>(lot.barriers.size());
+  if (level_model::ParseCoreText(t.core, core, error))
+    level_model::EmbedCore(lot, core, t.coreAt, error);
+  return lot;
 }
 
 bool isBoss(int level) {
@@ -90,34 +89,31 @@ std::vector<const PlanCore*> coresWith(int moves, bool boss) {
 }
 
 // The level is built round a core in the lot's +X, +Z corner, started where
-// it needs the round's moves (plan_cores.h). The regular levels that ask for
-// the same moves take the cores that have such a start in turn, mirrored or
-// turned another way each time round, so that no two of them share a core as it
-// is laid, and each boss takes another core; the vehicles outside the core add one move each (a
-// loop finds no room beside a core and its ways out).
+// it needs the round's moves (plan_cores.h). The regular levels that ask
+// for the same moves take the cores that have such a start in turn,
+// mirrored or turned another way each time round, so that no two of them
+// lay a core the same way, and each boss takes another core; the vehicles
+// outside the core add one move each (a loop finds no room beside a core
+// and its ways out).
 void addCore(PlannedLevel& p, int level) {
   const bool boss = isBoss(level);
   const int moves = coreMoves(level);
-  // Each boss a core of its own.
   int turn = boss ? coreRound(level) : 0;
   for (int before = kFirstCoreLevel; before < level && !boss; ++before)
     if (!isBoss(before) && coreMoves(before) == moves) ++turn;
   const std::vector<const PlanCore*> cores = coresWith(moves, boss);
   const PlanCore& core = *cores[static_cast<std::size_t>(turn) % cores.size()];
-  const int mirror = turn / static_cast<int>(cores.size()) % 8;
+  const int symmetry = turn / static_cast<int>(cores.size()) % 8;
   const CoreStart& start = *StartWithMoves(core, moves);
   GeneratorTarget& t = p.target;
   t.closedExits.clear();
-  t.core = TurnCore(start.map, mirror);
+  t.core = TurnCore(start.map, symmetry);
   const int coreWidth = static_cast<int>(t.core.front().size()) - 2;
   const int coreHeight = static_cast<int>(t.core.size()) - 2;
   t.coreAt = {t.width - coreWidth, t.height - coreHeight};
-  level_model::GridLevel pieces;
-  std::string error;
-  level_model::ParseCoreText(t.core, pieces, error);
-  const int coreVehicles = static_cast<int>(pieces.vehicles.size());
-  t.minMoves = start.moves + t.vehicles - coreVehicles;
-  t.barriers = coreBarriers(t) + 1 + (level - 1) / kRoundLength;
+  const level_model::GridLevel laid = laidCore(t);
+  t.minMoves = start.moves + t.vehicles - static_cast<int>(laid.vehicles.size());
+  t.barriers = static_cast<int>(laid.barriers.size()) + 1 + (level - 1) / kRoundLength;
   p.solveStates = kCoreSolveStates;
 }
 
