@@ -16,11 +16,6 @@ enum class Mark : char {
   Kept,
 };
 
-Cell step(Cell c, Direction d, int cells = 1) {
-  const int k = SignOf(d) * cells;
-  return AxisOf(d) == Axis::X ? Cell{c.col + k, c.row} : Cell{c.col, c.row + k};
-}
-
 // The direction along `axis` with sign `sign`.
 Direction along(Axis axis, int sign) {
   if (axis == Axis::X) return sign > 0 ? Direction::PositiveX : Direction::NegativeX;
@@ -118,13 +113,13 @@ class ChainLayer {
     const int sign = random_.chance(1, 2) ? 1 : -1;
     const Direction out = along(axis, sign);
     // Cells ahead of it to the edge, and the cell behind it.
-    const Cell front = sign > 0 ? step(first, out, length - 1) : first;
-    const Cell back = sign > 0 ? step(first, Opposite(out)) : step(first, Opposite(out), length);
+    const Cell front = sign > 0 ? Step(first, out, length - 1) : first;
+    const Cell back = sign > 0 ? Step(first, Opposite(out)) : Step(first, Opposite(out), length);
     std::vector<Cell> way;
-    for (Cell c = step(front, out); Inside(level_, c); c = step(c, out)) way.push_back(c);
+    for (Cell c = Step(front, out); Inside(level_, c); c = Step(c, out)) way.push_back(c);
     if (way.empty() || IsClosed(level_, out, lane)) return false;
     for (int k = 0; k < length; ++k) {
-      if (!isFree(step(first, along(axis, 1), k))) return false;
+      if (!isFree(Step(first, along(axis, 1), k))) return false;
     }
     for (Cell c : way) {
       if (!isFree(c)) return false;
@@ -146,18 +141,18 @@ class ChainLayer {
     const int length = draw(spec_.lengths);
     const Direction toSpare = along(axis, random_.chance(1, 2) ? 1 : -1);
     for (int k = 1; k < length; ++k) {
-      if (!isFree(step(need_, toSpare, k))) return false;
+      if (!isFree(Step(need_, toSpare, k))) return false;
     }
-    const Cell spare = step(need_, toSpare, length);
+    const Cell spare = Step(need_, toSpare, length);
     if (!isFree(spare)) return false;
-    const Cell nearWall = step(need_, Opposite(toSpare));
-    const Cell farWall = step(spare, toSpare);
+    const Cell nearWall = Step(need_, Opposite(toSpare));
+    const Cell farWall = Step(spare, toSpare);
     int needed = 0;
     if (!wallAt(nearWall, Opposite(toSpare), needed) || !wallAt(farWall, toSpare, needed) ||
         needed > barriersLeft_) {
       return false;
     }
-    const Cell last = step(need_, toSpare, length - 1);
+    const Cell last = Step(need_, toSpare, length - 1);
     addVehicle(SignOf(toSpare) > 0 ? need_ : last, length, axis);
     buildWall(nearWall);
     buildWall(farWall);
@@ -185,7 +180,7 @@ class ChainLayer {
     const int length = draw(spec_.lengths);
     const Cell first = randomCell();
     for (int k = 0; k < length; ++k) {
-      if (!isFree(step(first, along(axis, 1), k))) return false;
+      if (!isFree(Step(first, along(axis, 1), k))) return false;
     }
     addVehicle(first, length, axis);
     return true;

@@ -75,22 +75,17 @@ bool vehicleFromRun(char letter, const Run& run, Vehicle& v, std::string& error)
     error = "vehicle " + name + " is not one straight run of 2 or more cells with one capital";
     return false;
   }
-  v.cell = low;
-  v.length = length;
-  if (alongX) {
-    if (run.nose == high)
-      v.facing = Direction::PositiveX;
-    else if (run.nose == low)
-      v.facing = Direction::NegativeX;
-  } else {
-    if (run.nose == high)
-      v.facing = Direction::PositiveZ;
-    else if (run.nose == low)
-      v.facing = Direction::NegativeZ;
-  }
   if (run.nose != low && run.nose != high) {
     error = "vehicle " + name + " has its capital inside, not at an end";
     return false;
+  }
+  v.cell = low;
+  v.length = length;
+  const bool forward = run.nose == high;
+  if (alongX) {
+    v.facing = forward ? Direction::PositiveX : Direction::NegativeX;
+  } else {
+    v.facing = forward ? Direction::PositiveZ : Direction::NegativeZ;
   }
   return true;
 }

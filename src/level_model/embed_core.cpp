@@ -23,11 +23,6 @@ Cell edgeCell(const GridLevel& core, Cell at, Direction side, int lane) {
   return at;
 }
 
-Cell step(Cell c, Direction d) {
-  (AxisOf(d) == Axis::X ? c.col : c.row) += SignOf(d);
-  return c;
-}
-
 // The lot's lane through a cell towards `side`.
 int lotLane(Cell c, Direction side) {
   return AxisOf(side) == Axis::X ? c.row : c.col;
@@ -44,8 +39,8 @@ std::vector<Cell> CoreCells(const GridLevel& lot, const GridLevel& core, Cell at
     const int lanes = AxisOf(side) == Axis::X ? core.height : core.width;
     for (int lane = 0; lane < lanes; ++lane) {
       if (IsClosed(core, side, lane)) continue;
-      for (Cell c = step(step(edgeCell(core, at, side, lane), side), side); Inside(lot, c);
-           c = step(c, side)) {
+      for (Cell c = Step(Step(edgeCell(core, at, side, lane), side), side); Inside(lot, c);
+           c = Step(c, side)) {
         cells.push_back(c);
       }
     }
@@ -63,7 +58,7 @@ bool EmbedCore(GridLevel& lot, const GridLevel& core, Cell at, std::string& erro
   for (Direction side : kAllDirections) {
     const int lanes = AxisOf(side) == Axis::X ? core.height : core.width;
     for (int lane = 0; lane < lanes; ++lane) {
-      const Cell outside = step(edgeCell(core, at, side, lane), side);
+      const Cell outside = Step(edgeCell(core, at, side, lane), side);
       const bool closed = IsClosed(core, side, lane);
       if (Inside(next, outside)) {
         if (closed) next.barriers.push_back(outside);

@@ -14,6 +14,12 @@ struct Cell {
   friend auto operator<=>(const Cell&, const Cell&) = default;
 };
 
+// The cell `cells` steps from `c` in direction `d`.
+constexpr Cell Step(Cell c, Direction d, int cells = 1) {
+  const int k = SignOf(d) * cells;
+  return AxisOf(d) == Axis::X ? Cell{c.col + k, c.row} : Cell{c.col, c.row + k};
+}
+
 // An opening of the lot's edge that a vehicle cannot drive out of: the lane
 // ends in a fixed obstacle just outside the lot.
 struct ClosedExit {
