@@ -82,10 +82,11 @@ void GameController::Awake() {
   intializeGame();
   SaveData* s = save();
   const size_t levels = allLevels.size();
-  if (s->ParkingLotLevelData && s->ParkingLotLevelData->size() >= levels)
-    fetchFormSavedData();
-  else
+  if (!s->ParkingLotLevelData)
     FetchDataFromGame();
+  else if (s->ParkingLotLevelData->size() < levels)
+    addNewLevelsToSavedData();
+  fetchFormSavedData();
   if (s->LotManagementLevel > static_cast<int>(levels)) {
     // After the last lot level the player goes on with level 1 as it was left.
     s->LotManagementLevel = 1;
@@ -119,10 +120,19 @@ void GameController::fetchFormSavedData() {
 }
 
 void GameController::FetchDataFromGame() {
-  // Missing or shorter than the levels: rebuilt whole from the starting counts.
-  auto list = std::make_shared<std::vector<ParkingLotLevelsSaveableData>>();
-  for (const LevelInfo& level : allLevels)
-    list->push_back({level.nbrOfActiveStands, level.nbrOfActiveParkObjs});
+  // A first visit: every level at its starting counts.
+  save()->ParkingLotLevelData.reset();
+  addNewLevelsToSavedData();
+}
+
+void GameController::addNewLevelsToSavedData() {
+  // Lots added since the list was saved start at their starting counts; the
+  // lots already in it keep what the player bought there.
+  const auto& saved = save()->ParkingLotLevelData;
+  auto list = saved ? std::make_shared<std::vector<ParkingLotLevelsSaveableData>>(*saved)
+                    : std::make_shared<std::vector<ParkingLotLevelsSaveableData>>();
+  for (size_t i = list->size(); i < allLevels.size(); ++i)
+    list->push_back({allLevels[i].nbrOfActiveStands, allLevels[i].nbrOfActiveParkObjs});
   save()->ParkingLotLevelData = list;
   GSF_SaveLoad::SaveProgress(world());
 }

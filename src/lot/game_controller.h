@@ -85,6 +85,8 @@ class GameController : public platform::Component {
   void intializeGame();
   void FetchDataFromGame();
   void fetchFormSavedData();
+  // Appends the levels the saved list lacks, at their starting counts, and saves.
+  void addNewLevelsToSavedData();
   void enableLevelProgression();
   // Raises the cash-changed notification once (called by name 1 s after start).
   void delayInvoke();

@@ -6,6 +6,7 @@
 #include "platform/world.h"
 #include "progress/gsf_save_load.h"
 #include "progress/save_data.h"
+#include "progress/save_data_ranges.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ constexpr int kLastTutorialStep = 4;
 
 void GameController::increaseCash(int cash) {
   SaveData* s = save();
-  s->Cash += cash * isTwoX;
+  // Held at the int's largest value like the shop's cash, never wrapped.
+  s->Cash = SaturatingAdd(s->Cash, SaturatingMultiply(cash, isTwoX));
   GSF_SaveLoad::SaveProgress(world());
   playCashChange(CashCollect);
   const int step = s->LotManagementTutorial;

@@ -74,3 +74,9 @@ int SaturatingAdd(int a, int b) {
   if (!__builtin_add_overflow(a, b, &sum)) return sum;
   return b > 0 ? kIntMax : std::numeric_limits<int>::min();
 }
+
+int SaturatingMultiply(int a, int b) {
+  int product = 0;
+  if (!__builtin_mul_overflow(a, b, &product)) return product;
+  return (a > 0) == (b > 0) ? kIntMax : std::numeric_limits<int>::min();
+}

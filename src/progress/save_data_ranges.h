@@ -15,3 +15,5 @@ std::vector<std::string> KeepWithinRanges(SaveData& record);
 
 // a + b, held at the int's largest and smallest value instead of wrapping.
 int SaturatingAdd(int a, int b);
+// a x b, held likewise.
+int SaturatingMultiply(int a, int b);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "ads/my_ads_manager.h"
 #include "frontend/scene_names.h"
 #include "lot/car_handler.h"
@@ -34,15 +36,22 @@ TEST(LotStartUp, AFirstVisitWritesOneEntryPerLevelWithTheStartingCounts) {
   EXPECT_EQ(*file.ParkingLotLevelData, (std::vector<ParkingLotLevelsSaveableData>{{1, 2}, {2, 3}}));
 }
 
-TEST(LotStartUp, ASavedListShorterThanTheLevelsStartsEveryLevelOver) {
+// A lot added in an update makes the level list longer than the saved one:
+// the lots the player already has keep their stands and bays, the new one
+// starts at its starting counts.
+TEST(LotStartUp, ASavedListShorterThanTheLevelsKeepsItsLotsAndAddsTheNewOnes) {
   LotScene s(twoLevels());
   s.open([](SaveData& save) {
     save.ParkingLotLevelData = std::make_shared<std::vector<ParkingLotLevelsSaveableData>>(
-        1, ParkingLotLevelsSaveableData{3, 6});
+        1, ParkingLotLevelsSaveableData{2, 5});
   });
   EXPECT_EQ(*s.fromFile().ParkingLotLevelData,
-            (std::vector<ParkingLotLevelsSaveableData>{{1, 2}, {2, 3}}));
-  EXPECT_EQ(s.level().nbrOfActiveStands, 1);
+            (std::vector<ParkingLotLevelsSaveableData>{{2, 5}, {2, 3}}));
+  EXPECT_EQ(s.level().nbrOfActiveStands, 2);
+  EXPECT_EQ(s.stand(1).CurrentStandSituation, CurrentParkState::IsFree);
+  EXPECT_EQ(s.spot(4).Parkingsituation, CurrentParkState::IsFree);
+  EXPECT_EQ(s.spot(5).Parkingsituation, CurrentParkState::NotPurchased);
+  EXPECT_TRUE(s.spot(5).priceObj->activeSelf());
 }
 
 TEST(LotStartUp, TheLevelAfterTheLastIsLevelOneWithItsPurchases) {
@@ -113,6 +122,23 @@ TEST(LotCash, DoubleIncomeDoublesAFiftyIntoAHundredWhileTheCarsTagShowsFifty) {
   EXPECT_FALSE(s.gc().twoXRewardBar->activeSelf());
   EXPECT_TRUE(
       s.runFor(s.gc().timeToEnableTwoXObj + 0.5, [&] { return s.gc().twoXButton->activeSelf(); }));
+}
+
+// Cash near the int's end once wrapped to a large negative number, which
+// the next start took back to 0: it holds at the largest value instead.
+TEST(LotCash, APaymentNearTheLargestAmountHoldsThereAndIsSaved) {
+  LotScene s;
+  s.open([](SaveData& save) { save.Cash = INT_MAX - 20; });
+  s.gc().isTwoX = 2;
+  ASSERT_TRUE(s.waitForCar(0));
+  s.send(0, 0);
+  ASSERT_TRUE(s.runFor(12, [&] { return s.save().Cash != INT_MAX - 20; }));
+  EXPECT_EQ(s.save().Cash, INT_MAX);
+  EXPECT_EQ(s.gc().CashText->text, "2147483647");
+  EXPECT_EQ(s.fromFile().Cash, INT_MAX);
+  // And a purchase takes from it as from any amount.
+  s.tapSpotTag(2);
+  EXPECT_EQ(s.fromFile().Cash, INT_MAX - 10);
 }
 
 TEST(LotCash, TwoPressesOfTheOfferGiveOneRewardPerVideo) {
