@@ -7,6 +7,8 @@
 namespace {
 
 constexpr int kIntMax = std::numeric_limits<int>::max();
+// Vehicle packs and trail packs in the garage, each.
+constexpr int kPacks = 6;
 
 class RangeKeeper {
  public:
@@ -47,10 +49,11 @@ std::vector<std::string> KeepWithinRanges(SaveData& r) {
   keep.atLeast("Cash", r.Cash, 0);
   keep.atLeast("Coins", r.Coins, 0);
   keep.atLeast("Score", r.Score, 0);
-  // Indices into the shop's lists: the shop checks the upper end against
-  // the packs it has.
-  keep.atLeast("currentVehiclePack", r.currentVehiclePack, 0);
-  keep.atLeast("currentTrailPack", r.currentTrailPack, 0);
+  // Indices into the shop's six packs. The puzzle keeps the body of the
+  // chosen pack and drops the others, so a pack past the last would leave
+  // every vehicle without one.
+  keep.within("currentVehiclePack", r.currentVehiclePack, 0, kPacks - 1, 0);
+  keep.within("currentTrailPack", r.currentTrailPack, 0, kPacks - 1, 0);
   keep.atLeast("BarrierPowerUps", r.BarrierPowerUps, 0);
   keep.atLeast("CharacterPowerUps", r.CharacterPowerUps, 0);
   keep.atLeast("HammerPowerUps", r.HammerPowerUps, 0);

@@ -205,11 +205,18 @@ TEST_F(Shop, ShortOrLongPackListsAreRebuiltKeepingWhatWasBought) {
 }
 
 TEST_F(Shop, ASelectionOutsideTheShopLightsNoEntry) {
+  // A saved one is taken back to the first pack when the record is read.
   seed([](SaveData& s, platform::PlayerPrefs&) {
     s.currentVehiclePack = 9;
     s.currentTrailPack = -2;
   });
   auto l = openMenu();
+  EXPECT_EQ(save(*l).currentVehiclePack, 0);
+  EXPECT_EQ(save(*l).currentTrailPack, 0);
+  // One set on the live record lights nothing, and no purchase outside the
+  // shop changes it.
+  save(*l).currentVehiclePack = 9;
+  save(*l).currentTrailPack = -2;
   menu(*l).OpenStorePanel(0);
   for (int i = 0; i < 6; ++i) EXPECT_FALSE(menu(*l).vehiclesArr[i]->child(0)->activeSelf());
   menu(*l).PurchaseVehicleWithCoins(6);

@@ -57,6 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
         OutOfRange{"HammerPowerUps", [](SaveData& r, int v) { r.HammerPowerUps = v; }, -2, 0},
         OutOfRange{"currentVehiclePack", [](SaveData& r, int v) { r.currentVehiclePack = v; }, -1,
                    0},
+        // Six packs, 0 to 5: a pack past them dressed every vehicle in nothing.
+        OutOfRange{"currentVehiclePack", [](SaveData& r, int v) { r.currentVehiclePack = v; }, 6,
+                   0},
+        OutOfRange{"currentVehiclePack", [](SaveData& r, int v) { r.currentVehiclePack = v; },
+                   INT_MAX, 0},
+        OutOfRange{"currentTrailPack", [](SaveData& r, int v) { r.currentTrailPack = v; }, 6, 0},
         OutOfRange{"LotManagementLevel", [](SaveData& r, int v) { r.LotManagementLevel = v; }, 0,
                    1},
         OutOfRange{"vehiclesPack[1].Price",

@@ -10,6 +10,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render.h"
 #include "progress/game_manager.h"
+#include "progress/gsf_save_load.h"
 #include "progress/save_data.h"
 #include "puzzle/gameplay_handler.h"
 #include "puzzle/level_functionality.h"
@@ -107,6 +108,22 @@ TEST(Vehicle, WearsThePackBodyOutsideChallenges) {
   ASSERT_EQ(body->childCount(), 1u);
   EXPECT_EQ(body->child(0)->name, "Body3");
   EXPECT_TRUE(body->child(0)->activeSelf());
+}
+
+// A save file naming a pack past the six (edited, or from a later version)
+// once left every vehicle without a body: invisible on the lot.
+TEST(Vehicle, ASavedPackPastTheLastWearsTheFirstPack) {
+  PuzzleScene s;
+  SaveData::Publish(s.world).currentVehiclePack = 6;
+  GSF_SaveLoad::SaveProgress(s.world);
+  GSF_SaveLoad::WaitForSaves(s.world);
+  s.loadLevel(2, TestLevel().vehicle(lot_grid::kCar, 2, 2, "+z").data);
+  ASSERT_TRUE(s.runUntilBuilt());
+  s.run.step(2);
+  GameObject* body = s.vehicle(0)->bodyParent.get();
+  ASSERT_EQ(body->childCount(), 1u);
+  EXPECT_EQ(body->child(0)->name, "Body0");
+  EXPECT_TRUE(body->child(0)->activeInHierarchy());
 }
 
 TEST(Vehicle, InAChallengeOrdinaryVehiclesWearBodyZeroAndTheCarOutOneItsOwn) {
