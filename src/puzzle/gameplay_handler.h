@@ -172,9 +172,16 @@ class GameplayHandler : public platform::Component {
   void Reset();
 
   // --- outcome and rewards ---
+  // Runs once per attempt, and not after the failure became final.
   void LevelComplete();
   // `isFail` true: the failure is final, no revive is offered.
   void LevelFail(bool isFail);
+  // The level was won, or lost for good: nothing decides it again. An open
+  // revive offer is not final, so a car-out vehicle leaving then still wins.
+  bool outcomeFinal() const { return levelWon_ || levelLost_; }
+  // Puts back every vehicle that hit a pedestrian while an offer was open
+  // (those hits end nothing), once the offer let the level go on.
+  void ResetVehiclesHitDuringOffer();
   // Boss level: opens the extra-moves offer when the moves ran out.
   void MovesCheckOnClearance();
   // The same check, 1 s of game time after a collision.
@@ -275,5 +282,7 @@ class GameplayHandler : public platform::Component {
   void onOfferVideoSkipped();
   // Vehicles of the level just won, kept for the doubled reward.
   int wonVehicles_ = 0;
+  bool levelWon_ = false;
+  bool levelLost_ = false;
   bool listensForSkips_ = false;
 };

@@ -130,6 +130,7 @@ void GameplayHandler::RewardMethodForExtraMoves() {
   }
   Show(revivePenal, false);
   Show(reviveForMovesBtn, false);
+  ResetVehiclesHitDuringOffer();
 }
 
 void GameplayHandler::RewardMethodForSkipLevel() {

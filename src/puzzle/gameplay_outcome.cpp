@@ -74,6 +74,10 @@ void GameplayHandler::hideTutorialPanels() {
 // ---------------------------------------------------------------- winning
 
 void GameplayHandler::LevelComplete() {
+  // One win per attempt: a vehicle passing the exit barrier after the
+  // car-out vehicle, or after the last count, pays nothing again.
+  if (outcomeFinal()) return;
+  levelWon_ = true;
   Invoke("HideBanner", kHideBannerDelay);
   StartCoroutine(LevelCompleteCoroutine());
   if (inChallengeLevel() || !_saveData) return;
@@ -171,6 +175,8 @@ void GameplayHandler::LevelFail(bool isFail) {
     isRevive = true;
     return;
   }
+  if (outcomeFinal()) return;
+  levelLost_ = true;
   StartCoroutine(LevelFailCoroutine());
 }
 
@@ -218,6 +224,13 @@ void GameplayHandler::DisableSirenOnFail(GameObject* parent) {
       for (auto* source : body.child(i)->GetComponents<platform::AudioSource>())
         source->setEnabled(false);
   }
+}
+
+void GameplayHandler::ResetVehiclesHitDuringOffer() {
+  if (!_levelFunctionality || !_levelFunctionality->vehiclesContainer) return;
+  for (auto* m :
+       _levelFunctionality->vehiclesContainer->GetComponentsInChildren<MovementScript>(true))
+    if (m->hasHitTheGranny && !m->gameObject().destroying()) m->ResetPos();
 }
 
 // ---------------------------------------------------------------- moves

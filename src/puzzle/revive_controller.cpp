@@ -85,6 +85,9 @@ void ReviveController::RewardMethodOnCompletion() {
     if (auto* m = vehicle->GetComponent<MovementScript>()) m->ReleasePedestrian();
     world().Destroy(vehicle);
   }
+  // A vehicle that hit another pedestrian while the offer was open is put
+  // back as well: untagged, it could never be driven again.
+  gh->ResetVehiclesHitDuringOffer();
   gh->isRevive = false;
   level->flag = false;
   gh->reviveUsed = false;

@@ -146,9 +146,9 @@ void passExitBarrier(MovementScript& self) {
   GameplayHandler* gh = self._gameplayHandler.get();
   if (LevelFunctionality* level = self._levelFunctionality.get()) {
     ++level->vehiclesParked;
-    // The car-out vehicle decides the level like the completion check does:
-    // once, so a vehicle passing the barrier after it pays nothing again.
-    if (self.isCarOutVehicle && !level->flag) {
+    // The car-out vehicle wins the level unless it is decided for good: a
+    // revive offer still open for another vehicle's hit is not.
+    if (self.isCarOutVehicle && !(gh && gh->outcomeFinal())) {
       level->flag = true;
       if (self.bodyParent)
         for (size_t i = 0; i < kSirenBodies && i < self.bodyParent->childCount(); ++i)

@@ -154,6 +154,105 @@ TEST(Revive, ActsOnTheVehicleThatHitNotOnOneTouchedAfterAndThePedestrianWalksOn)
   EXPECT_TRUE(s.gh().completePanel->activeSelf());
 }
 
+// The car-out vehicle already on its way out when another vehicle hits a
+// pedestrian: passing the exit barrier with the offer open wins the
+// challenge (the offer goes), as it would without the hit.
+TEST(Revive, ACarOutVehicleLeavingWhileTheOfferIsOpenWinsTheChallenge) {
+  RulesScene s(Ads::VideosFill);
+  TestLevel t;
+  t.vehicle(lot_grid::kCarOut, 0, 5, "+z").vehicle(lot_grid::kCar, 3, 4, "+z").carOut();
+  t.pedestrian(0, {{3, 7}});
+  s.startChallenge(1, t.data);
+  MovementScript* carOut = s.vehicle(0);
+  MovementScript* car = s.vehicle(1);
+  ASSERT_TRUE(carOut->isCarOutVehicle);
+  s.swipe(*carOut, kUp);
+  s.swipe(*car, kUp);
+  ASSERT_TRUE(s.run.runUntil([&] { return car->hasHitTheGranny; }, 300));
+  ASSERT_TRUE(s.gh().revivePenal->activeSelf());
+  ASSERT_EQ(s.lf().vehiclesParked, 0) << "the car-out vehicle left before the hit";
+  ASSERT_TRUE(s.run.runUntil([&] { return s.lf().vehiclesParked == 1; }, 600));
+  EXPECT_EQ(s.gh().WinSound->playCount(), 1);
+  s.run.stepSeconds(2.1);
+  EXPECT_TRUE(s.gh().completePanel->activeSelf());
+  EXPECT_FALSE(s.gh().revivePenal->activeSelf());
+  EXPECT_FALSE(s.gh().failPanel->activeSelf());
+  EXPECT_TRUE(s.gh().challangeCompleteBtns->activeSelf());
+  EXPECT_EQ(save(s).Coins, 800);
+  EXPECT_EQ(s.world.prefs().GetInt("ChallangeCleared1"), 1);
+  // No failure follows, and the win is paid once.
+  s.run.stepSeconds(3);
+  EXPECT_FALSE(s.gh().failPanel->activeSelf());
+  EXPECT_EQ(save(s).Coins, 800);
+  EXPECT_FALSE(s.sent("pj_challangelevel_failed_1", "failed"));
+}
+
+// Two vehicles on their way to pedestrians: the second hits while the offer
+// for the first is open. After the revive it is put back where it was
+// selected, selectable again, and the level can be won.
+TEST(Revive, ASecondVehicleThatHitsWhileTheOfferIsOpenIsPutBackByTheRevive) {
+  RulesScene s(Ads::VideosFill);
+  TestLevel t;
+  t.vehicle(lot_grid::kCar, 3, 4, "+z").vehicle(lot_grid::kCar, 0, 0, "+z");
+  t.vehicle(lot_grid::kCar, 5, 0, "+z");
+  t.pedestrian(0, {{3, 7}}).pedestrian(0, {{0, 6}});
+  s.start(5, t.data);
+  MovementScript* first = s.vehicle(0);
+  MovementScript* second = s.vehicle(1);
+  const platform::Vec3 secondStart = second->transform().localPosition;
+  s.swipe(*second, kUp);
+  s.swipe(*first, kUp);
+  ASSERT_TRUE(s.run.runUntil([&] { return first->hasHitTheGranny; }, 300));
+  ASSERT_FALSE(second->hasHitTheGranny) << "the second vehicle hit first";
+  ASSERT_TRUE(s.run.runUntil([&] { return second->hasHitTheGranny; }, 300));
+  ASSERT_TRUE(s.gh().revivePenal->activeSelf());
+  RulesScene::click(s.gh().reviveToResetBtn);
+  ASSERT_TRUE(s.watchVideo());
+  s.run.step();
+  EXPECT_EQ(s.lf().vehiclesParked, 1);
+  ASSERT_EQ(s.vehicles().size(), 2u);
+  EXPECT_EQ(second->gameObject().tag, puzzle_tags::kDraggable);
+  EXPECT_FALSE(second->hasHitTheGranny);
+  EXPECT_LT(glm::distance(second->transform().localPosition, secondStart), 0.01f);
+  // Both left back out of the lot: won.
+  ASSERT_TRUE(driveAllOut(s, kDown));
+  s.run.stepSeconds(2.1);
+  EXPECT_TRUE(s.gh().completePanel->activeSelf());
+}
+
+// On a boss level the moves offer opens after a collision with no moves
+// left, while an earlier move still drives into a pedestrian: the extra
+// moves put that vehicle back too.
+TEST(BossMoves, AVehicleThatHitsWhileTheMovesOfferIsOpenIsPutBackByTheMoves) {
+  RulesScene s(Ads::VideosFill);
+  // The largest lot: the first car has a long way to the pedestrian; the
+  // second is boxed in by the third.
+  TestLevel t(2);
+  t.vehicle(lot_grid::kCar, 0, 0, "+z").vehicle(lot_grid::kCar, 3, 0, "+z");
+  t.vehicle(lot_grid::kCar, 3, 5, "+x").pedestrian(0, {{0, 11}}).boss(2);
+  s.start(22, t.data);
+  GameplayHandler& gh = s.gh();
+  MovementScript* walker = s.vehicle(0);
+  const platform::Vec3 start = walker->transform().localPosition;
+  s.swipe(*walker, kUp);
+  s.swipe(*s.vehicle(1), kUp);
+  ASSERT_TRUE(s.run.runUntil([&] { return gh.revivePenal->activeSelf(); }, 600));
+  ASSERT_TRUE(gh.reviveForMovesBtn->activeSelf());
+  ASSERT_FALSE(walker->hasHitTheGranny) << "the hit came before the offer";
+  ASSERT_TRUE(s.run.runUntil([&] { return walker->hasHitTheGranny; }, 600));
+  RulesScene::click(gh.reviveForMovesBtn);
+  ASSERT_TRUE(s.watchVideo());
+  EXPECT_EQ(s.lf().totalMoves, 5);
+  EXPECT_EQ(walker->gameObject().tag, puzzle_tags::kDraggable);
+  EXPECT_LT(glm::distance(walker->transform().localPosition, start), 0.01f);
+  // Back out, the boxed car too, and the third along its lane: won.
+  ASSERT_TRUE(s.driveOut(0, kDown));
+  ASSERT_TRUE(s.driveOut(0, kDown));
+  ASSERT_TRUE(s.driveOut(0, {40, 0}));
+  s.run.stepSeconds(2.1);
+  EXPECT_TRUE(s.gh().completePanel->activeSelf());
+}
+
 TEST(Revive, ASkippedVideoEndsTheAttemptForGood) {
   RulesScene s(Ads::VideosFill);
   s.start(5, hitLevel(2));
