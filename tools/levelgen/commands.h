@@ -21,6 +21,11 @@ int ReportCommand(const std::vector<std::string>& args, const std::string& defau
 // Searches small walled lots for their deepest starts (deep_core.h) and
 // prints the figures: positions, depth, worst reachable position, time.
 int CoreCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// The level set as a set of puzzles (audit.h); `defaultLevels` as for ShipCommand.
+int AuditCommand(const std::vector<std::string>& args, const std::string& defaultLevels,
+                 std::ostream& out, std::ostream& err);
+// The puzzle library: --search fills it (hours), the other options read it.
+int LibraryCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 // Makes (or with --check, compares) every shipped level asset from the plan;
 // `defaultLevels` is the asset directory used when --levels is not given.
 int ShipCommand(const std::vector<std::string>& args, const std::string& defaultLevels,

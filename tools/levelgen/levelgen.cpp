@@ -22,6 +22,14 @@ std::string LevelgenUsage() {
          "      depth: the deepest start with every vehicle present (one reaching a\n"
          "      position C moves worse, of the N deepest that may), printed as the\n"
          "      plan's core map, and as JSON with --out\n"
+         "  audit [--levels DIR] [--no-random] [--jobs N]\n"
+         "      every level its own puzzle: filler, ideas, the curve, depth, challenges and\n"
+         "      pedestrians, level by level, and every point missed\n"
+         "  library --search --out FILE [--seeds A-B] [--width A-B] [--height A-B]\n"
+         "          [--vehicles A-B] [--barriers A-B] [--openings A-B] [--climb A-B]\n"
+         "          [--lengths 2,2,3] [--jobs N]\n"
+         "      searches small walled lots, one per seed, for deep starts and appends\n"
+         "      them to the library FILE (minutes to hours)\n"
          "  ship [--levels DIR] [--check]\n"
          "      makes the shipped level assets from the plan (--check: compares them)\n";
 }
@@ -37,6 +45,8 @@ int RunLevelgen(const std::vector<std::string>& args, const std::string& default
   if (args[0] == "generate") return GenerateCommand(rest, out, err);
   if (args[0] == "report") return ReportCommand(rest, defaultLevels, out, err);
   if (args[0] == "core") return CoreCommand(rest, out, err);
+  if (args[0] == "audit") return AuditCommand(rest, defaultLevels, out, err);
+  if (args[0] == "library") return LibraryCommand(rest, out, err);
   if (args[0] == "ship") return ShipCommand(rest, defaultLevels, out, err);
   err << "levelgen: unknown command " << args[0] << "\n" << LevelgenUsage();
   return kExitUsage;

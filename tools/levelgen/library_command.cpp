@@ -1,0 +1,24 @@
+// `levelgen library`: the puzzle library the shipped set is picked from.
+#include "levelgen/arguments.h"
+#include "levelgen/commands.h"
+
+namespace levelgen {
+
+int LibrarySearch(const Arguments& a, std::ostream& out, std::ostream& err);
+
+int LibraryCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  std::string error;
+  auto a = Arguments::parse(args,
+                            {"--width", "--height", "--vehicles", "--barriers", "--openings",
+                             "--climb", "--seeds", "--jobs", "--out", "--lengths"},
+                            {"--search"}, error);
+  if (!a) {
+    err << "levelgen library: " << error << "\n";
+    return kExitUsage;
+  }
+  if (a->flag("--search")) return LibrarySearch(*a, out, err);
+  err << "levelgen library: say --search\n";
+  return kExitUsage;
+}
+
+}  // namespace levelgen
