@@ -30,6 +30,8 @@ std::string LevelgenUsage() {
          "          [--lengths 2,2,3] [--jobs N]\n"
          "      searches small walled lots, one per seed, for deep starts and appends\n"
          "      them to the library FILE (minutes to hours)\n"
+         "  library --evaluate FILE [--lot WxH] [--jobs N]\n"
+         "      each puzzle of FILE laid in a lot: minimum, vehicles, extra, filler, ideas\n"
          "  ship [--levels DIR] [--check]\n"
          "      makes the shipped level assets from the plan (--check: compares them)\n";
 }

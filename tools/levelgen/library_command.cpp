@@ -5,19 +5,22 @@
 namespace levelgen {
 
 int LibrarySearch(const Arguments& a, std::ostream& out, std::ostream& err);
+int LibraryEvaluate(const Arguments& a, std::ostream& out, std::ostream& err);
 
 int LibraryCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::string error;
-  auto a = Arguments::parse(args,
-                            {"--width", "--height", "--vehicles", "--barriers", "--openings",
-                             "--climb", "--seeds", "--jobs", "--out", "--lengths"},
-                            {"--search"}, error);
+  auto a =
+      Arguments::parse(args,
+                       {"--width", "--height", "--vehicles", "--barriers", "--openings", "--climb",
+                        "--seeds", "--jobs", "--out", "--lengths", "--evaluate", "--lot"},
+                       {"--search"}, error);
   if (!a) {
     err << "levelgen library: " << error << "\n";
     return kExitUsage;
   }
   if (a->flag("--search")) return LibrarySearch(*a, out, err);
-  err << "levelgen library: say --search\n";
+  if (a->has("--evaluate")) return LibraryEvaluate(*a, out, err);
+  err << "levelgen library: say --search or --evaluate FILE\n";
   return kExitUsage;
 }
 
