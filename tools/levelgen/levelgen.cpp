@@ -32,6 +32,8 @@ std::string LevelgenUsage() {
          "      them to the library FILE (minutes to hours)\n"
          "  library --evaluate FILE [--lot WxH] [--jobs N]\n"
          "      each puzzle of FILE laid in a lot: minimum, vehicles, extra, filler, ideas\n"
+         "  library --pick FILE[,FILE...] [--jobs N]\n"
+         "      picks levels 4-66 from the library along the curve, and says which found none\n"
          "  ship [--levels DIR] [--check]\n"
          "      makes the shipped level assets from the plan (--check: compares them)\n";
 }

@@ -6,13 +6,14 @@ namespace levelgen {
 
 int LibrarySearch(const Arguments& a, std::ostream& out, std::ostream& err);
 int LibraryEvaluate(const Arguments& a, std::ostream& out, std::ostream& err);
+int LibraryPick(const Arguments& a, std::ostream& out, std::ostream& err);
 
 int LibraryCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::string error;
   auto a =
       Arguments::parse(args,
                        {"--width", "--height", "--vehicles", "--barriers", "--openings", "--climb",
-                        "--seeds", "--jobs", "--out", "--lengths", "--evaluate", "--lot"},
+                        "--seeds", "--jobs", "--out", "--lengths", "--evaluate", "--lot", "--pick"},
                        {"--search"}, error);
   if (!a) {
     err << "levelgen library: " << error << "\n";
@@ -20,7 +21,8 @@ int LibraryCommand(const std::vector<std::string>& args, std::ostream& out, std:
   }
   if (a->flag("--search")) return LibrarySearch(*a, out, err);
   if (a->has("--evaluate")) return LibraryEvaluate(*a, out, err);
-  err << "levelgen library: say --search or --evaluate FILE\n";
+  if (a->has("--pick")) return LibraryPick(*a, out, err);
+  err << "levelgen library: say --search, --evaluate FILE or --pick FILES\n";
   return kExitUsage;
 }
 
