@@ -4,10 +4,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "level_model/core_text.h"
 #include "level_model/level_builders.h"
 #include "level_model/level_json.h"
+#include "level_model/solver.h"
 #include "levelgen/commands.h"
 #include "levelgen/difficulty_plot.h"
+#include "levelgen/library_file.h"
 #include "levelgen/png_file.h"
 #include "levelgen/report.h"
 #include "support/temp_dir.h"
@@ -267,6 +270,34 @@ TEST(LevelgenTool, CoreWritesTheDeepestStartItFound) {
   EXPECT_EQ(run({"core", "--vehicles", "0"}).code, kExitUsage);
   // No 2x2 lot holds nine vehicles.
   EXPECT_EQ(run({"core", "--size", "2x2", "--vehicles", "9", "--draws", "3"}).code, kExitRejected);
+}
+
+// The library search appends one line a puzzle found, which the evaluation
+// reads back and lays in a lot; its ranges are checked.
+TEST(LevelgenTool, LibrarySearchWritesPuzzlesTheEvaluationReadsBack) {
+  testing_support::TempDir dir;
+  const std::string file = dir.file("library.txt");
+  ToolRun search =
+      run({"library",    "--search", "--out",      file,       "--seeds",   "1-12",       "--jobs",
+           "2",          "--width",  "5-5",        "--height", "5-5",       "--vehicles", "4-5",
+           "--barriers", "1-2",      "--openings", "4-6",      "--lengths", "2"});
+  ASSERT_EQ(search.code, kExitOk) << search.err;
+  const std::vector<LibraryEntry> entries = ReadLibraryText(ReadFile(file));
+  ASSERT_FALSE(entries.empty()) << search.out;
+  for (const LibraryEntry& e : entries) {
+    level_model::GridLevel core;
+    std::string error;
+    ASSERT_TRUE(level_model::ParseCoreText(e.map, core, error)) << error;
+    EXPECT_EQ(core.width, 5);
+    EXPECT_EQ(level_model::Solve(core).minMoves, e.depth) << WriteLibraryLine(e);
+    EXPECT_EQ(ReadLibraryLine(WriteLibraryLine(e))->map, e.map);
+  }
+  ToolRun table = run({"library", "--evaluate", file, "--lot", "7x10", "--jobs", "1"});
+  ASSERT_EQ(table.code, kExitOk) << table.err;
+  EXPECT_EQ(table.out.rfind("entry\tseed\tminimum", 0), 0u) << table.out;
+  EXPECT_EQ(run({"library", "--search", "--seeds", "1-2"}).code, kExitUsage);
+  EXPECT_EQ(run({"library", "--search", "--out", file, "--width", "7-3"}).code, kExitUsage);
+  EXPECT_EQ(run({"library"}).code, kExitUsage);
 }
 
 TEST(LevelgenTool, ReportWritesTheTableAndThePlot) {
