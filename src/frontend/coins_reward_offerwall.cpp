@@ -23,12 +23,20 @@ void CoinsRewardOfferwall::Start() {
   CheckRewardedVideo();
 }
 
+// While no video is offered, every frame asks again, so the offer comes
+// back as soon as the next video has loaded (after one was watched, or
+// when none had loaded when the panel opened).
+void CoinsRewardOfferwall::Update() {
+  if (!offered_ && !finished_) CheckRewardedVideo();
+}
+
 void CoinsRewardOfferwall::CheckRewardedVideo() {
   MyAdsManager* ads = MyAdsManager::instance(world());
   HandleDialogue(ads && ads->IsAltRewardedAvailable());
 }
 
 void CoinsRewardOfferwall::HandleDialogue(bool isTrue) {
+  offered_ = isTrue;
   if (OfferWallDialog) OfferWallDialog->SetActive(isTrue);
   platform::Button* button = watchAdButton.get();
   setButtonLive(button, isTrue);
@@ -46,6 +54,8 @@ void CoinsRewardOfferwall::ShowRewardedVideo() {
 void CoinsRewardOfferwall::RewardedVideoCompleted() {
   if (OfferWallDialog) OfferWallDialog->SetActive(false);
   setButtonLive(watchAdButton.get(), false);
+  offered_ = false;
+  finished_ = showOneTime;
   if (SaveData* save = SaveData::Instance(world())) {
     save->Cash = SaturatingAdd(save->Cash, coinsToGive);
     GSF_SaveLoad::SaveProgress(world());

@@ -2,6 +2,8 @@
 // An offer to watch a rewarded video for cash: the dialog and its watch
 // button are on only while a video is offered; a video watched to the end
 // adds `coinsToGive` to the lot-management cash (the panel calls it coins).
+// While none is offered it keeps asking, so the offer returns once the next
+// video has loaded.
 #include <string>
 
 #include "platform/component.h"
@@ -26,10 +28,17 @@ class CoinsRewardOfferwall : public platform::Component {
   platform::Ref<platform::Text> cashText;
 
   void Start() override;
+  void Update() override;
   void CheckRewardedVideo();
   void ShowRewardedVideo();
   void RewardedVideoCompleted();
   void HandleDialogue(bool isTrue);
+
+ private:
+  // A video is on offer now (the watch button is live).
+  bool offered_ = false;
+  // A one-time offer was taken: it is not offered again.
+  bool finished_ = false;
 };
 
 namespace offer_texts {

@@ -96,13 +96,15 @@ void GSF_MainMenu::givePowerUpGift() {
 
 void GSF_MainMenu::unlockLotMode() {
   if (!_saveData) return;
-  if (_saveData->ParkingLevel <= kLotUnlockAfterLevel && !_saveData->isLotManagementUnlocked)
-    return;
-  _saveData->isLotManagementUnlocked = true;
-  GSF_SaveLoad::SaveProgress(world());
+  if (_saveData->ParkingLevel > kLotUnlockAfterLevel || _saveData->isLotManagementUnlocked) {
+    _saveData->isLotManagementUnlocked = true;
+    GSF_SaveLoad::SaveProgress(world());
+  }
+  // Both ways: after a reset of the progress the button locks again.
+  const bool open = _saveData->isLotManagementUnlocked;
   if (platform::GameObject* button = lotMngmntModeBtn.get()) {
-    if (auto* b = button->GetComponent<platform::Button>()) b->interactable = true;
-    if (button->childCount() > 0) button->child(0)->SetActive(false);
+    if (auto* b = button->GetComponent<platform::Button>()) b->interactable = open;
+    if (button->childCount() > 0) button->child(0)->SetActive(!open);
   }
 }
 

@@ -29,6 +29,8 @@ class GSF_MainMenu : public platform::Component {
   static constexpr int kPackCount = 6;
   static constexpr int kTabCount = 3;
   static constexpr int kQualityLevels = 3;
+  // The name of a trail entry's in-use mark.
+  static constexpr const char* kInUseBadge = "InUse";
   // Puzzle levels to pass before the lot-management mode opens.
   static constexpr int kLotUnlockAfterLevel = 30;
   // Power-ups of each kind the first visit gives.
@@ -92,6 +94,8 @@ class GSF_MainMenu : public platform::Component {
   void onMenuPlayClick(int modeNum);
   void PlayChallangeLevel(int num);
   platform::Sequence loadScene(std::string scenename);
+  // A tap on a locked challenge: a toast saying what opens it.
+  void explainLockedChallange(int num);
   void UpdateCoins();
 
   // --- settings ---

@@ -3,6 +3,7 @@
 #include "ads/analytics/analytics_events.h"
 #include "ads/analytics/firebase_analytics.h"
 #include "ads/my_ads_manager.h"
+#include "frontend/challenge_unlock.h"
 #include "frontend/gsf_main_menu.h"
 #include "frontend/helper.h"
 #include "frontend/menu_parts.h"
@@ -55,12 +56,12 @@ platform::Sequence GSF_MainMenu::loadScene(std::string scenename) {
 
 void GSF_MainMenu::prepareChallanges() {
   if (!_saveData) return;
+  // Both ways: after a reset of the progress the open entries lock again.
   for (int k = 1; k <= kChallangeCount; ++k) {
     platform::GameObject* entry = challangeLevelsArr[k - 1].get();
-    if (_saveData->ParkingLevel > 10 * k || _saveData->ZazurirEvuModeCompleted) {
-      menu_parts::Show(menu_parts::Child(entry, kLockChild), false);
-      menu_parts::SetInteractable(entry, true);
-    }
+    const bool open = challenge_unlock::IsOpen(*_saveData, k);
+    menu_parts::Show(menu_parts::Child(entry, kLockChild), !open);
+    menu_parts::SetInteractable(entry, open);
   }
   for (int k = 1; k <= kChallangeCount; ++k) {
     platform::GameObject* entry = challangeLevelsArr[k - 1].get();
@@ -69,6 +70,12 @@ void GSF_MainMenu::prepareChallanges() {
     platform::GameObject* cleared = menu_parts::Child(entry, kClearedMarkChild);
     menu_parts::SetText(menu_parts::Child(cleared, 0), price);
     const std::string key = pref_keys::kChallangeCleared + std::to_string(k);
-    if (world().prefs().GetInt(key, 0) == 1) menu_parts::Show(cleared, true);
+    menu_parts::Show(cleared, world().prefs().GetInt(key, 0) == 1);
   }
+}
+
+void GSF_MainMenu::explainLockedChallange(int num) {
+  Helper::ShowMessage(challangeModeToast.get(),
+                      challenge_unlock::LockedMessage(num, ChallangePrice(num)),
+                      platform::Color::black(), kChallangeToastSeconds);
 }

@@ -86,14 +86,28 @@ void GSF_MainMenu::selectVibration(int value) {
 
 void GSF_MainMenu::ResetSaveData() {
   GSF_SaveLoad::DeleteProgress(world());
+  // The player's flags in the preferences go with the record, so that the
+  // reset player is a new one: the power-up gift again, no challenge won.
+  // Settings (volume, quality) and the consent stay.
+  platform::PlayerPrefs& prefs = world().prefs();
+  prefs.DeleteKey(pref_keys::kPowerUpsGift);
+  for (int k = 1; k <= kChallangeCount; ++k)
+    prefs.DeleteKey(pref_keys::kChallangeCleared + std::to_string(k));
+  prefs.Save();
   // A fresh record, written at once as the first file of a new player.
   LoadProgressRecord(world(), true);
   _saveData = SaveData::Instance(world());
   vehiclesPriceArr = listVehiclePrices_;
   trailsPriceArr = listTrailPrices_;
   FetchSaveableInfo();
-  UpdateCoins();
+  // Everything the menu shows of the old player goes at once.
+  givePowerUpGift();
+  FetchFromSavedData();
+  prepareChallanges();
   writePriceLabels();
+  SettingHighlightsInStore();
+  unlockLotMode();
+  UpdateCoins();
   if (vibration && _saveData) vibration->SetIsOnWithoutNotify(_saveData->usevibration);
   Helper::ShowMessage(toastMsg.get(), menu_texts::kProgressReset, platform::Color::white(),
                       kShopToastSeconds);

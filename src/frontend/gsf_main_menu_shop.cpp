@@ -36,6 +36,11 @@ void showPriceGroup(platform::GameObject* entry, bool shown) {
   for (size_t i : {kLockIcon, kPriceLabel, kThirdPart}) Show(Child(group, i), shown);
 }
 
+// A trail entry's in-use mark, where the scene gives it one.
+platform::GameObject* trailInUseMark(platform::GameObject* entry) {
+  return entry ? entry->findChild(GSF_MainMenu::kInUseBadge) : nullptr;
+}
+
 bool validPack(int id, const char* what) {
   if (id >= 0 && id < GSF_MainMenu::kPackCount) return true;
   platform::Debug::LogWarning(std::string("shop: no ") + what + " pack " + std::to_string(id));
@@ -137,6 +142,7 @@ void GSF_MainMenu::SettingHighlightsInStore() {
     Show(Child(vehiclesArr[i].get(), kHighlightChild), false);
     Show(Child(trailsArr[i].get(), kHighlightChild), false);
     Show(Child(PriceGroupOf(vehiclesArr[i].get()), kThirdPart), false);
+    Show(trailInUseMark(trailsArr[i].get()), false);
   }
   if (!_saveData) return;
   // A selection outside the shop (an edited file) has no entry to light.
@@ -145,7 +151,10 @@ void GSF_MainMenu::SettingHighlightsInStore() {
     Show(Child(vehiclesArr[v].get(), kHighlightChild), true);
     Show(Child(PriceGroupOf(vehiclesArr[v].get()), kThirdPart), true);
   }
-  if (t >= 0 && t < kPackCount) Show(Child(trailsArr[t].get(), kHighlightChild), true);
+  if (t >= 0 && t < kPackCount) {
+    Show(Child(trailsArr[t].get(), kHighlightChild), true);
+    Show(trailInUseMark(trailsArr[t].get()), true);
+  }
 }
 
 void GSF_MainMenu::PurchaseVehicleWithCoins(int ID) {

@@ -2,6 +2,8 @@
 // The session controller's fixed texts and numbers.
 #include <string>
 
+#include "frontend/challenge_unlock.h"
+
 namespace puzzle_texts {
 
 inline constexpr const char* kLevelLabel = "LEVEL  #  ";
@@ -46,23 +48,14 @@ inline constexpr int ChallengeReward(int n) {
   return 200 * n + 600;
 }
 inline constexpr int kChallenges = 10;
-// Challenge n opens once ParkingLevel passes 10 * n.
-inline constexpr int kChallengeOpensEvery = 10;
-// The last regular level a locked challenge waits for: 10 n, or the end of
-// the regular levels for the challenges past them.
-inline constexpr int ChallengeOpensAfter(int n) {
-  return kChallengeOpensEvery * n < kTotalLevels ? kChallengeOpensEvery * n : kTotalLevels;
-}
+// Challenge n opens once ParkingLevel passes 10 * n (frontend/challenge_unlock.h).
+inline constexpr int kChallengeOpensEvery = challenge_unlock::kOpensEvery;
 // On a locked challenge's tile, and the toast when it is tapped.
 inline std::string ChallengeOpensLabel(int n) {
-  return "AFTER LEVEL " + std::to_string(ChallengeOpensAfter(n));
+  return challenge_unlock::OpensLabel(n);
 }
 inline std::string LockedChallengeMessage(int n) {
-  const std::string price = " (ENTRY " + std::to_string(ChallengePrice(n)) + " COINS)";
-  if (kChallengeOpensEvery * n > kTotalLevels)
-    return "FINISH ALL 66 LEVELS TO OPEN CHALLENGE " + std::to_string(n) + price;
-  return "FINISH LEVEL " + std::to_string(kChallengeOpensEvery * n) + " TO OPEN CHALLENGE " +
-         std::to_string(n) + price;
+  return challenge_unlock::LockedMessage(n, ChallengePrice(n));
 }
 // Moves given by the extra-moves video.
 inline constexpr int kExtraMoves = 5;

@@ -42,7 +42,8 @@ void BuildMainMenuScene(World& world) {
       clearance->squeeze(*part->GetComponent<platform::RectTransform>(), menu_scene::kHalfHeight,
                          -menu_scene::kHalfHeight);
   menu_scene::BuildHome(world, homeLayer, *menu, challenges, shop, settings, *clearance);
-  menu->toastMsg = ToastLine(world, safe, "ShopToast", {0, -300});
+  // Low on the screen, under the garage's packs and offers.
+  menu->toastMsg = ToastLine(world, safe, "ShopToast", {0, -404});
   menu_scene::BuildExitDialog(world, safe, *menu);
   menu_scene::BuildLoadingScreen(world, root, *menu);
 }

@@ -2,6 +2,7 @@
 // vehicle, the mode buttons (entering one after another) and the links.
 #include "ads/banner_clearance.h"
 #include "frontend/active_components.h"
+#include "frontend/current_pack_picture.h"
 #include "frontend/gsf_main_menu.h"
 #include "platform/world.h"
 #include "progress/save_data.h"
@@ -102,11 +103,15 @@ void BuildHome(World& world, GameObject* safe, GSF_MainMenu& menu, GameObject* c
                GameObject* shop, GameObject* settings, BannerClearance& clearance) {
   topBar(world, safe, menu);
   BuildTitle(world, safe, kTitleY);
-  const SaveData* save = SaveData::Instance(world);
   GameObject* hero = Card(world, safe, "CurrentVehicle", {0, kHeroY}, {320, 160}, kWhite);
-  hero->GetComponent<platform::Image>()->sprite =
-      VehiclePackPicture(save ? save->currentVehiclePack : 0);
-  hero->GetComponent<platform::Image>()->raycastTarget = false;
+  auto* heroImage = hero->GetComponent<platform::Image>();
+  heroImage->raycastTarget = false;
+  auto* picture = hero->AddComponent<CurrentPackPicture>();
+  picture->image = heroImage;
+  for (int i = 0; i < GSF_MainMenu::kPackCount; ++i)
+    picture->pictures.push_back(VehiclePackPicture(i));
+  const SaveData* save = SaveData::Instance(world);
+  heroImage->sprite = VehiclePackPicture(save ? save->currentVehiclePack : 0);
   GameObject* play = Button(world, safe, "PlayButton", {0, -40}, {340, 100}, "PLAY", kGo, kWhite,
                             Call(menu, [](GSF_MainMenu& m) { m.onMenuPlayClick(0); }), 48);
   play->SetActive(false);

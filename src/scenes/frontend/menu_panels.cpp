@@ -1,5 +1,7 @@
 // The menu's panels: the challenge list, the settings with their reset
 // confirmation, the exit dialog and the loading screen.
+#include "content/icon_glyphs.h"
+#include "frontend/challenge_unlock.h"
 #include "frontend/gsf_main_menu.h"
 #include "platform/world.h"
 #include "scenes/frontend/backdrop.h"
@@ -42,11 +44,17 @@ GameObject* challengeEntry(World& world, GameObject* card, GSF_MainMenu& menu, i
   Caption(world, cleared, "Price", {12, 0}, {110, 36}, "", 24, kWhite);
   Caption(world, cleared, "Check", {-52, 0}, {36, 36}, kCheckGlyph, 24, kWhite);
   Caption(world, e, "Title", {0, 26}, {210, 40}, "CHALLENGE " + std::to_string(k), 22, kInk);
+  // Locked: the tile dimmed, a band saying what opens it, and a tap on it
+  // saying so in the list's toast.
   GameObject* lock = Card(world, e, "Lock", {0, 0}, kEntrySize, {0.06f, 0.08f, 0.16f, 0.55f});
-  lock->GetComponent<platform::Image>()->raycastTarget = false;
-  Card(world, lock, "Band", {0, -28}, {190, 44}, {0.06f, 0.08f, 0.16f, 0.95f});
-  Caption(world, lock, "LockText", {0, -28}, {180, 40},
-          "\xE2\x9C\x96 LEVEL " + std::to_string(10 * k + 1), 22, {1, 0.85f, 0.5f, 1});
+  lock->AddComponent<platform::Button>();
+  OnClick(lock, Call(menu, [k](GSF_MainMenu& m) { m.explainLockedChallange(k); }));
+  Card(world, lock, "Band", {0, -28}, {200, 50}, {0.06f, 0.08f, 0.16f, 0.95f});
+  Caption(world, lock, "Padlock", {-78, -28}, {32, 40}, icon_glyphs::kLock.text, 26,
+          {1, 0.85f, 0.5f, 1})
+      ->font = icon_glyphs::kFont;
+  Caption(world, lock, "LockText", {14, -28}, {158, 46}, challenge_unlock::OpensLabel(k), 18,
+          {1, 0.85f, 0.5f, 1});
   menu.challangeLevelsArr[k - 1] = e;
   return e;
 }

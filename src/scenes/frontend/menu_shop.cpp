@@ -33,6 +33,15 @@ void highlight(World& world, GameObject* entry) {
   Card(world, h, "Right", {half.x - kFrame / 2, 0}, {kFrame, kEntrySize.y}, kSun);
 }
 
+// The mark of the pack in use, where the price of a pack for sale sits.
+GameObject* inUseBadge(World& world, GameObject* parent, bool active = true) {
+  GameObject* badge = Button(world, parent, GSF_MainMenu::kInUseBadge, {0, -kEntrySize.y / 2 + 26},
+                             {120, 36}, "IN USE", kGo, kWhite, {}, 18);
+  badge->GetComponent<platform::Button>()->setEnabled(false);
+  badge->SetActive(active);
+  return badge;
+}
+
 // Child 1: the price group: 0 the locked look's shade with a padlock,
 // 1 the price, 2 the in-use mark (vehicles) or the "LOCKED" word (trails).
 void priceGroup(World& world, GameObject* entry, bool trail) {
@@ -42,7 +51,8 @@ void priceGroup(World& world, GameObject* entry, bool trail) {
       Card(world, g, "LockIcon", {0, 0}, kEntrySize - Vec2{2, 2}, {0, 0, 0.1f, 0.5f});
   shade->GetComponent<platform::Image>()->raycastTarget = false;
   // A padlock: the shackle's ring, then the body over its lower half.
-  GameObject* padlock = Widget(world, shade, "Padlock", {0, 8}, {40, 48});
+  // Above the middle, clear of the "LOCKED" word under it.
+  GameObject* padlock = Widget(world, shade, "Padlock", {0, 20}, {40, 48});
   GameObject* shackle = Card(world, padlock, "Shackle", {0, 10}, {28, 32}, kWhite);
   Card(world, shackle, "Hole", {0, 2}, {14, 20}, {0.2f, 0.22f, 0.3f, 1});
   Card(world, padlock, "Body", {0, -8}, {40, 30}, kWhite);
@@ -51,11 +61,9 @@ void priceGroup(World& world, GameObject* entry, bool trail) {
   price->fontSize = 24;
   price->color = kInk;
   if (trail) {
-    Caption(world, g, "LockedWord", {0, -20}, {200, 30}, "LOCKED", 20, kWhite);
+    Caption(world, g, "LockedWord", {0, -24}, {200, 24}, "LOCKED", 20, kWhite);
   } else {
-    Button(world, g, "InUse", {0, -kEntrySize.y / 2 + 26}, {120, 36}, "IN USE", kGo, kWhite, {}, 18)
-        ->GetComponent<platform::Button>()
-        ->setEnabled(false);
+    inUseBadge(world, g);
   }
 }
 
@@ -78,6 +86,9 @@ GameObject* packEntry(World& world, GameObject* panel, GSF_MainMenu& menu, int i
   band->GetComponent<platform::Image>()->raycastTarget = false;
   Caption(world, band, "Name", {0, 0}, {200, 30}, trail ? kTrailNames[i] : kVehicleNames[i], 20,
           kWhite);
+  // A trail's in-use mark stands beside its price group, whose parts all
+  // belong to the locked look.
+  if (trail) inUseBadge(world, e, false);
   return e;
 }
 

@@ -83,10 +83,12 @@ GameObject* Dialog(World& world, GameObject* parent, const std::string& name, Ve
 }
 
 platform::Text* ToastLine(World& world, GameObject* parent, const std::string& name, Vec2 at) {
-  GameObject* o = Card(world, parent, name, at, {480, 60}, {0.86f, 0.9f, 1.0f, 0.97f}, false);
+  // The toast gives the box its colour for the text it shows.
+  GameObject* o = Card(world, parent, name, at, {480, 64}, Color::clear(), false);
   o->GetComponent<platform::Image>()->raycastTarget = false;
   auto* t = o->AddComponent<platform::Text>();
   t->fontSize = 24;
+  t->raycastTarget = false;
   return t;
 }
 
