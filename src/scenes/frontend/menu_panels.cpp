@@ -103,7 +103,8 @@ GameObject* BuildChallenges(World& world, GameObject* root, GSF_MainMenu& menu) 
   GameObject* card = Dialog(world, root, "ChallengesPanel", {500, 820}, "CHALLENGES", &panel);
   for (int k = 1; k <= GSF_MainMenu::kChallangeCount; ++k) challengeEntry(world, card, menu, k);
   Button(world, card, "CloseButton", {0, -364}, {220, 60}, "CLOSE", kGrey, kWhite, hide(panel));
-  menu.challangeModeToast = ToastLine(world, card, "ChallengeToast", {0, -60});
+  // Over the title, clear of the tiles.
+  menu.challangeModeToast = ToastLine(world, card, "ChallengeToast", {0, 356});
   return panel;
 }
 
