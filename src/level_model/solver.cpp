@@ -74,7 +74,7 @@ class Search {
         next_(scratch.next) {}
 
   Solution run() {
-    LotState start = board_.start();
+    LotState start = options_.from ? *options_.from : board_.start();
     if (board_.isWon(start)) {
       addNode(codec_.encode(start), start, 0, {}, 0);
       return finished(SolveStatus::AlreadyWon, 0);

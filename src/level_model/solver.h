@@ -32,6 +32,9 @@ struct SolveOptions {
   int maxMoves = 0;
   // How pedestrian routes bound the moves (board.h).
   PedestrianRule rule = PedestrianRule::RouteIsWall;
+  // Search from this position of the level's vehicles instead of the
+  // level's start (a hint asked for in the middle of play); null: the start.
+  const LotState* from = nullptr;
 };
 
 enum class SolveStatus : std::uint8_t {
