@@ -50,6 +50,7 @@ void addPeopleAndProps(platform::MeshLibrary& library) {
 void addMarkers(platform::MeshLibrary& library) {
   // Flat: they lie on the board or hover over it, and throw no shadow.
   library.add({look_names::kAxisArrow, [](Vec3 s) { return centred(BuildAxisArrowMesh(s), s.y); }});
+  library.add({look_names::kHintArrow, [](Vec3 s) { return centred(BuildHintArrowMesh(s), s.y); }});
   library.add({look_names::kStar, [](Vec3 s) { return centred(BuildStarMesh(s), s.y); }});
   library.add({look_names::kRing, [](Vec3 s) { return centred(BuildRingMesh(s), s.y); }});
   library.add({look_names::kHand, [](Vec3 s) { return centred(BuildHandMesh(s), s.y); }});

@@ -40,8 +40,16 @@ inline constexpr Glyph kClose{0xe5cd, "\xee\x97\x8d"};
 // A finger pressing: the pointer hand of a power-up introduction.
 inline constexpr Glyph kHand{0xe913, "\xee\xa4\x93"};
 
-inline constexpr Glyph kAll[] = {kLock,   kCoin,  kBarrier, kPedestrian, kHammer, kPause,
-                                 kTrophy, kStar,  kVideo,   kHome,       kReplay, kNext,
-                                 kPlay,   kSwipe, kCheck,   kClose};
+// A light bulb: the hint.
+inline constexpr Glyph kHint{0xe90f, "\xee\xa4\x8f"};
+// An empty star: one not (yet) earned.
+inline constexpr Glyph kStarOutline{0xe83a, "\xee\xa0\xba"};
+// Tiles in a grid: the map of the levels; an arrow back.
+inline constexpr Glyph kLevels{0xe5c3, "\xee\x97\x83"};
+inline constexpr Glyph kBack{0xe5c4, "\xee\x97\x84"};
+
+inline constexpr Glyph kAll[] = {kLock,  kCoin,  kBarrier, kPedestrian,  kHammer, kPause, kTrophy,
+                                 kStar,  kVideo, kHome,    kReplay,      kNext,   kPlay,  kSwipe,
+                                 kCheck, kClose, kHint,    kStarOutline, kLevels, kBack};
 
 }  // namespace icon_glyphs

@@ -43,6 +43,7 @@ inline constexpr const char* kGrass = "grass";
 
 // --- markers over the board (marker_meshes.h) ---
 inline constexpr const char* kAxisArrow = "axis_arrow";
+inline constexpr const char* kHintArrow = "hint_arrow";
 inline constexpr const char* kStar = "star";
 inline constexpr const char* kRing = "ring";
 inline constexpr const char* kHand = "hand";

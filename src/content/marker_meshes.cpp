@@ -32,15 +32,19 @@ void upQuad(MeshBuilder& b, Vec2 a, Vec2 c, Vec2 d, Vec2 e, float y, Paint p) {
   up(b, {a.x, y, a.y}, {d.x, y, d.y}, {e.x, y, e.y}, p);
 }
 
-// The arrow's outline at `grow` metres out: shaft and two heads.
-void arrowShape(MeshBuilder& b, Vec3 s, float grow, float y, Paint p) {
+// The arrow's outline at `grow` metres out: shaft and a head at +z, and
+// one at -z too when `bothWays`.
+void arrowShape(MeshBuilder& b, Vec3 s, float grow, float y, Paint p, bool bothWays = true) {
   const float halfW = s.x / 2 + grow, halfL = s.z / 2 + grow;
   const float head = std::min(s.z * 0.3f, s.x * 1.1f);
   const float shaft = s.x * 0.18f + grow;
   const float neck = halfL - head;
-  upQuad(b, {-shaft, -neck}, {shaft, -neck}, {shaft, neck}, {-shaft, neck}, y, p);
-  for (float end : {1.0f, -1.0f})
+  const float tail = bothWays ? -neck : -halfL;
+  upQuad(b, {-shaft, tail}, {shaft, tail}, {shaft, neck}, {-shaft, neck}, y, p);
+  for (float end : {1.0f, -1.0f}) {
+    if (end < 0 && !bothWays) break;
     up(b, {-halfW, y, end * neck}, {halfW, y, end * neck}, {0, y, end * halfL}, p);
+  }
 }
 
 }  // namespace
@@ -49,6 +53,13 @@ MeshData BuildAxisArrowMesh(Vec3 s) {
   MeshBuilder b;
   arrowShape(b, s, kRim, 0, kDarkEdge);
   arrowShape(b, s, 0, s.y, Paint::body());
+  return b.take();
+}
+
+MeshData BuildHintArrowMesh(Vec3 s) {
+  MeshBuilder b;
+  arrowShape(b, s, kRim, 0, kDarkEdge, false);
+  arrowShape(b, s, 0, s.y, Paint::body(), false);
   return b.take();
 }
 

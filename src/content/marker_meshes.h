@@ -9,6 +9,8 @@ namespace content {
 
 // A double-headed arrow along z: the axis a selected vehicle drives on.
 platform::MeshData BuildAxisArrowMesh(platform::Vec3 size);
+// An arrow pointing to +z: the way the hint's move drives its vehicle.
+platform::MeshData BuildHintArrowMesh(platform::Vec3 size);
 // A five-pointed star: the vehicle a challenge asks to drive out.
 platform::MeshData BuildStarMesh(platform::Vec3 size);
 // A flat ring: the warning circle under a pedestrian.

@@ -83,6 +83,9 @@ void GSF_MainMenu::StartFunction() {
 }
 
 void GSF_MainMenu::givePowerUpGift() {
+  // The hints came after the gift of the other three: every player's first ones.
+  if (!world().prefs().HasKey(pref_keys::kHintPowerUps))
+    world().prefs().SetInt(pref_keys::kHintPowerUps, kPowerUpGift);
   if (world().prefs().GetInt(pref_keys::kPowerUpsGift, 0) != 0 || !_saveData) return;
   world().prefs().SetInt(pref_keys::kPowerUpsGift, 1);
   _saveData->BarrierPowerUps = kPowerUpGift;

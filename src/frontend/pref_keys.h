@@ -11,4 +11,11 @@ inline constexpr const char* kQualityLevel = "QualityLevel";
 inline constexpr const char* kPowerUpsGift = "PowerUpsGift";
 // Followed by the challenge number 1..10: 1 once that challenge was won.
 inline constexpr const char* kChallangeCleared = "ChallangeCleared";
+// The hints the player holds (the fourth power-up); absent until the main
+// menu gives the first ones.
+inline constexpr const char* kHintPowerUps = "HintPowerUps";
+// 1 once the hint's button was introduced.
+inline constexpr const char* kHintPowerUpTutorial = "HintPowerUpTutorial";
+// Followed by the regular level 1..66: the most stars a win of it earned, 1..3.
+inline constexpr const char* kLevelStars = "LevelStars";
 }  // namespace pref_keys

@@ -105,6 +105,7 @@ platform::Sequence GameplayHandler::AwakeFunction() {
     labelChallengeLevel();
   else
     labelRegularLevel();
+  SetText(hintCount, std::to_string(HintStock()));
 }
 
 void GameplayHandler::InitializeGame() {

@@ -4,6 +4,7 @@
 // on a vehicle into a forward or backward command for it. The outcome,
 // navigation, rewarded-offer, power-up and introduction operations hang off
 // this class too (gameplay_*.cpp, one file per concern).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,14 @@ class GameplayHandler : public platform::Component {
   int coinsForPurchasingBarrierPowerUps = 600;
   int coinsForPurchasingCharacterPowerUps = 500;
   int coinsForPurchasingHammerPowerUps = 300;
+  // The hint, a fourth power-up (`powerUpID` 4) whose stock and introduction
+  // flag live in the preferences: one shows the next move of a shortest way
+  // from the board as it stands.
+  int coinsForPurchasingHintPowerUps = 200;
+  // Swipes in this attempt that commanded a vehicle, and the level's
+  // minimum (0 while unknown): the completion panel's stars.
+  int movesMade = 0;
+  int levelMinimum = 0;
   ObjectRef hammer;
   Ref<MovementScript> VehicleToDisableOnHammerHit;
   SaveData* _saveData = nullptr;
@@ -145,10 +154,18 @@ class GameplayHandler : public platform::Component {
   Ref<platform::Text> coinsAmountForPowerUpsPurchase;
   Ref<platform::Text> powerupToast;
   platform::ObjectTemplate hammerObj;
+  ObjectRef hintPowerUpBtn;
+  Ref<platform::Text> hintCount;
+  ObjectRef hintTutorialPanel;
+  // Shows the next move on the board; false (having said why) when none can
+  // be shown, so that no hint is spent. Set by the scene.
+  std::function<bool()> showHint;
   // Tutorials
   ObjectRef barrierTutorialPanel;
   ObjectRef characterTutorialPanel;
   ObjectRef hammerTutorialPanel;
+  // The completion panel's three stars, left to right.
+  std::vector<ObjectRef> completeStars;
   // Challenge looks of ordinary vehicles (FirstPackMaterialIndex 1 and 2).
   VehicleMaterial carOut_Mat;
   VehicleMaterial carOutD1_Mat;
@@ -231,6 +248,9 @@ class GameplayHandler : public platform::Component {
   void DisableBarriersPowerUp();
   void DisableGranniesPowerUp();
   void HammerPowerUp();
+  void HintPowerUp();
+  // The hints the player holds.
+  int HintStock() const;
   void PurchasePowerUpWithCoins();
   // Adds one unit of `powerUpID`; its callers save.
   void PowerUpsAddition();
@@ -279,6 +299,12 @@ class GameplayHandler : public platform::Component {
   int powerUpPrice() const;
   void advancePowerUpTimers();
   void strikeWithHammer(MovementScript& vehicle);
+  void setHintStock(int stock);
+  // The introduction of the hint's button, when no other was shown.
+  bool introduceHint();
+  // The completion panel's stars for this win; the level's best, kept at the win.
+  void showStars();
+  void recordStars();
   void onOfferVideoSkipped();
   // Vehicles of the level just won, kept for the doubled reward.
   int wonVehicles_ = 0;

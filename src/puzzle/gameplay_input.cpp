@@ -119,11 +119,13 @@ void GameplayHandler::commandSelected() {
       vehicle->MoveForward = true;
       vehicle->MoveBackward = false;
       vehicle->startMoving = true;
+      ++movesMade;
       break;
     case DriveCommand::Backward:
       vehicle->MoveBackward = true;
       vehicle->MoveForward = false;
       vehicle->startMoving = true;
+      ++movesMade;
       break;
     case DriveCommand::None:
       break;

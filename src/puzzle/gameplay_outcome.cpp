@@ -69,6 +69,7 @@ void GameplayHandler::hideTutorialPanels() {
   Show(barrierTutorialPanel, false);
   Show(characterTutorialPanel, false);
   Show(hammerTutorialPanel, false);
+  Show(hintTutorialPanel, false);
 }
 
 // ---------------------------------------------------------------- winning
@@ -80,6 +81,7 @@ void GameplayHandler::LevelComplete() {
   levelWon_ = true;
   Invoke("HideBanner", kHideBannerDelay);
   StartCoroutine(LevelCompleteCoroutine());
+  recordStars();
   if (inChallengeLevel() || !_saveData) return;
   SaveData& save = *_saveData;
   if (save.ParkingLevel == totalLevels) save.ZazurirEvuModeCompleted = true;
@@ -106,6 +108,7 @@ platform::Sequence GameplayHandler::LevelCompleteCoroutine() {
   const int vehicles = _levelFunctionality ? _levelFunctionality->totalVehicles : 0;
   wonVehicles_ = vehicles;
   Show(completePanel, true);
+  showStars();
   if (_levelFunctionality) {
     if (_levelFunctionality->envGO) world().Destroy(_levelFunctionality->envGO.get());
     world().Destroy(&_levelFunctionality->gameObject());

@@ -33,6 +33,7 @@ constexpr float kDestroyHammerDelay = 1;
 constexpr int kBarriersId = 1;
 constexpr int kCharactersId = 2;
 constexpr int kHammerId = 3;
+constexpr int kHintId = 4;
 
 void setClickable(const platform::Ref<GameObject>& button, bool clickable) {
   if (!button) return;
@@ -98,6 +99,8 @@ int GameplayHandler::powerUpPrice() const {
       return coinsForPurchasingCharacterPowerUps;
     case kHammerId:
       return coinsForPurchasingHammerPowerUps;
+    case kHintId:
+      return coinsForPurchasingHintPowerUps;
     default:
       return 0;
   }
@@ -167,6 +170,9 @@ void GameplayHandler::PowerUpsAddition() {
     case kHammerId:
       SetText(hammerCount, std::to_string(_saveData->HammerPowerUps =
                                               SaturatingAdd(_saveData->HammerPowerUps, 1)));
+      break;
+    case kHintId:
+      setHintStock(SaturatingAdd(HintStock(), 1));
       break;
     default:
       break;

@@ -40,7 +40,7 @@ platform::Sequence GameplayHandler::powerUpIntroduction() {
   for (const Candidate& c : candidates) {
     if (c.stock < 1 || *c.shown) continue;
     // Only the first candidate is tried: a later one waits for another level.
-    if (!c.levelHasIt || !c.button || !c.button->activeInHierarchy()) co_return;
+    if (!c.levelHasIt || !c.button || !c.button->activeInHierarchy()) break;
     *c.shown = true;
     GSF_SaveLoad::SaveProgress(world());
     scene_refs::Show(c.panel, true);
@@ -48,4 +48,6 @@ platform::Sequence GameplayHandler::powerUpIntroduction() {
     if (c.button->childCount() > 0) c.button->child(0)->SetActive(true);
     co_return;
   }
+  // The hint's button, whose stock is kept apart, on a level that showed none of them.
+  introduceHint();
 }

@@ -282,6 +282,8 @@ void HandOver(LevelGeneration& builder, LevelBuild& build) {
   }
   if (level) level->PowerUpBtnsActivation();
   platform::Physics::SetAutoSimulation(builder.world(), true);
+  if (auto report = builder.world().shared<LevelBuildReport>())
+    report->assetIndex = builder.levelNum;
 }
 
 void Fail(LevelGeneration& builder, const LevelBuild& build) {

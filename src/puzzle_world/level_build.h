@@ -24,6 +24,8 @@ struct LevelBuild {
 // from outside the scene (the autoplay); empty while none has failed.
 struct LevelBuildReport {
   std::string failure;
+  // The asset index of the level handed over, -1 until the build ends.
+  int assetIndex = -1;
 };
 
 namespace level_build {

@@ -34,6 +34,14 @@ std::string ChallangeLevelFailedEvent(int challenge) {
   return numbered(kChallangeLevelFailed, challenge);
 }
 
+std::string HintUsedEvent(int levelNum) {
+  return numbered(kHintUsed, levelNum);
+}
+
+std::string ChallangeHintUsedEvent(int challenge) {
+  return numbered(kChallangeHintUsed, challenge);
+}
+
 std::string LotLevelStartedEvent(int lotLevelIndex) {
   return numbered(kLotLevelStarted, lotLevelIndex + 1);
 }

@@ -22,6 +22,8 @@ inline constexpr char kStandLotPurchased[] = "standlotpurchased_";
 inline constexpr char kNextLevelPurchased[] = "nextlvlpurchased_";
 inline constexpr char kVideoShownThree[] = "video_shown_three";
 inline constexpr char kVideoShownFive[] = "video_shown_five";
+inline constexpr char kHintUsed[] = "pj_hint_used";
+inline constexpr char kChallangeHintUsed[] = "pj_challangelevel_hint_used_";
 // Between the lot level and the count in the purchase events.
 inline constexpr char kPurchaseSeparator[] = "_";
 
@@ -34,6 +36,7 @@ inline constexpr char kFailed[] = "failed";
 inline constexpr char kParkPointPurchased[] = "parkpointpurchased";
 inline constexpr char kStandPointPurchased[] = "standpointpurchased";
 inline constexpr char kNextPurchased[] = "nextpurchased";
+inline constexpr char kUsed[] = "used";
 // Followed by the count; the trailing space belongs to the value.
 inline constexpr char kVideoCount[] = "video_count ";
 
@@ -46,6 +49,9 @@ std::string LevelFailedEvent(int levelNum);
 std::string ChallangeLevelStartedEvent(int challenge);
 std::string ChallangeLevelCompletedEvent(int challenge);
 std::string ChallangeLevelFailedEvent(int challenge);
+// A hint was shown on a regular level or a challenge.
+std::string HintUsedEvent(int levelNum);
+std::string ChallangeHintUsedEvent(int challenge);
 // The lot events take the controller's 0-based level index; the name carries
 // index + 1.
 std::string LotLevelStartedEvent(int lotLevelIndex);

@@ -57,6 +57,7 @@ constexpr float kPowerUpsHeight = kScreenH / 2 + kPowerUpY + kPowerUpSize / 2 +
 const Color kBarrierTone{0.92f, 0.3f, 0.25f, 1};
 const Color kPedestrianTone{0.2f, 0.62f, 0.95f, 1};
 const Color kHammerTone{0.95f, 0.6f, 0.12f, 1};
+const Color kHintTone{0.98f, 0.78f, 0.1f, 1};
 
 // A start popup's OK button, over the foot of its card: it tells the
 // controller the popup was closed.
@@ -152,20 +153,41 @@ void buildSecondRow(World& world, GameObject* hud, GameplayHandler& gh) {
   });
 }
 
+// The hint's line under the second row (what to do, or to wait for a
+// walker) and, in its place, the toast saying why there is no hint.
+void buildHintLines(World& world, GameObject* hud) {
+  const float width = kScreenW - 2 * kEdge;
+  GameObject* lines = Widget(world, hud, kHintLinesName,
+                             {0, kSecondRowY - kRowButtonSize.y / 2 - kGap - 24}, {width, 48});
+  platform::Text* line = SizedLabel(world, lines, kHintLineName, {0, 0}, {width, 48}, "",
+                                    ui_parts::kSmallText, {1, 0.9f, 0.35f, 1});
+  line->raycastTarget = false;
+  auto* back = line->gameObject().AddComponent<platform::Image>();
+  back->color = {0.05f, 0.07f, 0.15f, 0.8f};
+  back->raycastTarget = false;
+  line->gameObject().SetActive(false);
+  ui_parts::Toast(world, lines, kHintToastName, {0, 0}, false, width);
+}
+
 void buildPowerUps(World& world, GameObject* hud, GameplayHandler& gh) {
+  // Four places, the hint's at the right end.
+  const float left = -1.5f * kPowerUpSpacing;
   gh.disableBarriersPowerUpBtn =
-      powerUpButton(world, hud, "BarrierPowerUp", -kPowerUpSpacing, icons::kBarrier, kBarrierTone,
+      powerUpButton(world, hud, "BarrierPowerUp", left, icons::kBarrier, kBarrierTone,
                     gh.disableBarriersCount, &gh.barriersFillBar);
   button_binding::OnClick(gh.disableBarriersPowerUpBtn.get(), gh,
                           &GameplayHandler::DisableBarriersPowerUp);
   gh.disableGranniesPowerUpBtn =
-      powerUpButton(world, hud, "GrannyPowerUp", 0, icons::kPedestrian, kPedestrianTone,
-                    gh.disableGranniesCount, &gh.granniesFillBar);
+      powerUpButton(world, hud, "GrannyPowerUp", left + kPowerUpSpacing, icons::kPedestrian,
+                    kPedestrianTone, gh.disableGranniesCount, &gh.granniesFillBar);
   button_binding::OnClick(gh.disableGranniesPowerUpBtn.get(), gh,
                           &GameplayHandler::DisableGranniesPowerUp);
-  gh.hammerPowerUpBtn = powerUpButton(world, hud, "HammerPowerUp", kPowerUpSpacing, icons::kHammer,
-                                      kHammerTone, gh.hammerCount, nullptr);
+  gh.hammerPowerUpBtn = powerUpButton(world, hud, "HammerPowerUp", left + 2 * kPowerUpSpacing,
+                                      icons::kHammer, kHammerTone, gh.hammerCount, nullptr);
   button_binding::OnClick(gh.hammerPowerUpBtn.get(), gh, &GameplayHandler::HammerPowerUp);
+  gh.hintPowerUpBtn = powerUpButton(world, hud, "HintPowerUp", left + 3 * kPowerUpSpacing,
+                                    icons::kHint, kHintTone, gh.hintCount, nullptr);
+  button_binding::OnClick(gh.hintPowerUpBtn.get(), gh, &GameplayHandler::HintPowerUp);
 }
 
 void buildHud(World& world, GameObject* canvas, GameplayHandler& gh) {
@@ -174,6 +196,7 @@ void buildHud(World& world, GameObject* canvas, GameplayHandler& gh) {
   buildTopRow(world, hud, gh);
   buildSecondRow(world, hud, gh);
   buildPowerUps(world, hud, gh);
+  buildHintLines(world, hud);
   pinToEdges(hud);
 }
 

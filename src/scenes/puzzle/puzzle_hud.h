@@ -8,6 +8,11 @@ class Camera;
 class World;
 }  // namespace platform
 
+// The hint's two lines in the HUD, by name, in one place below the top rows.
+inline constexpr const char* kHintLinesName = "HintLines";
+inline constexpr const char* kHintLineName = "HintLine";
+inline constexpr const char* kHintToastName = "HintToast";
+
 void BuildPuzzleHud(platform::World& world, GameplayHandler& controller);
 // Keeps the level camera's picture of the lot between the HUD's top rows and
 // its power-ups when a banner at the top pushes the rows down.

@@ -55,10 +55,11 @@ constexpr Vec2 kHalfButton{200, 56};
 constexpr Vec2 kWide = ui_parts::kWideButtonSize;
 
 std::vector<GameplayHandler::ObjectRef> emojis(World& world, GameObject* parent,
-                                               const std::string& prefix) {
+                                               const std::string& prefix, Vec2 at = {0, 155},
+                                               Vec2 size = {130, 130}) {
   std::vector<GameplayHandler::ObjectRef> list;
   for (int i = 0; i < 3; ++i) {
-    GameObject* e = Widget(world, parent, prefix + std::to_string(i), {0, 155}, {130, 130}, false);
+    GameObject* e = Widget(world, parent, prefix + std::to_string(i), at, size, false);
     e->AddComponent<platform::Image>()->sprite = prefix + std::to_string(i);
     list.emplace_back(e);
   }
@@ -102,6 +103,24 @@ GameObject* doubleCoins(World& world, GameObject* row, GameplayHandler& gh) {
                 &GameplayHandler::onDoubleRewardBtn, Tone::Video, kWide, &icons::kVideo);
 }
 
+// The win's stars against the level's minimum, over the emoji: each an empty
+// star with the earned one (child 0) over it.
+std::vector<GameplayHandler::ObjectRef> stars(World& world, GameObject* panel) {
+  std::vector<GameplayHandler::ObjectRef> list;
+  for (int i = 0; i < 3; ++i) {
+    const float x = (i - 1) * 58.0f;
+    // The middle star stands a little higher, like a podium.
+    const float y = i == 1 ? 202 : 196;
+    GameObject* star = Widget(world, panel, "Star" + std::to_string(i), {x, y}, {50, 50}, false);
+    Icon(world, star, "Earned", {0, 0}, icons::kStar, 56, ui_parts::kCoinColor)
+        ->gameObject()
+        .SetActive(false);
+    Icon(world, star, "Empty", {0, 0}, icons::kStarOutline, 56, {0.7f, 0.62f, 0.45f, 1});
+    list.emplace_back(star);
+  }
+  return list;
+}
+
 void openChallenges(GameplayHandler& c) {
   if (c.challangeModePanel) c.challangeModePanel->SetActive(true);
 }
@@ -111,7 +130,9 @@ void buildComplete(World& world, GameObject* canvas, GameplayHandler& gh) {
   gh.completePanel = p;
   Card(world, p);
   Title(world, p, "LEVEL COMPLETE");
-  gh.emojiesArr = emojis(world, p, "HappyEmoji");
+  // A smaller emoji than the failure's, leaving room for the stars above it.
+  gh.emojiesArr = emojis(world, p, "HappyEmoji", {0, 128}, {90, 90});
+  gh.completeStars = stars(world, p);
   gh.commentText = SizedLabel(world, p, "CommentText", {0, 62}, {kContentW, 44}, "",
                               ui_parts::kHeadingText, {0.96f, 0.45f, 0.12f, 1});
   gh.commentsArr = {"SMOOTH PARKING, DRIVER!", "NOT A SCRATCH ON THEM!", "THE LOT IS CLEAR!"};
@@ -322,6 +343,8 @@ void buildTutorialPanels(World& world, GameObject* canvas, GameplayHandler& gh) 
                                             "TAP TO HOLD THE PEDESTRIANS FOR 6 SECONDS");
   gh.hammerTutorialPanel =
       tutorialPanel(world, canvas, "HammerTutorialPanel", "TAP, THEN TOUCH A VEHICLE TO SMASH IT");
+  gh.hintTutorialPanel = tutorialPanel(world, canvas, "HintTutorialPanel",
+                                       "STUCK? TAP TO SEE THE NEXT MOVE OF THE SHORTEST WAY OUT");
 }
 
 void buildPause(World& world, GameObject* canvas, GameplayHandler& gh) {

@@ -15,6 +15,7 @@
 #include "puzzle_world/puzzle_tags.h"
 #include "scenes/puzzle/barrier_templates.h"
 #include "scenes/puzzle/environment_templates.h"
+#include "scenes/puzzle/hint_guide.h"
 #include "scenes/puzzle/hit_feedback.h"
 #include "scenes/puzzle/pedestrian_templates.h"
 #include "scenes/puzzle/picture_studio.h"
@@ -69,6 +70,23 @@ void buildSelectionArrow(World& world) {
   arrow->GetComponent<platform::MeshRenderer>()->castShadows = false;
   arrow->SetActive(false);
   holder->AddComponent<SelectionArrow>()->arrow = arrow;
+}
+
+// What the HINT button shows: an arrow on the hinted vehicle, the HUD's line.
+void buildHintGuide(World& world, GameplayHandler& gh) {
+  GameObject* holder = world.CreateObject("HintGuide");
+  GameObject* arrow = template_parts::MeshChild(world, holder, "Arrow",
+                                                content::Look(world, look_names::kHintArrow),
+                                                {1.4f, 0.04f, 6}, {1, 0.85f, 0.1f, 1}, {0, 0, 0});
+  arrow->GetComponent<platform::MeshRenderer>()->castShadows = false;
+  arrow->SetActive(false);
+  auto* guide = holder->AddComponent<HintGuide>();
+  guide->arrow = arrow;
+  const std::string lines = std::string(kHintLinesName) + "/";
+  if (GameObject* line = gh.HUD->findChild(lines + kHintLineName))
+    guide->label = line->GetComponent<platform::Text>();
+  if (GameObject* toast = gh.HUD->findChild(lines + kHintToastName))
+    guide->toast = toast->GetComponent<platform::Text>();
 }
 
 void buildLight(World& world) {
@@ -135,6 +153,7 @@ void BuildPuzzleScene(World& world) {
   gh->carOutD1_Mat = {"challenge_checks", {0.2f, 0.2f, 0.2f, 1}};
   gh->hammerObj = PuzzleHammerTemplate();
   BuildPuzzleHud(world, *gh);
+  buildHintGuide(world, *gh);
   PictureNames pictures{gh->ambulance1Sprite, gh->policeSprite, gh->ambulance2Sprite, {}};
   for (size_t i = 0; i < pictures.pedestrians.size() && i < gh->grannySpritesArr.size(); ++i)
     if (auto* image = gh->grannySpritesArr[i]->GetComponent<platform::Image>())
