@@ -111,30 +111,63 @@ bool releases(const std::vector<Played>& moves, int earlier, int later) {
   return std::find(r.begin(), r.end(), earlier) != r.end();
 }
 
-// Stopped against something, and not the last move of that vehicle before
-// it leaves the same way (a stop only shows when the vehicle waits there).
-IdeaSet stopIdeas(const std::vector<Played>& moves) {
+// The way a vehicle is headed for: the one it leaves by, else its only
+// open one.
+std::optional<Direction> aimOf(const GridLevel& level, const Board& board,
+                               const std::vector<Played>& moves, int vehicle) {
+  for (const Played& p : moves)
+    if (p.vehicle == vehicle && p.left) return p.travel;
+  std::optional<Direction> open;
+  const Vehicle& v = level.vehicles[vehicle];
+  for (Drive d : {Drive::Forward, Drive::Backward}) {
+    const Direction way = TravelDirection(v.facing, d);
+    if (board.blockersOnWay(board.start(), vehicle, way) < 0) continue;
+    if (open) return std::nullopt;
+    open = way;
+  }
+  return open;
+}
+
+// How each repositioning move that releases another vehicle does it.
+IdeaSet releaseIdeas(const GridLevel& level, const Board& board, const std::vector<Played>& moves,
+                     bool ring) {
   IdeaSet set = 0;
-  for (std::size_t i = 0; i < moves.size(); ++i) {
+  const int n = static_cast<int>(moves.size());
+  for (int i = 0; i < n; ++i) {
     const Played& p = moves[i];
-    if (p.left || p.stop == Stop::None) continue;
-    // What it does next: the way it leaves, if it does.
-    std::optional<Direction> leaves;
-    for (std::size_t k = i + 1; k < moves.size(); ++k)
-      if (moves[k].vehicle == p.vehicle && moves[k].left) leaves = moves[k].travel;
-    // Some other vehicle is released by this move.
+    if (p.left) continue;
     bool released = false;
-    for (std::size_t k = i + 1; k < moves.size(); ++k) released |= releases(moves, int(i), int(k));
+    for (int k = i + 1; k < n; ++k) released = released || releases(moves, i, k);
     if (!released) continue;
-    if (p.stop == Stop::ClosedExit) set |= IdeaBit(Idea::StopAtClosedExit);
-    if (p.stop == Stop::Barrier && leaves && *leaves == Opposite(p.travel))
-      set |= IdeaBit(Idea::Pocket);
-    if (p.stop == Stop::Vehicle) {
-      for (std::size_t k = i + 1; k < moves.size(); ++k)
-        if (moves[k].vehicle == p.against) set |= IdeaBit(Idea::Stopper);
+    if (board.walledIn(board.start(), p.vehicle)) {
+      set |= IdeaBit(Idea::WalledShift);
+      continue;
+    }
+    const std::optional<Direction> aim = aimOf(level, board, moves, p.vehicle);
+    if (!aim) continue;
+    if (p.travel == *aim) {
+      set |= IdeaBit(ring ? Idea::Loop : Idea::SlideAhead);
+    } else if (p.stop == Stop::Vehicle) {
+      set |= IdeaBit(Idea::BackToVehicle);
+    } else if (p.stop == Stop::Barrier) {
+      set |= IdeaBit(Idea::BackToBarrier);
+    } else if (p.stop == Stop::ClosedExit) {
+      set |= IdeaBit(Idea::BackToEdge);
     }
   }
   return set;
+}
+
+bool shuttles(const GridLevel& level, const Board& board, const std::vector<Played>& moves) {
+  for (int v = 0; v < board.vehicleCount(); ++v) {
+    const std::optional<Direction> aim = aimOf(level, board, moves, v);
+    if (!aim) continue;
+    bool ahead = false, back = false;
+    for (const Played& p : moves)
+      if (p.vehicle == v && !p.left) (p.travel == *aim ? ahead : back) = true;
+    if (ahead && back) return true;
+  }
+  return false;
 }
 
 bool twoSteps(const std::vector<Played>& moves) {
@@ -142,7 +175,7 @@ bool twoSteps(const std::vector<Played>& moves) {
     if (moves[i].left) continue;
     for (std::size_t k = i + 1; k < moves.size(); ++k) {
       if (moves[k].vehicle != moves[i].vehicle) continue;
-      if (moves[k].travel == moves[i].travel) return true;
+      if (!moves[k].left && moves[k].travel == moves[i].travel) return true;
       break;
     }
   }
@@ -214,27 +247,30 @@ bool pedestrianCosts(const GridLevel& level, int minimum, std::uint64_t maxState
   return s.status == SolveStatus::Solved && s.minMoves < minimum;
 }
 
-constexpr std::array<std::pair<Gadget, Idea>, 6> kGadgetIdeas{{
-    {Gadget::Loop, Idea::Loop},
-    {Gadget::BackUp, Idea::BackUp},
-    {Gadget::Shuttle, Idea::Shuttle},
-    {Gadget::Corridor, Idea::Corridor},
-    {Gadget::ClosedExit, Idea::ClosedExit},
-    {Gadget::BlockingChain, Idea::BlockingChain},
-}};
-
 }  // namespace
 
 std::string_view IdeaName(Idea i) {
   switch (i) {
-    case Idea::StopAtClosedExit:
-      return "stop at closed exit";
-    case Idea::Pocket:
-      return "pocket";
-    case Idea::Stopper:
-      return "stopper";
+    case Idea::Loop:
+      return "loop";
+    case Idea::SlideAhead:
+      return "slide ahead";
+    case Idea::BackToVehicle:
+      return "back to a vehicle";
+    case Idea::BackToBarrier:
+      return "back to a barrier";
+    case Idea::BackToEdge:
+      return "back to the edge";
+    case Idea::WalledShift:
+      return "walled shift";
+    case Idea::Shuttle:
+      return "shuttle";
     case Idea::TwoSteps:
       return "two steps";
+    case Idea::Corridor:
+      return "corridor";
+    case Idea::BlockingChain:
+      return "blocking chain";
     case Idea::FarSide:
       return "far side";
     case Idea::Swap:
@@ -243,9 +279,6 @@ std::string_view IdeaName(Idea i) {
       return "cascade";
     case Idea::Pedestrian:
       return "pedestrian";
-    default:
-      for (const auto& [g, idea] : kGadgetIdeas)
-        if (idea == i) return GadgetName(g);
   }
   return "?";
 }
@@ -265,11 +298,14 @@ IdeaSet FindIdeas(const GridLevel& level, const std::vector<Move>& solution,
   if (!CheckLevel(level).empty()) return 0;
   IdeaSet set = 0;
   const GadgetSet gadgets = FindGadgets(level, solution);
-  for (const auto& [g, idea] : kGadgetIdeas)
-    if (gadgets & GadgetBit(g)) set |= IdeaBit(idea);
+  if (gadgets & GadgetBit(Gadget::Corridor)) set |= IdeaBit(Idea::Corridor);
+  if (gadgets & GadgetBit(Gadget::BlockingChain)) set |= IdeaBit(Idea::BlockingChain);
   const Board board(level);
   const std::vector<Played> moves = playAll(level, board, solution);
-  set |= stopIdeas(moves);
+  set |= releaseIdeas(level, board, moves, gadgets & GadgetBit(Gadget::Loop));
+  // A chain of walled shifts is the blocking chain; one alone is its own idea.
+  if (set & IdeaBit(Idea::BlockingChain)) set &= ~IdeaBit(Idea::WalledShift);
+  if (shuttles(level, board, moves)) set |= IdeaBit(Idea::Shuttle);
   if (twoSteps(moves)) set |= IdeaBit(Idea::TwoSteps);
   if (farSide(level, board, moves)) set |= IdeaBit(Idea::FarSide);
   if (swap(moves)) set |= IdeaBit(Idea::Swap);

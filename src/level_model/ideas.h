@@ -3,29 +3,34 @@
 // from the start and one shortest solution. A level's signature is the set
 // of ideas its solution shows; the level set brings them in one at a time.
 //
-// The first six are the gadgets (gadgets.h): loop, back-up, shuttle,
-// corridor, closed exit (a vehicle waits for the one edge it may leave by)
-// and blocking chain. The others follow each move of the solution - what a
-// repositioning move stops against, and which earlier move emptied the
-// cells a move drives through (that move released it):
-// - stop at closed exit: a vehicle is moved up to a closed exit and waits
-//   there, out of another's way;
-// - pocket: a vehicle is moved up to a barrier, out of another's way, and
-//   later leaves the other way;
-// - stopper: a vehicle is moved up to another vehicle that the solution
-//   moves later, so the stopper has to stay until then;
-// - two steps: one vehicle is moved twice the same way, held halfway by
-//   something that moves on before its second step;
+// Each repositioning move that empties cells a later move of another
+// vehicle drives through releases that vehicle; how it does so is one idea,
+// by the way the released vehicle's blocker moves (towards the end of its
+// lane it later leaves by, or away from it) and what it stops against:
+// - loop: the vehicles block each other in a ring at the start (gadgets.h)
+//   and one slides ahead, towards its way out, to make room behind it;
+// - slide ahead: the same without a ring;
+// - back to a vehicle / back to a barrier / back to the edge: the blocker
+//   backs away from its way out up to another vehicle, a barrier or a
+//   closed exit of the lot's edge, and leaves later;
+// - walled shift: the blocker can never leave (both ends of its lane are
+//   walled) and shifts aside (two or more in a row are the blocking chain);
+// - shuttle: one vehicle is moved both ways before it leaves;
+// - two steps: one vehicle is repositioned twice the same way, held halfway
+//   by something that moves on in between.
+// Others read the whole solution:
+// - corridor and blocking chain, as gadgets.h finds them;
 // - far side: a vehicle with both ends of its lane open leaves by the end
 //   that had more vehicles in the way at the start, once a repositioning
 //   move has cleared it;
-// - swap: two vehicles release each other: a move of each empties cells
-//   that a later move of the other drives through;
+// - swap: two vehicles release each other, each with a repositioning move;
 // - cascade: three repositioning moves of different vehicles in a row, each
 //   released by the one before, not all of them walled in (that is the
 //   blocking chain);
 // - pedestrian: without its pedestrians the level would need fewer moves,
 //   so a route closes a way the solution would otherwise take.
+// A vehicle waiting for the one edge it may leave by (the gadget "closed
+// exit") is no idea here: nearly every walled lot has one.
 //
 // One solution is read, not every shortest one, so a level whose shortest
 // solutions differ may show other ideas in another of them.
@@ -40,15 +45,15 @@ namespace level_model {
 
 enum class Idea : std::uint8_t {
   Loop,
-  BackUp,
+  SlideAhead,
+  BackToVehicle,
+  BackToBarrier,
+  BackToEdge,
+  WalledShift,
   Shuttle,
-  Corridor,
-  ClosedExit,
-  BlockingChain,
-  StopAtClosedExit,
-  Pocket,
-  Stopper,
   TwoSteps,
+  Corridor,
+  BlockingChain,
   FarSide,
   Swap,
   Cascade,

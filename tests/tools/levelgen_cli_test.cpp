@@ -11,6 +11,7 @@
 #include "levelgen/commands.h"
 #include "levelgen/difficulty_plot.h"
 #include "levelgen/library_file.h"
+#include "levelgen/library_levels.h"
 #include "levelgen/png_file.h"
 #include "levelgen/report.h"
 #include "support/temp_dir.h"
@@ -298,6 +299,32 @@ TEST(LevelgenTool, LibrarySearchWritesPuzzlesTheEvaluationReadsBack) {
   EXPECT_EQ(run({"library", "--search", "--seeds", "1-2"}).code, kExitUsage);
   EXPECT_EQ(run({"library", "--search", "--out", file, "--width", "7-3"}).code, kExitUsage);
   EXPECT_EQ(run({"library"}).code, kExitUsage);
+}
+
+// A level picked from the library reads back as written and lays its map
+// in the lot's +X, +Z corner with its routes and car-out vehicle.
+TEST(LevelgenTool, ALibraryLevelReadsBackAndLaysInItsLot) {
+  LibraryLevel l;
+  l.index = 151;
+  l.width = 6;
+  l.height = 8;
+  l.carOut = 1;
+  l.map = {"+###+", "#.A.#", "..aX#", "#Bb.#", "+.#.+"};
+  l.routes = {level_model::Pedestrian{{{0, 0}, {2, 0}}}};
+  const std::string line = WriteLibraryLevel(l);
+  EXPECT_EQ(line, "151 6x8 1 +###+/#.A.#/..aX#/#Bb.#/+.#.+ 0,0;2,0");
+  auto back = ReadLibraryLevel(line);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(WriteLibraryLevel(*back), line);
+  auto level = LayLibraryLevel(*back);
+  ASSERT_TRUE(level);
+  EXPECT_EQ(level->carOutVehicle, 1);
+  EXPECT_EQ(level->pedestrians, l.routes);
+  // The map's -X, -Z corner on cell (3, 5) of the 6x8 lot.
+  EXPECT_EQ(level->vehicles[0].cell, (level_model::Cell{4, 6}));
+  EXPECT_FALSE(ReadLibraryLevel("151 6by8 1 +###+ -"));
+  l.carOut = 5;
+  EXPECT_FALSE(LayLibraryLevel(l)) << "no sixth vehicle";
 }
 
 TEST(LevelgenTool, ReportWritesTheTableAndThePlot) {

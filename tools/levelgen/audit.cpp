@@ -66,7 +66,9 @@ void measure(AuditRow& r, const AuditOptions& options) {
     open.pedestrians.clear();
     r.withoutPedestrians = level_model::Solve(open).minMoves;
   }
-  if (options.random && r.minMoves > 0)
+  const bool played = isChallenge(r.level.index) ? options.randomFrom <= 1
+                                                 : numberOf(r.level.index) >= options.randomFrom;
+  if (options.random && played && r.minMoves > 0)
     r.randomRatio = level_model::PlayRandomly(r.level).meanMoves / r.minMoves;
 }
 

@@ -39,6 +39,8 @@ struct AuditOptions {
   // Plays the random player on every level (seconds more); the depth
   // points then check it on the last round.
   bool random = true;
+  // The first regular level the random player plays (challenges too when 1).
+  int randomFrom = 1;
   // How far into a solution a copy may start ("k moves, then level N").
   int maxSkip = 40;
   int threads = 1;

@@ -10,11 +10,11 @@ int LibraryPick(const Arguments& a, std::ostream& out, std::ostream& err);
 
 int LibraryCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::string error;
-  auto a =
-      Arguments::parse(args,
-                       {"--width", "--height", "--vehicles", "--barriers", "--openings", "--climb",
-                        "--seeds", "--jobs", "--out", "--lengths", "--evaluate", "--lot", "--pick"},
-                       {"--search"}, error);
+  auto a = Arguments::parse(args,
+                            {"--width", "--height", "--vehicles", "--barriers", "--openings",
+                             "--climb", "--seeds", "--jobs", "--out", "--lengths", "--evaluate",
+                             "--lot", "--pick", "--max-positions", "--write"},
+                            {"--search"}, error);
   if (!a) {
     err << "levelgen library: " << error << "\n";
     return kExitUsage;

@@ -89,8 +89,10 @@ int LibrarySearch(const Arguments& a, std::ostream& out, std::ostream& err) {
   auto climb = openings ? parseRange(a, "--climb", r.climb, error) : std::nullopt;
   auto seeds = climb ? parseRange(a, "--seeds", {1, 100}, error) : std::nullopt;
   auto jobs = seeds ? JobsOption(a, error) : std::nullopt;
-  if (jobs && !a.has("--out")) error = "--search needs --out FILE";
-  if (!jobs || !a.has("--out")) {
+  auto maxPositions =
+      jobs ? a.integer("--max-positions", 1000, 100'000'000, 1'500'000, error) : std::nullopt;
+  if (maxPositions && !a.has("--out")) error = "--search needs --out FILE";
+  if (!maxPositions || !a.has("--out")) {
     err << "levelgen library: " << error << "\n";
     return kExitUsage;
   }
@@ -123,8 +125,10 @@ int LibrarySearch(const Arguments& a, std::ostream& out, std::ostream& err) {
     const CoreSpec spec = specOf(r, seed, steps);
     level_model::GridLevel core;
     if (!level_model::DrawCore(spec, seed, core)) return;
-    const DeepCore deep = steps == 0 ? level_model::DeepenCore(core, spec)
-                                     : level_model::ClimbFrom(core, spec, seed, {steps, 1'500'000});
+    const DeepCore deep =
+        steps == 0 ? level_model::DeepenCore(core, spec)
+                   : level_model::ClimbFrom(core, spec, seed,
+                                            {steps, static_cast<std::uint64_t>(*maxPositions)});
     if (!deep.ok) return;
     LibraryEntry e;
     e.seed = seed;

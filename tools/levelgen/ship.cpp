@@ -5,6 +5,7 @@
 
 #include "level_asset/level_asset.h"
 #include "level_model/generator.h"
+#include "levelgen/library_levels.h"
 #include "levelgen/parallel.h"
 #include "platform/files.h"
 #include "puzzle_world/level_data_json.h"
@@ -32,6 +33,31 @@ ShippedLevel handMade(const PlannedLevel& planned, const std::string& levelsDir)
   }
   shipped.level = *level;
   shipped.assetText = *platform::ReadFile(levelsDir + "/" + AssetFileName(planned.index));
+  return shipped;
+}
+
+// A level picked from the library, laid as the pick left it; a boss level
+// allows its minimum and the plan's slack.
+ShippedLevel fromLibrary(const PlannedLevel& planned) {
+  ShippedLevel shipped;
+  auto level = LayLibraryLevel(*FindLibraryLevel(planned.index));
+  if (!level) {
+    shipped.problem = "the library's level does not lay";
+    return shipped;
+  }
+  shipped.level = *level;
+  if (planned.bossSlack >= 0) {
+    const level_model::Solution s = level_model::Solve(shipped.level);
+    shipped.level.isBossLevel = true;
+    shipped.level.totalMoves = s.minMoves + planned.bossSlack;
+  }
+  std::string error;
+  auto asset = level_asset::AssetOf(shipped.level, error);
+  if (!asset) {
+    shipped.problem = error;
+    return shipped;
+  }
+  shipped.assetText = LevelDataToJsonText(*asset);
   return shipped;
 }
 
@@ -94,8 +120,9 @@ void prove(ShippedLevel& shipped) {
 
 ShippedLevel shipAlone(const PlannedLevel& planned, const std::vector<GridLevel>& earlier,
                        const std::string& levelsDir) {
-  ShippedLevel shipped =
-      planned.handMade ? handMade(planned, levelsDir) : generated(planned, earlier);
+  ShippedLevel shipped = planned.handMade      ? handMade(planned, levelsDir)
+                         : planned.fromLibrary ? fromLibrary(planned)
+                                               : generated(planned, earlier);
   prove(shipped);
   return shipped;
 }
@@ -146,7 +173,7 @@ std::vector<ShippedLevel> ShipLevels(const std::vector<PlannedLevel>& planned,
   // the seeds after its own, exactly as one level after another would.
   for (std::size_t i = 0; i < planned.size(); ++i) {
     ShippedLevel& s = shipped[i];
-    if (s.ok && !planned[i].handMade && repeatsAny(earlier, s.level)) {
+    if (s.ok && !planned[i].handMade && !planned[i].fromLibrary && repeatsAny(earlier, s.level)) {
       const int next = static_cast<int>(s.seed - planned[i].firstSeed) + 1;
       s = generated(planned[i], earlier, next);
       prove(s);

@@ -4,6 +4,7 @@
 
 #include "levelgen/arguments.h"
 #include "levelgen/commands.h"
+#include "levelgen/library_levels.h"
 #include "levelgen/parallel.h"
 #include "levelgen/report.h"
 #include "levelgen/ship.h"
@@ -22,7 +23,9 @@ std::string describe(const ShippedLevel& s) {
        << " vehicles, " << l.barriers.size() << " barriers, " << l.pedestrians.size()
        << " pedestrians, " << s.solution.minMoves << " moves";
   if (l.isBossLevel) line << " (budget " << l.totalMoves << ")";
-  line << (s.seed ? ", seed " + std::to_string(s.seed) : ", hand-made");
+  line << (s.seed                            ? ", seed " + std::to_string(s.seed)
+           : FindLibraryLevel(s.level.index) ? ", from the library"
+                                             : ", hand-made");
   return line.str();
 }
 

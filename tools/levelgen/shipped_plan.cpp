@@ -5,6 +5,7 @@
 #include <string>
 
 #include "level_model/embed_core.h"
+#include "levelgen/library_levels.h"
 #include "levelgen/plan_cores.h"
 
 namespace levelgen {
@@ -191,6 +192,10 @@ std::vector<PlannedLevel> ShippedPlan() {
   plan.push_back(first);
   for (int level = 2; level <= kRegularLevels; ++level) plan.push_back(regular(level));
   for (int c = 1; c <= kChallenges; ++c) plan.push_back(challenge(c));
+  // The levels picked from the puzzle library replace what the generator
+  // would make of the same index.
+  for (PlannedLevel& p : plan)
+    if (!p.handMade && FindLibraryLevel(p.index)) p.fromLibrary = true;
   return plan;
 }
 

@@ -40,6 +40,8 @@ struct PlannedLevel {
   // Asset index: 0 to 65 for levels 1 to 66, 150 to 159 for challenges 1 to 10.
   int index = 0;
   bool handMade = false;
+  // Picked from the puzzle library (library_levels.h) and laid as it is.
+  bool fromLibrary = false;
   level_model::GeneratorTarget target;
   // Moves above the minimum a boss level allows; -1 on other levels.
   int bossSlack = -1;
