@@ -25,7 +25,9 @@ const Paint kHeadlamp = Paint::glowing({1.0f, 0.96f, 0.78f});
 const Paint kTaillamp = Paint::glowing({0.85f, 0.08f, 0.08f});
 const Paint kWhite = Paint::fixed({0.97f, 0.97f, 0.97f});
 const Paint kBlack = Paint::fixed({0.05f, 0.05f, 0.05f});
-const Paint kTaxiSign = Paint::fixed({1.0f, 0.82f, 0.1f});
+const Paint kTaxiSign = Paint::glowing({1.0f, 0.86f, 0.2f});
+const Paint kCream = Paint::fixed({0.96f, 0.93f, 0.82f});
+const Paint kGrille = Paint::fixed({0.12f, 0.12f, 0.14f});
 const Paint kSirenRed = Paint::glowing({1.0f, 0.1f, 0.1f});
 const Paint kSirenBlue = Paint::glowing({0.1f, 0.3f, 1.0f});
 const Paint kGlow = Paint::glowing({0.2f, 1.0f, 0.95f});
@@ -89,13 +91,19 @@ Frame frameFor(VehicleBody kind, VehiclePack pack, Vec3 s) {
 
 void addWheels(MeshBuilder& b, const Frame& f, VehiclePack pack) {
   const float x = f.w / 2 - f.wheelWidth / 2 - 0.01f * f.w;
+  // Whitewalls on the retro car, glowing hubs on the future one.
   const Paint hub = pack == VehiclePack::Retro    ? kWhite
-                    : pack == VehiclePack::Future ? Paint::body(0.9f)
+                    : pack == VehiclePack::Future ? kGlow
                                                   : kHub;
   for (int i = 0; i < f.axleCount; ++i)
-    for (float side : {-1.0f, 1.0f})
+    for (float side : {-1.0f, 1.0f}) {
       b.wheel({side * x, f.wheelRadius, f.axles[i]}, {side, 0, 0}, f.wheelRadius, f.wheelWidth,
               kWheelSegments, kTyre, hub);
+      // The future pack's wheels are closed by smooth covers.
+      if (pack == VehiclePack::Future)
+        b.disc({side * (x + f.wheelWidth / 2 + 0.004f), f.wheelRadius, f.axles[i]}, {side, 0, 0},
+               f.wheelRadius * 0.85f, kWheelSegments, Paint::body(0.85f), kGlow);
+    }
 }
 
 // Lower body: the painted block from the underside to the waistline.
@@ -139,8 +147,17 @@ void addCarCabin(MeshBuilder& b, const Frame& f, VehiclePack pack) {
                glassTop - f.bodyTop, shift, kGlass, false);
   windscreen(b, {half * 0.94f, f.bodyTop, baseMid + baseHalfLen},
              {topHalfW, glassTop, baseMid + shift + topHalfLen});
-  b.box({0, glassTop + roofThick / 2, baseMid + shift},
-        {2 * topHalfW + 0.02f, roofThick, 2 * topHalfLen + 0.02f}, Paint::body(), false);
+  // The retro car's roof is cream over its paint; the future car's cabin is
+  // one glass canopy with a light strip along its spine.
+  const Vec3 roofAt{0, glassTop + roofThick / 2, baseMid + shift};
+  const Vec3 roofSize{2 * topHalfW + 0.02f, roofThick, 2 * topHalfLen + 0.02f};
+  if (pack == VehiclePack::Future) {
+    b.box(roofAt, roofSize, kWindscreen, false);
+    b.panel(roofAt + Vec3{0, roofThick / 2 + 0.004f, 0}, {0, 1, 0}, {0, 0, 1},
+            {0.05f * f.w, topHalfLen}, kGlow);
+    return;
+  }
+  b.box(roofAt, roofSize, pack == VehiclePack::Retro ? kCream : Paint::body(), false);
 }
 
 // Cargo box and cab of a van; window band and roof of a bus.
@@ -233,57 +250,92 @@ void addPackDressing(MeshBuilder& b, const Frame& f, VehicleBody kind, VehiclePa
                                                : (kind == VehicleBody::Van ? -0.15f * f.l : 0);
   switch (pack) {
     case VehiclePack::Sport: {
-      // Twin stripes over bonnet and boot, and a rear wing.
+      // Twin stripes over bonnet and boot, a bonnet scoop, side intakes, a
+      // rear wing on two posts and twin exhausts.
       for (float side : {-0.12f, 0.12f})
         b.panel({side * f.w, f.bodyTop + 0.004f, 0}, up, {0, 0, 1}, {0.04f * f.w, f.l / 2 - 0.05f},
                 kWhite);
-      const float wingY = std::min(f.bodyTop + 0.16f * f.h, f.roofTop - 0.02f);
+      b.box({0, f.bodyTop + 0.02f * f.h, 0.3f * f.l}, {0.22f * f.w, 0.04f * f.h, 0.12f * f.l},
+            kBlack, false);
+      for (float side : {-1.0f, 1.0f})
+        b.panel({side * (half + 0.004f), (f.bodyBottom + f.bodyTop) / 2, -0.08f * f.l},
+                {side, 0, 0}, up, {0.07f * f.l, 0.12f * (f.bodyTop - f.bodyBottom)}, kBlack);
+      const float wingY = std::min(f.bodyTop + 0.2f * f.h, f.roofTop - 0.02f);
       const float wingZ = -f.l / 2 + 0.18f;
       for (float side : {-0.3f, 0.3f})
         b.box({side * f.w, (f.bodyTop + wingY) / 2, wingZ}, {0.05f, wingY - f.bodyTop, 0.08f},
               kBlack, false);
-      b.box({0, wingY, wingZ}, {f.w * 0.9f, 0.03f, 0.25f}, Paint::body(0.8f));
+      b.box({0, wingY, wingZ}, {f.w * 0.96f, 0.04f, 0.3f}, kBlack);
+      for (float side : {-0.18f, 0.18f})
+        b.cylinder({side * f.w, f.bodyBottom + 0.1f * f.h, -f.l / 2 + 0.07f}, {0, 0, 1},
+                   0.035f * f.h, 0.1f, 6, kChrome, kBlack);
       break;
     }
     case VehiclePack::Taxi: {
-      b.box({0, f.roofTop + f.accessory / 2, roofZ}, {0.4f * f.w, f.accessory, 0.11f * f.l},
-            kTaxiSign, false);
-      // A chequered band along both sides.
+      // A lit sign on the roof, a dark band on its faces, and a chequered
+      // band along both sides.
+      const float signLen = 0.16f * f.l;
+      b.box({0, f.roofTop + f.accessory / 2, roofZ}, {0.5f * f.w, f.accessory, signLen}, kTaxiSign,
+            false);
+      for (float end : {-1.0f, 1.0f})
+        b.panel({0, f.roofTop + f.accessory / 2, roofZ + end * (signLen / 2 + 0.004f)}, {0, 0, end},
+                up, {0.18f * f.w, 0.2f * f.accessory}, kBlack);
       const int squares = 8;
       const float sq = (f.l - 0.4f) / static_cast<float>(squares);
       for (int i = 0; i < squares; ++i) {
         float z = -f.l / 2 + 0.2f + sq * (static_cast<float>(i) + 0.5f);
         for (float side : {-1.0f, 1.0f})
           b.panel({side * (half + 0.004f), f.bodyTop - 0.06f * f.h, z}, {side, 0, 0}, up,
-                  {sq / 2, 0.03f * f.h}, i % 2 ? kBlack : kWhite);
+                  {sq / 2, 0.04f * f.h}, i % 2 ? kBlack : kWhite);
       }
       break;
     }
     case VehiclePack::Police: {
+      // A light bar across the roof, red and blue, on a white roof; white
+      // doors; a black push bar in front.
+      b.box({0, f.roofTop + f.accessory * 0.2f, roofZ},
+            {0.7f * f.w, f.accessory * 0.4f, 0.08f * f.l}, kBlack, false);
       for (float side : {-1.0f, 1.0f})
-        b.box({side * 0.12f * f.w, f.roofTop + f.accessory / 2, roofZ},
-              {0.22f * f.w, f.accessory, 0.06f * f.l}, side < 0 ? kSirenRed : kSirenBlue, false);
-      // White doors.
+        b.box({side * 0.18f * f.w, f.roofTop + f.accessory * 0.7f, roofZ},
+              {0.32f * f.w, f.accessory * 0.6f, 0.07f * f.l}, side < 0 ? kSirenRed : kSirenBlue,
+              false);
+      if (kind == VehicleBody::Car)
+        b.panel({0, f.roofTop - 0.004f, roofZ}, up, {0, 0, 1}, {0.36f * f.w, 0.1f * f.l}, kWhite);
       for (float side : {-1.0f, 1.0f})
         b.panel({side * (half + 0.004f), (f.bodyBottom + f.bodyTop) / 2 + 0.03f * f.h, 0},
-                {side, 0, 0}, up, {0.2f * f.l, 0.3f * (f.bodyTop - f.bodyBottom)}, kWhite);
+                {side, 0, 0}, up, {0.2f * f.l, 0.32f * (f.bodyTop - f.bodyBottom)}, kWhite);
+      b.box({0, f.bodyBottom + 0.16f * f.h, f.l / 2 - 0.02f}, {0.7f * f.w, 0.2f * f.h, 0.04f},
+            kBlack, false);
       break;
     }
     case VehiclePack::Future: {
-      // Glowing strips along the sills.
+      // Glowing strips along the sills and a light bar across the tail.
       for (float side : {-1.0f, 1.0f})
         b.panel({side * (half * 0.98f + 0.004f), f.bodyBottom + 0.1f * f.h, 0}, {side, 0, 0}, up,
                 {0.42f * f.l, 0.0125f * f.h}, kGlow);
+      b.panel({0, f.bodyTop - 0.1f * f.h, -f.l / 2 + 0.03f - 0.004f}, {0, 0, -1}, up,
+              {0.42f * f.w, 0.02f * f.h}, kTaillamp);
       break;
     }
     case VehiclePack::Retro: {
-      // A chrome strip along the waist.
+      // A chrome strip along the waist, round fenders over the wheels and a
+      // chrome grille.
       for (float side : {-1.0f, 1.0f})
         b.panel({side * (half + 0.004f), f.bodyTop - 0.03f * f.h, 0}, {side, 0, 0}, up,
                 {f.l * 0.45f, 0.01f * f.h}, kChrome);
+      for (int i = 0; i < f.axleCount; ++i)
+        for (float side : {-1.0f, 1.0f})
+          b.taperedBox({side * (f.w / 2 - 0.05f * f.w), f.wheelRadius * 1.75f, f.axles[i]},
+                       {0.05f * f.w, f.wheelRadius * 1.35f}, {0.05f * f.w, f.wheelRadius * 0.8f},
+                       f.wheelRadius * 0.45f, 0, Paint::body(1.08f));
+      b.panel({0, (f.bodyBottom + f.bodyTop) / 2, f.l / 2 - 0.03f + 0.006f}, {0, 0, 1}, up,
+              {0.16f * f.w, 0.12f * f.h}, kChrome);
       break;
     }
     case VehiclePack::Classic:
+      // A dark grille between the headlamps.
+      b.panel({0, f.bodyTop - 0.14f * f.h, f.l / 2 - 0.03f + 0.006f}, {0, 0, 1}, up,
+              {0.16f * f.w, 0.05f * f.h}, kGrille);
       break;
   }
 }

@@ -3,12 +3,16 @@
 // different, and a name the game has no look for is an error.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
 #include <string>
 
 #include "content/game_looks.h"
 #include "content/look_names.h"
+#include "content/pack_looks.h"
+#include "content/vehicle_palettes.h"
 #include "platform/mesh/mesh_builder.h"
 #include "platform/mesh/mesh_library.h"
 #include "platform/world.h"
@@ -95,6 +99,76 @@ TEST(GameLooks, SixPacksGiveSixDifferentVehiclesAndUnknownNamesAnErrorAndNoMesh)
   EXPECT_FALSE(content::Look(world, "car_pack6").valid());
   EXPECT_EQ(log.count(platform::LogLevel::Error), 1);
   EXPECT_TRUE(log.contains(platform::LogLevel::Error, "\"car_pack6\""));
+}
+
+// Where a mesh has parts, rounded to centimetres: its shape without paint.
+std::set<std::array<int, 3>> shapeOf(const MeshData& m) {
+  std::set<std::array<int, 3>> points;
+  for (const auto& v : m.vertices)
+    points.insert({static_cast<int>(std::lround(v.position.x * 100)),
+                   static_cast<int>(std::lround(v.position.y * 100)),
+                   static_cast<int>(std::lround(v.position.z * 100))});
+  return points;
+}
+
+TEST(GameLooks, EveryPackIsShapedItsOwnWayNotOnlyPaintedSo) {
+  for (const auto* packs : {ln::kCarPacks, ln::kVanPacks}) {
+    std::vector<std::set<std::array<int, 3>>> shapes;
+    for (int p = 0; p < ln::kVehiclePackCount; ++p)
+      shapes.push_back(shapeOf(build(packs[p], {1.8f, 1.5f, 4.2f})));
+    for (int a = 0; a < ln::kVehiclePackCount; ++a)
+      for (int b = a + 1; b < ln::kVehiclePackCount; ++b) {
+        // Points of either that the other lacks.
+        size_t own = 0;
+        for (const auto& pt : shapes[a]) own += shapes[b].count(pt) == 0;
+        for (const auto& pt : shapes[b]) own += shapes[a].count(pt) == 0;
+        // A fifth of the two outlines together is either's own: parts (signs,
+        // bars, wings, fenders), not a stripe.
+        EXPECT_GE(5 * own, shapes[a].size() + shapes[b].size()) << packs[a] << " and " << packs[b];
+      }
+  }
+}
+
+// Hue in degrees, saturation and value of a colour.
+struct Hsv {
+  float h, s, v;
+};
+Hsv hsv(platform::Color c) {
+  const float mx = std::max({c.r, c.g, c.b}), mn = std::min({c.r, c.g, c.b}), d = mx - mn;
+  float h = 0;
+  if (d > 0) {
+    if (mx == c.r)
+      h = 60 * std::fmod((c.g - c.b) / d, 6.0f);
+    else if (mx == c.g)
+      h = 60 * ((c.b - c.r) / d + 2);
+    else
+      h = 60 * ((c.r - c.g) / d + 4);
+  }
+  return {h < 0 ? h + 360 : h, mx > 0 ? d / mx : 0, mx};
+}
+
+TEST(GameLooks, EachPacksColourMatchesItsName) {
+  // 0 classic, 1 sports, 2 taxi, 3 retro, 4 police, 5 future.
+  const Hsv taxi = hsv(content::VehiclePackColor(2));
+  EXPECT_TRUE(taxi.h >= 40 && taxi.h <= 60 && taxi.s > 0.8f && taxi.v > 0.9f)
+      << "a taxi is bright yellow, not olive: hue " << taxi.h << " value " << taxi.v;
+  const Hsv police = hsv(content::VehiclePackColor(4));
+  EXPECT_TRUE(police.h >= 200 && police.h <= 240) << "a police car is blue: hue " << police.h;
+  for (platform::Color c : content::VehiclePalette(4)) {
+    const Hsv p = hsv(c);
+    EXPECT_TRUE(p.s < 0.15f || (p.h >= 195 && p.h <= 245))
+        << "police cars are blue, black, white or grey: hue " << p.h;
+  }
+  for (platform::Color c : content::VehiclePalette(2)) {
+    const Hsv p = hsv(c);
+    EXPECT_TRUE(p.s < 0.15f || (p.h >= 15 && p.h <= 60)) << "taxis are yellow or black";
+  }
+  // Six packs, six colours a glance tells apart.
+  for (int a = 0; a < 6; ++a)
+    for (int b = a + 1; b < 6; ++b) {
+      const platform::Color x = content::VehiclePackColor(a), y = content::VehiclePackColor(b);
+      EXPECT_GT(std::abs(x.r - y.r) + std::abs(x.g - y.g) + std::abs(x.b - y.b), 0.4f) << a << b;
+    }
 }
 
 TEST(GameLooks, PeopleAreShadowedByBlobsAndTheLotsSurfacesAreGround) {

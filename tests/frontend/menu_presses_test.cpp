@@ -244,7 +244,7 @@ TEST_F(MenuPresses, TheGarageMarksTheTrailInUseAndKeepsEachPadlockClearOfItsWord
   const platform::UiLayout layout = platform::UiLayout::Build(l->world, canvas);
   for (int i = 1; i < 6; ++i) {
     GameObject* group = m.trailsArr[i]->child(1);
-    GameObject* padlock = group->findChild("LockIcon/Padlock");
+    GameObject* padlock = group->findChild("LockIcon/Disc");
     GameObject* word = group->findChild("LockedWord");
     ASSERT_TRUE(padlock && word);
     const int a = layout.indexOf(padlock), b = layout.indexOf(word);

@@ -47,21 +47,25 @@ GameObject* inUseBadge(World& world, GameObject* parent, bool active = true) {
 void priceGroup(World& world, GameObject* entry, bool trail) {
   GameObject* g = Widget(world, entry, "PriceGroup", {0, 0}, kEntrySize);
   if (trail) g->AddComponent<platform::Text>()->fontSize = 18;
+  // A light shade, so the pack's colours still read true under it.
   GameObject* shade =
-      Card(world, g, "LockIcon", {0, 0}, kEntrySize - Vec2{2, 2}, {0, 0, 0.1f, 0.5f});
+      Card(world, g, "LockIcon", {0, 0}, kEntrySize - Vec2{2, 2}, {0, 0, 0.1f, 0.18f});
   shade->GetComponent<platform::Image>()->raycastTarget = false;
-  // A padlock: the shackle's ring, then the body over its lower half.
-  // Above the middle, clear of the "LOCKED" word under it.
-  GameObject* padlock = Widget(world, shade, "Padlock", {0, 20}, {40, 48});
-  GameObject* shackle = Card(world, padlock, "Shackle", {0, 10}, {28, 32}, kWhite);
-  Card(world, shackle, "Hole", {0, 2}, {14, 20}, {0.2f, 0.22f, 0.3f, 1});
-  Card(world, padlock, "Body", {0, -8}, {40, 30}, kWhite);
+  // A padlock on a dark disc in the picture's corner, clear of the vehicle
+  // and of the "LOCKED" word: the shackle's ring, then the body over its
+  // lower half.
+  GameObject* disc = Card(world, shade, "Disc", {86, 26}, {46, 46}, kLockShade);
+  GameObject* padlock = Widget(world, disc, "Padlock", {0, 0}, {26, 32});
+  GameObject* shackle = Card(world, padlock, "Shackle", {0, 7}, {18, 20}, kWhite);
+  Card(world, shackle, "Hole", {0, 1}, {9, 12}, {0.2f, 0.22f, 0.3f, 1});
+  Card(world, padlock, "Body", {0, -5}, {26, 20}, kWhite);
   GameObject* tag = Card(world, g, "Price", {0, -kEntrySize.y / 2 + 26}, {140, 38}, kSun);
   auto* price = tag->AddComponent<platform::Text>();
   price->fontSize = 24;
   price->color = kInk;
   if (trail) {
-    Caption(world, g, "LockedWord", {0, -24}, {200, 24}, "LOCKED", 20, kWhite);
+    GameObject* word = Card(world, g, "LockedWord", {0, -26}, {110, 28}, kLockShade);
+    Caption(world, word, "Text", {0, 0}, {104, 24}, "LOCKED", 18, kWhite);
   } else {
     inUseBadge(world, g);
   }

@@ -76,7 +76,7 @@ std::string TrailPackPicture(int pack) {
 
 void BuildPackPictures(World& world) {
   GameObject* sun = world.CreateObject("StudioSun");
-  sun->transform().setEulerAngles({55, -35, 0});
+  sun->transform().setEulerAngles({55, 145, 0});
   sun->AddComponent<platform::Light>();
   for (int i = 0; i < content::kPackCount; ++i) {
     GameObject* v =
