@@ -81,7 +81,7 @@ TEST_F(MenuPresses, ALockedChallengeNamesALevelThereIsAndATapOnItSaysWhatOpensIt
     s.Coins = 5000;
   });
   auto l = open();
-  tap(*l, find(*l, "SafeArea/Home/ChallengesButton"));
+  tap(*l, l->world.Find("ChallengesButton"));
   GSF_MainMenu& m = menu(*l);
   for (int k = 3; k <= 10; ++k) {
     SCOPED_TRACE(k);
@@ -119,8 +119,8 @@ TEST_F(MenuPresses, AResetMakesANewPlayerOnEveryPartOfTheMenuAtOnce) {
   });
   auto l = open();
   GSF_MainMenu& m = menu(*l);
-  GameObject* hero = find(*l, "SafeArea/Home/CurrentVehicle");
-  tap(*l, find(*l, "SafeArea/Home/GarageButton"));
+  GameObject* hero = l->world.Find("CurrentVehicle");
+  tap(*l, l->world.Find("GarageButton"));
   tap(*l, m.vehiclesArr[4].get());
   ASSERT_EQ(save(*l).currentVehiclePack, 4);
   l->run.step();
@@ -128,7 +128,7 @@ TEST_F(MenuPresses, AResetMakesANewPlayerOnEveryPartOfTheMenuAtOnce) {
   tap(*l, find(*l, "SafeArea/Panels/ShopPanel/CloseButton"));
   ASSERT_TRUE(m.lotMngmntModeBtn->GetComponent<platform::Button>()->interactable);
 
-  tap(*l, find(*l, "SafeArea/Home/SettingsButton"));
+  tap(*l, l->world.Find("SettingsButton"));
   tap(*l, find(*l, "SafeArea/Panels/SettingsPanel/Card/ResetProgressButton"));
   tap(*l, find(*l, "SafeArea/Panels/ResetConfirm/Card/ResetButton"));
   tap(*l, find(*l, "SafeArea/Panels/SettingsPanel/Card/CloseButton"));
@@ -146,7 +146,7 @@ TEST_F(MenuPresses, AResetMakesANewPlayerOnEveryPartOfTheMenuAtOnce) {
     EXPECT_FALSE(entry->child(1)->activeSelf()) << "cleared mark " << k;
   }
   // The garage: pack 4 for sale again, pack 0 in use.
-  tap(*l, find(*l, "SafeArea/Home/GarageButton"));
+  tap(*l, l->world.Find("GarageButton"));
   EXPECT_TRUE(m.vehiclesArr[4]->child(1)->child(0)->activeSelf()) << "pack 4's lock";
   EXPECT_TRUE(m.vehiclesArr[0]->child(0)->activeSelf()) << "pack 0's highlight";
   // Pressing the locked lot button does nothing.
@@ -188,7 +188,7 @@ TEST_F(MenuPresses, ToastsReadWellFadeWithTheirBoxAndLetPressesThrough) {
                  Case{m.challangeModeToast.get(), platform::Color::black()}}) {
     SCOPED_TRACE(c.label->gameObject().name);
     // The challenge list's toast shows inside its panel.
-    tap(*l, find(*l, "SafeArea/Home/ChallengesButton"));
+    tap(*l, l->world.Find("ChallengesButton"));
     Helper::ShowMessage(c.label, menu_texts::kVehiclePackPurchased, c.ink, 3);
     auto* box = c.label->gameObject().GetComponent<platform::Image>();
     ASSERT_NE(box, nullptr);
@@ -215,7 +215,7 @@ TEST_F(MenuPresses, ToastsReadWellFadeWithTheirBoxAndLetPressesThrough) {
 TEST_F(MenuPresses, TheGaragesVideoOfferComesBackOnceTheNextVideoHasLoaded) {
   auto l = open();
   l->run.stepSeconds(2);
-  tap(*l, find(*l, "SafeArea/Home/GarageButton"));
+  tap(*l, l->world.Find("GarageButton"));
   tap(*l, menu(*l).btnsArr[2].get());
   GameObject* watch = find(*l, "SafeArea/Panels/ShopPanel/Card/PanelCASH/WatchButton");
   ASSERT_NE(watch, nullptr);
@@ -238,7 +238,7 @@ TEST_F(MenuPresses, TheGarageMarksTheTrailInUseAndKeepsEachPadlockClearOfItsWord
   seed([](SaveData& s, platform::PlayerPrefs&) { s.Coins = 100000; });
   auto l = open();
   GSF_MainMenu& m = menu(*l);
-  tap(*l, find(*l, "SafeArea/Home/GarageButton"));
+  tap(*l, l->world.Find("GarageButton"));
   tap(*l, m.btnsArr[1].get());
   const platform::CanvasScale canvas = pointer->canvas();
   const platform::UiLayout layout = platform::UiLayout::Build(l->world, canvas);

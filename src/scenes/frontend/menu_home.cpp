@@ -3,6 +3,7 @@
 #include "ads/banner_clearance.h"
 #include "frontend/active_components.h"
 #include "frontend/current_pack_picture.h"
+#include "frontend/landscape_columns.h"
 #include "frontend/gsf_main_menu.h"
 #include "platform/world.h"
 #include "progress/save_data.h"
@@ -30,6 +31,12 @@ constexpr float kBandTop = kTopBarY - kTopBarSize.y / 2;
 constexpr float kBandBottom = -432;
 constexpr float kTitleY = -150;
 constexpr float kHeroY = -326;
+// In a wide window the title and vehicle move down and the buttons up, so
+// both columns sit about the screen's middle, reference pixels; both are
+// drawn larger there.
+constexpr float kShowcaseRaise = -150;
+constexpr float kButtonsRaise = 190;
+constexpr float kWideScale = 1.15f;
 
 platform::Text* counter(World& world, GameObject* bar, const std::string& name, float x,
                         const char* glyph, Color glyphColor) {
@@ -88,10 +95,10 @@ void links(World& world, GameObject* safe, GSF_MainMenu& menu) {
 // Under a banner at the top of the screen the top bar moves down below it and
 // the title and the vehicle's picture shrink into what is left above the
 // buttons, so the counters stay readable and no press lands on the ad.
-void clearTopBanner(GameObject* safe, BannerClearance& clearance) {
+void clearTopBanner(GameObject* safe, GameObject* showcase, BannerClearance& clearance) {
   clearance.follow(*safe->findChild("TopBar")->GetComponent<platform::RectTransform>());
   for (const char* name : {"Title", "Subtitle", "CurrentVehicle"}) {
-    GameObject* o = safe->findChild(name);
+    GameObject* o = showcase->findChild(name);
     AnchorTop(o);
     clearance.squeeze(*o->GetComponent<platform::RectTransform>(), kBandTop, kBandBottom);
   }
@@ -102,8 +109,18 @@ void clearTopBanner(GameObject* safe, BannerClearance& clearance) {
 void BuildHome(World& world, GameObject* safe, GSF_MainMenu& menu, GameObject* challenges,
                GameObject* shop, GameObject* settings, BannerClearance& clearance) {
   topBar(world, safe, menu);
-  BuildTitle(world, safe, kTitleY);
-  GameObject* hero = Card(world, safe, "CurrentVehicle", {0, kHeroY}, {320, 160}, kWhite);
+  // The title with the vehicle in use, and the buttons: one column in a tall
+  // window, side by side in a wide one.
+  GameObject* showcase = Stretch(world, safe, "Showcase");
+  GameObject* buttons = Stretch(world, safe, "Buttons");
+  auto* columns = safe->AddComponent<LandscapeColumns>();
+  columns->left = showcase->GetComponent<platform::RectTransform>();
+  columns->right = buttons->GetComponent<platform::RectTransform>();
+  columns->leftRaise = kShowcaseRaise;
+  columns->rightRaise = kButtonsRaise;
+  columns->wideScale = kWideScale;
+  BuildTitle(world, showcase, kTitleY);
+  GameObject* hero = Card(world, showcase, "CurrentVehicle", {0, kHeroY}, {320, 160}, kWhite);
   auto* heroImage = hero->GetComponent<platform::Image>();
   heroImage->raycastTarget = false;
   auto* picture = hero->AddComponent<CurrentPackPicture>();
@@ -112,15 +129,15 @@ void BuildHome(World& world, GameObject* safe, GSF_MainMenu& menu, GameObject* c
     picture->pictures.push_back(VehiclePackPicture(i));
   const SaveData* save = SaveData::Instance(world);
   heroImage->sprite = VehiclePackPicture(save ? save->currentVehiclePack : 0);
-  GameObject* play = Button(world, safe, "PlayButton", {0, -40}, {340, 100}, "PLAY", kGo, kWhite,
-                            Call(menu, [](GSF_MainMenu& m) { m.onMenuPlayClick(0); }), 48);
+  GameObject* play = Button(world, buttons, "PlayButton", {0, -40}, {340, 100}, "PLAY", kGo,
+                            kWhite, Call(menu, [](GSF_MainMenu& m) { m.onMenuPlayClick(0); }), 48);
   play->SetActive(false);
-  GameObject* lot = lotButton(world, safe, menu);
-  GameObject* chal = squareButton(world, safe, "ChallengesButton", -176, "\xE2\x98\x85",
+  GameObject* lot = lotButton(world, buttons, menu);
+  GameObject* chal = squareButton(world, buttons, "ChallengesButton", -176, "\xE2\x98\x85",
                                   "CHALLENGES", {0.6f, 0.36f, 0.9f, 1}, kWhite);
-  GameObject* garage = squareButton(world, safe, "GarageButton", 0, "$", "GARAGE", kSun, kInk);
-  GameObject* gear = squareButton(world, safe, "SettingsButton", 176, "\xE2\x9A\x99", "SETTINGS",
-                                  {0.3f, 0.42f, 0.6f, 1}, kWhite);
+  GameObject* garage = squareButton(world, buttons, "GarageButton", 0, "$", "GARAGE", kSun, kInk);
+  GameObject* gear = squareButton(world, buttons, "SettingsButton", 176, "\xE2\x9A\x99",
+                                  "SETTINGS", {0.3f, 0.42f, 0.6f, 1}, kWhite);
   platform::Ref<GameObject> c(challenges), st(settings);
   OnClick(chal, [c] {
     if (c) c->SetActive(true);
@@ -134,7 +151,7 @@ void BuildHome(World& world, GameObject* safe, GSF_MainMenu& menu, GameObject* c
     if (st) st->SetActive(true);
   });
   links(world, safe, menu);
-  clearTopBanner(safe, clearance);
+  clearTopBanner(safe, showcase, clearance);
   auto* entrance = world.CreateObject("Entrance")->AddComponent<ActiveComponents>();
   entrance->delayValue = kEntranceStep;
   for (GameObject* o : {play, lot, chal, garage, gear})
