@@ -2,7 +2,8 @@
 
 std::optional<StartRefusal> HoldDataDirectory(const std::string& dir,
                                               std::unique_ptr<platform::DirectoryLock>& lock) {
-  if (const std::string problem = platform::DataDirectoryProblem(dir); !problem.empty())
+  if (const std::string problem = platform::DataDirectoryProblem(dir, kLongestDataFileName);
+      !problem.empty())
     return StartRefusal{
         "the data directory " + dir + " " + problem +
             "; the game cannot keep progress there (choose another with --data-dir)",

@@ -3,6 +3,7 @@
 // anything there: an unusable directory (a file, /dev/null, one that cannot
 // be created or written) once let the game play on and lose every save, and
 // two copies on one directory dropped each other's saves.
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,11 @@ inline constexpr int kExitUnusableDataDirectory = 2;
 inline constexpr int kExitDataDirectoryInUse = 3;
 // The lock file in the data directory.
 inline constexpr const char* kDataDirectoryLockFile = "zazurir.lock";
+// Room for the longest name the game writes in the data directory, counted
+// from it: a problem report's copy of the save on its way to the disk,
+// "reports/report-20261225-150421-12/SavedGame.json.tmp-XXXXXX", is 59
+// characters; the rest is margin for names to come.
+inline constexpr size_t kLongestDataFileName = 96;
 
 // Why the game does not start, in one line (without the program's name).
 struct StartRefusal {

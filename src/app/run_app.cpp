@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "ads/analytics/firebase_analytics.h"
 #include "app/autoplay/solution_player.h"
 #include "app/data_directory_hold.h"
 #include "content/game_content.h"
@@ -16,6 +17,7 @@
 #include "platform/log.h"
 #include "platform/window/run_windowed.h"
 #include "platform/world.h"
+#include "progress/gsf_save_load.h"
 #include "progress/save_data.h"
 #include "scenes/lot/lot_start.h"
 #include "scenes/notice_scene.h"
@@ -24,6 +26,15 @@
 #include "scenes/register_scenes.h"
 
 namespace {
+
+// Before the run's last lines: the events still waiting out their delay
+// are sent, and every save handed to the writer is on the disk, so that a
+// line saying a level was won is never read before its save would survive
+// the process being killed (a harness kills it on that line).
+void settleBeforeTheLastLines(platform::World& world) {
+  FirebaseAnalytics::SendPendingEvents(world);
+  GSF_SaveLoad::WaitForSaves(world);
+}
 
 void printSummary(platform::World& world, long frames) {
   std::printf("zazurir: %ld frames (%.2f s) on scene \"%s\"", frames, world.time().unscaledTime,
@@ -80,6 +91,7 @@ std::optional<int> RunInWindow(platform::World& world, const CommandLine& option
   platform::WindowedRun run = platform::RunWindowed(world, wo);
   if (run.opened) {
     if (!run.error.empty()) std::fprintf(stderr, "zazurir: %s\n", run.error.c_str());
+    settleBeforeTheLastLines(world);
     printSummary(world, run.frames);
     // For the start-time bench, which knows when it started the program.
     if (run.firstFrameShown)
@@ -179,6 +191,8 @@ int RunApp(const CommandLine& options) {
       startScenes(w);
       if (options.autoplay)
         StartAutoplay(w, options)->onFinished = [&options](SolutionPlayer& p) {
+          // The game goes on: only the saves are waited for.
+          GSF_SaveLoad::WaitForSaves(p.world());
           PrintAutoplayOutcome(options, p);
         };
     };
@@ -196,9 +210,10 @@ int RunApp(const CommandLine& options) {
     runner.step();
     ++frames;
   }
+  if (player) player->giveUp("no outcome after " + std::to_string(frames) + " frames");
+  settleBeforeTheLastLines(world);
   printSummary(world, frames);
   if (player) {
-    player->giveUp("no outcome after " + std::to_string(frames) + " frames");
     PrintAutoplayOutcome(options, *player);
     return player->outcome() == SolutionPlayer::Outcome::Won ? 0 : 1;
   }

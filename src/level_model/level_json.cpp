@@ -118,7 +118,7 @@ class Reader {
     for (const auto& item : j.items()) {
       bool known = false;
       for (const char* name : allowed) known = known || item.key() == name;
-      if (!known) fail(path, "unknown member \"" + item.key() + "\"");
+      if (!known) fail(path, "unknown member " + platform::QuotedForMessage(item.key()));
     }
     return error.empty();
   }
@@ -168,7 +168,8 @@ class Reader {
     std::string name = text(j, key, path);
     if (!error.empty()) return Direction::PositiveX;
     auto d = ParseDirection(name);
-    if (!d) fail(path + "." + key, "\"" + name + "\" is not one of +X, -X, +Z, -Z");
+    if (!d)
+      fail(path + "." + key, platform::QuotedForMessage(name) + " is not one of +X, -X, +Z, -Z");
     return d.value_or(Direction::PositiveX);
   }
 

@@ -1,11 +1,13 @@
 #include "platform/data_directory.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <stdlib.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -18,11 +20,27 @@ namespace {
 
 // The probe file's name; it ends like an atomic write's temporary, so a
 // probe left by a crash is cleared with those.
-constexpr const char* kProbeName = "/write-check.tmp-XXXXXX";
+constexpr const char* kProbeStem = "write-check";
+constexpr const char* kProbeEnd = ".tmp-XXXXXX";
+// Longest name of one directory entry (NAME_MAX on Linux).
+constexpr size_t kLongestEntry = 255;
 
-std::string writeProblem(const std::string& dir) {
-  std::string probe = dir + kProbeName;
+// A probe named at least `longestName` characters long (as one entry:
+// the whole path is as long as the app's longest one).
+std::string probeName(size_t longestName) {
+  const size_t fixed = std::strlen(kProbeStem) + std::strlen(kProbeEnd);
+  const size_t padding =
+      std::min(longestName > fixed ? longestName - fixed : 0, kLongestEntry - fixed);
+  return kProbeStem + std::string(padding, '-') + kProbeEnd;
+}
+
+std::string writeProblem(const std::string& dir, size_t longestName) {
+  std::string probe = dir + "/" + probeName(longestName);
   const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
+  if (fd < 0 && errno == ENAMETOOLONG)
+    return "has a path too long for the files kept there (" + std::to_string(dir.size()) +
+           " characters, and their names need " + std::to_string(longestName + 1) +
+           " more; a path has at most " + std::to_string(PATH_MAX - 1) + ")";
   if (fd < 0) return std::string("cannot be written (") + std::strerror(errno) + ")";
   const bool wrote = ::write(fd, "x", 1) == 1;
   const int writeErrno = errno;
@@ -34,8 +52,12 @@ std::string writeProblem(const std::string& dir) {
 
 }  // namespace
 
-std::string DataDirectoryProblem(const std::string& dir) {
+std::string DataDirectoryProblem(const std::string& dir, size_t longestName) {
   std::error_code ec;
+  // A link whose target is gone: creating the directory would fail with
+  // "File exists", which says nothing true about it.
+  if (fs::is_symlink(fs::symlink_status(dir, ec)) && !fs::exists(fs::status(dir, ec)))
+    return "is a link to " + fs::read_symlink(dir, ec).string() + ", which does not exist";
   const fs::file_status status = fs::status(dir, ec);
   if (fs::exists(status) && !fs::is_directory(status)) return "is not a directory";
   if (!fs::exists(status)) {
@@ -43,7 +65,7 @@ std::string DataDirectoryProblem(const std::string& dir) {
     if (ec) return "cannot be created (" + ec.message() + ")";
     if (!fs::is_directory(dir, ec)) return "is not a directory";
   }
-  return writeProblem(dir);
+  return writeProblem(dir, longestName);
 }
 
 DirectoryLock::DirectoryLock(const std::string& dir, const std::string& lockFileName) {

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -152,6 +153,25 @@ std::string nextAsideName(const std::string& path, const std::string& tag,
   }
 }
 
+// Renames without ever replacing a file: false with errno EEXIST when `to`
+// is taken. A file system that has no such rename gets a hard link, which
+// cannot replace a file either, and the old name removed.
+bool renameNoReplace(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  if (::link(from.c_str(), to.c_str()) != 0) return false;
+  return ::unlink(from.c_str()) == 0;
+}
+
+// The renamed entry reaches the disk with its directory (directory_sync.h).
+void syncDirectoryOf(const fs::path& file) {
+  DirectorySyncer::Shared().request(file.has_parent_path() ? file.parent_path().string() : ".");
+}
+
+// Names tried before a rename to a free name gives up (another process
+// taking every one of them in turn).
+constexpr int kRenameAttempts = 1000;
+
 void pruneAside(const fs::path& dir, const std::string& prefix, int keep,
                 const std::string& newest) {
   std::vector<AsideKey> copies;
@@ -165,7 +185,7 @@ void pruneAside(const fs::path& dir, const std::string& prefix, int keep,
 
 }  // namespace
 
-FileRead ReadRegularFile(const std::string& path) {
+FileRead ReadRegularFile(const std::string& path, size_t maxBytes) {
   // Looked at before it is opened: opening a device can have effects of its own.
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return problemFromErrno();
@@ -177,6 +197,11 @@ FileRead ReadRegularFile(const std::string& path) {
     ::close(fd);
     return problem(FileProblem::NotRegular, kindOf(st.st_mode));
   }
+  auto tooLarge = [&] {
+    ::close(fd);
+    return problem(FileProblem::TooLarge, "is larger than " + std::to_string(maxBytes) + " bytes");
+  };
+  if (static_cast<uintmax_t>(std::max<off_t>(st.st_size, 0)) > maxBytes) return tooLarge();
   std::string bytes;
   bytes.reserve(static_cast<size_t>(std::max<off_t>(st.st_size, 0)));
   char buffer[1 << 16];
@@ -190,6 +215,8 @@ FileRead ReadRegularFile(const std::string& path) {
       return failed;
     }
     bytes.append(buffer, static_cast<size_t>(n));
+    // Grown since it was looked at.
+    if (bytes.size() > maxBytes) return tooLarge();
   }
   ::close(fd);
   FileRead r;
@@ -263,6 +290,46 @@ std::optional<std::string> KeepCopyAside(const std::string& path, const std::str
   if (!WriteFileAtomically(name, content, error)) return std::nullopt;
   pruneAside(original.parent_path(), prefix, keep, fs::path(name).filename().string());
   return name;
+}
+
+std::optional<std::string> MoveAside(const std::string& path, const std::string& tag, int keep,
+                                     std::string* error) {
+  const std::optional<fs::path> target = writeTarget(path, error);
+  if (!target) return std::nullopt;
+  const std::string from = target->string();
+  const std::string prefix = target->filename().string() + tag;
+  for (int attempt = 0; attempt < kRenameAttempts; ++attempt) {
+    const std::string name =
+        nextAsideName(from, tag, asideCopies(target->parent_path(), prefix), utcStamp());
+    if (renameNoReplace(from, name)) {
+      syncDirectoryOf(*target);
+      pruneAside(target->parent_path(), prefix, keep, fs::path(name).filename().string());
+      return name;
+    }
+    if (errno != EEXIST) {
+      fail(error, "cannot rename " + from + " to " + name);
+      return std::nullopt;
+    }
+  }
+  if (error) *error = "no free name beside " + from;
+  return std::nullopt;
+}
+
+std::optional<std::string> RenameToUnusedName(const std::string& from, const std::string& stem,
+                                              const std::string& extension, std::string* error) {
+  for (int n = 1; n <= kRenameAttempts; ++n) {
+    const std::string name = stem + (n == 1 ? "" : "-" + std::to_string(n)) + extension;
+    if (renameNoReplace(from, name)) {
+      syncDirectoryOf(name);
+      return name;
+    }
+    if (errno != EEXIST) {
+      fail(error, "cannot rename " + from + " to " + name);
+      return std::nullopt;
+    }
+  }
+  if (error) *error = "no free name for " + stem + extension;
+  return std::nullopt;
 }
 
 std::vector<std::string> CopiesAside(const std::string& path, const std::string& tag) {

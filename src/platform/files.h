@@ -1,5 +1,7 @@
 #pragma once
 // Whole-file reads and crash-safe writes.
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +18,8 @@ enum class FileProblem {
   NoPermission,
   // Any other failure (an I/O error, a loop of links).
   Unreadable,
+  // Larger than the caller's cap: refused without being read.
+  TooLarge,
 };
 
 struct FileRead {
@@ -28,8 +32,10 @@ struct FileRead {
 
 // Reads a regular file whole (a link is followed to its target); anything
 // else is refused without being opened for long, so a planted pipe cannot
-// block the caller.
-FileRead ReadRegularFile(const std::string& path);
+// block the caller. A file of more than `maxBytes` is refused as TooLarge
+// without being read (and so is one that grows past it while it is read), so
+// a huge file planted there costs neither the time nor the memory to read it.
+FileRead ReadRegularFile(const std::string& path, size_t maxBytes = SIZE_MAX);
 // The file's bytes, or nothing when it cannot be read or is not a regular file.
 std::optional<std::string> ReadFile(const std::string& path);
 
@@ -57,6 +63,22 @@ int RemoveAtomicWriteLeftovers(const std::string& dir);
 std::optional<std::string> KeepCopyAside(const std::string& path, const std::string& tag,
                                          const std::string& content, int keep,
                                          std::string* error = nullptr);
+
+// Moves the file at `path` (the end of its chain of links, when it is a
+// link) aside under the name KeepCopyAside would give a copy, by renaming
+// it: nothing is read or written, so it takes no time and no disk space
+// whatever the file's size. Prunes like KeepCopyAside. Returns the new name,
+// or nothing with `error` set (the file is then where it was).
+std::optional<std::string> MoveAside(const std::string& path, const std::string& tag, int keep,
+                                     std::string* error = nullptr);
+
+// Renames `from` to the first of "<stem><extension>", "<stem>-2<extension>",
+// "<stem>-3<extension>" ... that does not exist, never replacing a file that
+// does (a rename that finds the name taken tries the next). Returns the name,
+// or nothing with `error` set.
+std::optional<std::string> RenameToUnusedName(const std::string& from, const std::string& stem,
+                                              const std::string& extension,
+                                              std::string* error = nullptr);
 
 // The copies KeepCopyAside made of `path` with `tag`, oldest first.
 std::vector<std::string> CopiesAside(const std::string& path, const std::string& tag);

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/files.h"
+#include "platform/json_text.h"
 
 namespace platform {
 namespace {
@@ -94,15 +95,15 @@ bool command(LineReader& r, double t, const std::string& verb, std::vector<Scrip
                                     : Kind::TouchEnd;
     out.push_back(pointer(t, k, x, y, static_cast<int>(finger)));
   } else {
-    return fail("unknown command \"" + verb + "\"");
+    return fail("unknown command " + QuotedForMessage(verb));
   }
-  if (r.at < r.words.size()) return fail("unexpected \"" + r.words[r.at] + "\"");
+  if (r.at < r.words.size()) return fail("unexpected " + QuotedForMessage(r.words[r.at]));
   return true;
 }
 
 }  // namespace
 
-InputScriptResult ParseInputScript(const std::string& text) {
+InputScriptResult ParseInputScript(const std::string& text, const SceneExists& sceneExists) {
   std::vector<ScriptEvent> events;
   std::vector<std::string> sections{""};
   std::istringstream in(text);
@@ -121,6 +122,8 @@ InputScriptResult ParseInputScript(const std::string& text) {
     if (r.words[0] == "scene") {
       if (r.words.size() != 2) {
         error = "scene needs one scene name";
+      } else if (sceneExists && !sceneExists(r.words[1])) {
+        error = "there is no scene " + QuotedForMessage(r.words[1]) + " to wait for";
       } else {
         sections.push_back(r.words[1]);
         continue;
@@ -143,10 +146,10 @@ InputScriptResult ParseInputScript(const std::string& text) {
   return {InputScript{std::move(events), std::move(sections)}, ""};
 }
 
-InputScriptResult LoadInputScript(const std::string& path) {
+InputScriptResult LoadInputScript(const std::string& path, const SceneExists& sceneExists) {
   auto text = ReadFile(path);
   if (!text) return {std::nullopt, "cannot read " + path};
-  return ParseInputScript(*text);
+  return ParseInputScript(*text, sceneExists);
 }
 
 std::vector<ScriptEvent> InputScriptPlayer::due(double now, std::string_view activeScene,

@@ -24,6 +24,7 @@
 //
 // Commands may come in any order within a scene section; they are replayed
 // sorted by time (equal times in file order), section after section.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,8 +56,13 @@ struct InputScriptResult {
   std::string error;
 };
 
-InputScriptResult ParseInputScript(const std::string& text);
-InputScriptResult LoadInputScript(const std::string& path);
+// Says whether a scene of that name can become active; a script waiting
+// for any other would wait for ever, so it is refused at once.
+using SceneExists = std::function<bool(std::string_view)>;
+
+// Without `sceneExists`, any scene name is taken.
+InputScriptResult ParseInputScript(const std::string& text, const SceneExists& sceneExists = {});
+InputScriptResult LoadInputScript(const std::string& path, const SceneExists& sceneExists = {});
 
 // Hands out the events that have come due. A press, release, touch begin or
 // touch end ends a delivery, so that each reaches the game on a frame of its

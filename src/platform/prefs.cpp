@@ -44,24 +44,39 @@ void PlayerPrefs::open(std::string path) {
   path_ = std::move(path);
   values_.clear();
   dirty_ = false;
-  if (auto text = ReadFile(path_)) read(*text);
+  leftAlone_ = false;
+  const std::optional<std::string> text = ReadFile(path_);
+  std::string why;
+  if (!text || read(*text, &why)) return;
+  // The player's settings are in there (ad switches, volume, quality): kept
+  // for them to mend, never silently replaced by the defaults.
+  std::string error;
+  if (auto kept = KeepCopyAside(path_, kRejectedTag, *text, kRejectedKept, &error)) {
+    Debug::LogWarning("preferences file " + path_ + " does not parse (" + why +
+                      "); it was kept as " + *kept + " and the settings start from their defaults");
+    return;
+  }
+  Debug::LogError("preferences file " + path_ + " does not parse (" + why +
+                  ") and could not be kept aside (" + error +
+                  "); it is left as it is, and settings are not saved in this run");
+  leftAlone_ = true;
 }
 
-void PlayerPrefs::read(std::string_view text) {
+bool PlayerPrefs::read(std::string_view text, std::string* error) {
   values_.clear();
   // Stored as {"key": {"int": 1}} so that a float 1.0 stays a float.
-  std::string error;
-  std::optional<ordered_json> doc = ParseOrderedJson(text, &error);
-  if (doc && !doc->is_object()) error = "not a JSON object";
+  std::string why;
+  std::optional<ordered_json> doc = ParseOrderedJson(text, &why);
+  if (doc && !doc->is_object()) why = "not a JSON object";
   if (!doc || !doc->is_object()) {
-    Debug::LogWarning("preferences file " + path_ + " is unreadable (" + error +
-                      "); starting with defaults");
-    return;
+    if (error) *error = why;
+    return false;
   }
   for (auto& [key, entry] : doc->items())
     if (!readEntry(key, entry))
-      Debug::LogWarning("preferences file " + path_ + ": entry \"" + key +
-                        "\" is not an int, a float or a text in range; left out");
+      Debug::LogWarning("preferences file " + path_ + ": entry " + QuotedForMessage(key) +
+                        " is not an int, a float or a text in range; left out");
+  return true;
 }
 
 int PlayerPrefs::GetInt(std::string_view key, int fallback) const {
@@ -135,7 +150,7 @@ std::string PlayerPrefs::text() const {
 }
 
 bool PlayerPrefs::Save() {
-  if (!dirty_ || path_.empty()) return true;
+  if (!dirty_ || path_.empty() || leftAlone_) return true;
   std::string error;
   if (!WriteFileAtomically(path_, text(), &error)) {
     Debug::LogError("preferences not saved: " + error);

@@ -12,12 +12,21 @@ namespace platform {
 
 class PlayerPrefs {
  public:
+  // What a file that is no store is kept beside it as, and how many stay.
+  static constexpr const char* kRejectedTag = ".rejected";
+  static constexpr int kRejectedKept = 10;
+
   PlayerPrefs() = default;
-  // Reads the store at `path` (an empty or unreadable file gives an empty store).
+  // Reads the store at `path`; a missing file gives an empty store. A file
+  // that is no store (a hand edit that broke it) is kept beside it as
+  // "prefs.json.rejected-<UTC time>" and said so, and the store starts
+  // empty; when it cannot be kept (a full disk) it is left as it is and
+  // nothing is written over it in this run.
   void open(std::string path);
   // Replaces the values with those of the stored text `text` (what `open`
-  // reads from the file); a text that is no store gives an empty store.
-  void read(std::string_view text);
+  // reads from the file); a text that is no store gives an empty store and
+  // false, with `error` (when given) saying why.
+  bool read(std::string_view text, std::string* error = nullptr);
   // The stored text of the values: what `Save` writes.
   std::string text() const;
   const std::string& path() const { return path_; }
@@ -50,6 +59,8 @@ class PlayerPrefs {
   bool dirty_ = false;
   // A failed write is retried only after the next change, not every frame.
   bool writeFailed_ = false;
+  // The file did not parse and could not be kept aside: it is not written over.
+  bool leftAlone_ = false;
 };
 
 }  // namespace platform

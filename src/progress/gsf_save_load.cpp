@@ -38,15 +38,27 @@ std::string hexOf(const unsigned char* bytes, unsigned int length) {
 }
 
 // Keeps a rejected save file beside the save, under a name of its own,
-// before it is overwritten.
-void keepRejectedFile(const std::string& path, const std::string& bytes) {
+// before it is overwritten; false when it could not be kept.
+bool keepRejectedFile(const std::string& path, const std::string& bytes) {
   std::string error;
   if (auto kept = platform::KeepCopyAside(path, GSF_SaveLoad::kRejectedTag, bytes,
-                                          GSF_SaveLoad::kRejectedKept, &error))
+                                          GSF_SaveLoad::kRejectedKept, &error)) {
     platform::Debug::LogWarning("The rejected save file was kept as " + *kept);
-  else
-    platform::Debug::LogError("Could not keep the rejected save file beside " + path + ": " +
-                              error);
+    return true;
+  }
+  platform::Debug::LogError("Could not keep the rejected save file beside " + path + ": " + error);
+  return false;
+}
+
+// The file is not written over in this run: progress lives in memory (see
+// SaveFileSession), which is said once, with `why`.
+void runInMemory(SaveFileSession& session, const std::string& why) {
+  session.leftAlone = true;
+  if (session.toldInMemory) return;
+  session.toldInMemory = true;
+  platform::Debug::LogError(why +
+                            "; it is left as it is, and progress is kept in memory only "
+                            "in this run");
 }
 
 // Starts the live record afresh (in place, so references to it stay valid)
@@ -132,7 +144,11 @@ void GSF_SaveLoad::SaveProgress(platform::World& world) {
   record->hashOfSaveData = HashGenerator(SaveObjectJSON(world));
   const std::string path = GetSavePath(world);
   SaveFileSession& session = SaveFileSessionOf(world);
-  if (path.empty() || session.leftAlone) return;
+  if (path.empty()) return;
+  if (session.leftAlone) {
+    session.inMemory = storedText(*record, session);
+    return;
+  }
   reportFailedSave(path);
   platform::BackgroundWriter::Shared().write(path, storedText(*record, session));
 }
@@ -143,10 +159,48 @@ void GSF_SaveLoad::WaitForSaves(const platform::World& world) {
   if (!path.empty()) reportFailedSave(path);
 }
 
+namespace {
+
+// A file larger than any record: moved aside unread, by renaming, which
+// takes neither time nor room on the disk.
+void refuseOversizedFile(platform::World& world, SaveData& record, const std::string& path,
+                         const std::string& why) {
+  const std::string what = "The save file " + path + " " + why + ", more than a progress record is";
+  std::string error;
+  if (auto kept = platform::MoveAside(path, GSF_SaveLoad::kRejectedTag, GSF_SaveLoad::kRejectedKept,
+                                      &error)) {
+    platform::Debug::LogError(what + "; it was moved aside unread to " + *kept +
+                              ", and progress starts afresh");
+    resetAndSave(world, record);
+    return;
+  }
+  runInMemory(SaveFileSessionOf(world), what + " and could not be moved aside (" + error + ")");
+}
+
+// A rejected file's bytes: kept aside before a fresh record is written over
+// it, or left as they are, with progress in memory, when they cannot be kept.
+void replaceRejectedFile(platform::World& world, SaveData& record, const std::string& path,
+                         const std::string& bytes) {
+  const bool kept = keepRejectedFile(path, bytes);
+  if (!kept) {
+    record = SaveData();
+    runInMemory(SaveFileSessionOf(world), "The rejected save file " + path + " could not be kept");
+    return;
+  }
+  resetAndSave(world, record);
+}
+
+}  // namespace
+
 void GSF_SaveLoad::LoadProgress(platform::World& world) {
   SaveData* record = liveRecord(world, "LoadProgress");
   if (!record) return;
   SaveFileSession& session = SaveFileSessionOf(world);
+  // Progress kept in memory in this run is taken back; the file stays as it is.
+  if (session.leftAlone && session.inMemory) {
+    ReadSaveDataText(*session.inMemory, *record);
+    return;
+  }
   session.leftAlone = false;
   const std::string path = GetSavePath(world);
   if (!path.empty()) reportFailedSave(path);
@@ -156,31 +210,31 @@ void GSF_SaveLoad::LoadProgress(platform::World& world) {
   const platform::FileRead file =
       path.empty() ? platform::FileRead{std::nullopt, platform::FileProblem::Missing, ""}
       : pending    ? platform::FileRead{std::move(pending), platform::FileProblem::None, ""}
-                   : platform::ReadRegularFile(path);
+                   : platform::ReadRegularFile(path, kMaxSaveFileBytes);
   if (file.problem == platform::FileProblem::Missing) {
     SaveProgress(world);
     return;
   }
+  if (file.problem == platform::FileProblem::TooLarge) {
+    refuseOversizedFile(world, *record, path, file.why);
+    return;
+  }
   if (!file.bytes) {
-    platform::Debug::LogError("The save file " + path + " cannot be read (" + file.why +
-                              "); it is left as it is, and progress is not saved in this run");
-    session.leftAlone = true;
+    runInMemory(session, "The save file " + path + " cannot be read (" + file.why + ")");
     return;
   }
   const SaveDataReadResult read = ReadSaveDataText(*file.bytes, *record);
   if (!read.parsed) {
     platform::Debug::LogError("The save file " + path + " cannot be read as a progress record (" +
                               read.error + "); progress starts afresh");
-    keepRejectedFile(path, *file.bytes);
-    resetAndSave(world, *record);
+    replaceRejectedFile(world, *record, path, *file.bytes);
     return;
   }
   reportRejectedMembers(read.rejectedMembers);
   // An absent stored hash never matches.
   if (record->hashOfSaveData != HashGenerator(SaveObjectJSON(world))) {
     platform::Debug::LogWarning(kModificationWarning);
-    keepRejectedFile(path, *file.bytes);
-    resetAndSave(world, *record);
+    replaceRejectedFile(world, *record, path, *file.bytes);
     return;
   }
   for (const std::string& change : KeepWithinRanges(*record))
@@ -190,7 +244,9 @@ void GSF_SaveLoad::LoadProgress(platform::World& world) {
 void GSF_SaveLoad::DeleteProgress(platform::World& world) {
   const std::string path = GetSavePath(world);
   if (path.empty()) return;
-  if (SaveFileSessionOf(world).leftAlone) {
+  if (SaveFileSession& session = SaveFileSessionOf(world); session.leftAlone) {
+    // The progress kept in memory goes; the file stays.
+    session.inMemory.reset();
     platform::Debug::LogError("The save file " + path + " is left as it is; it is not deleted");
     return;
   }

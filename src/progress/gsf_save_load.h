@@ -2,6 +2,7 @@
 // The save file: the whole progress record (SaveData::Instance) as one
 // pretty-printed JSON file in the app's data directory, guarded by a SHA-256
 // hash stored inside the record, so an edit made outside the app is noticed.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ class GSF_SaveLoad {
   // silently destroyed; the last kRejectedKept of them stay.
   static constexpr const char* kRejectedTag = ".rejected";
   static constexpr int kRejectedKept = 10;
+  // Largest save file read, bytes: a record is 2-3 KB, and a file far
+  // beyond it (a 500 MB one took 8 s and 2 GB to start) is no record. It is
+  // moved aside unread, as a rejected file is kept.
+  static constexpr size_t kMaxSaveFileBytes = 1 << 20;
   static constexpr const char* kModificationWarning =
       "Save file modification detected, Resetting your progress !";
 
@@ -46,11 +51,15 @@ class GSF_SaveLoad {
   static void WaitForSaves(const platform::World& world);
   // Fills the live record from the file (writing the first file when there
   // is none). A file that does not parse, or whose hash does not match, is
-  // kept aside and the record starts again from its construction values. A
-  // file that cannot be read at all (no permission, not a regular file) is
-  // no damaged save: it is left as it is, the record starts from its
-  // construction values, and nothing is saved over it in this run. A record
-  // that loads is taken back within its ranges (save_data_ranges.h).
+  // kept aside and the record starts again from its construction values; a
+  // file larger than kMaxSaveFileBytes is moved aside unread. A file that
+  // cannot be read at all (no permission, not a regular file) is no damaged
+  // save: it is left as it is and the record starts from its construction
+  // values. A rejected file that cannot be kept aside (a full disk) is left
+  // as it is too. In both cases nothing is saved over it in this run: the
+  // progress lives in memory (said once) and later loads of the run take it
+  // back. A record that loads is taken back within its ranges
+  // (save_data_ranges.h).
   static void LoadProgress(platform::World& world);
   static void DeleteProgress(platform::World& world);
 };

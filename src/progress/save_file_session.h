@@ -1,15 +1,24 @@
 #pragma once
 // How the save file is treated in this run of the app, beside the record
 // itself: set by loading and by the command line, read by every save.
+#include <optional>
+#include <string>
+
 namespace platform {
 class World;
 }
 
 struct SaveFileSession {
-  // The file at the save path could not be read (no permission, or it is a
-  // directory, a pipe or a device): it is no damaged save, so it is left as
-  // it is and nothing is written over it until a later load can read it.
+  // The file at the save path is not to be written over: it could not be
+  // read (no permission, or it is a directory, a pipe or a device), or it
+  // was rejected and could not be kept aside (a full disk). Progress then
+  // lives in memory: saves keep the record's text in `inMemory` instead of
+  // the file, and a later load in this run (the main menu's) takes it back.
+  // Until anything is saved, a later load tries the file again.
   bool leftAlone = false;
+  std::optional<std::string> inMemory;
+  // That progress lives in memory was said (once a run).
+  bool toldInMemory = false;
   // While the level played is below this, the file keeps this level
   // (`--level` replays an earlier level without taking the player's
   // progress back); 0 when no such floor holds.

@@ -1,5 +1,6 @@
 // Runs the real executable headless, as a player's machine would.
 #include <gtest/gtest.h>
+#include <limits.h>
 
 #include <algorithm>
 #include <array>
@@ -94,6 +95,31 @@ TEST(Executable, AnUnusableDataDirectoryStopsTheStartWithOneLineAndTwo) {
     EXPECT_EQ(lineCount(r.output), 1) << r.output;
     EXPECT_EQ(r.output.rfind("zazurir: the data directory " + place + " ", 0), 0u) << r.output;
   }
+}
+
+// A dangling link once said "cannot be created (File exists)"; a path too
+// long for any save played on and exited 0 with nothing kept.
+TEST(Executable, ADanglingLinkOrAPathTooLongForTheSavesIsOneTrueLineAndTwo) {
+  testing_support::TempDir dir;
+  std::filesystem::create_directory_symlink(dir.file("gone"), dir.file("link"));
+  // Created, and a first file fits, but not the save's names beside it.
+  std::string deep = dir.path();
+  while (deep.size() < PATH_MAX - 80)
+    deep += "/" + std::string(std::min<size_t>(200, PATH_MAX - 81 - deep.size()), 'd');
+  struct Case {
+    std::string place;
+    std::string says;
+  };
+  for (const Case& c :
+       {Case{dir.file("link"), "is a link to " + dir.file("gone") + ", which does not exist"},
+        Case{deep, "has a path too long for the files kept there"}}) {
+    GameRun r = RunGame("--headless --level 1 --autoplay --data-dir " + c.place);
+    EXPECT_EQ(r.exitCode, 2) << r.output;
+    EXPECT_EQ(lineCount(r.output), 1) << r.output;
+    EXPECT_EQ(r.output.rfind("zazurir: the data directory " + c.place + " " + c.says, 0), 0u)
+        << r.output;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.file("gone")));
 }
 
 // Two copies on one directory once dropped each other's saves.

@@ -31,13 +31,22 @@ TEST(WindowGame, TheGameScreenshotsLevelOneAndQuits) {
   EXPECT_GT(DistinctColours(shot), 50u);
 }
 
+// A script waiting for a scene the game does not have once hung it for good.
 TEST(WindowGame, ABadInputScriptEndsTheGameWithTwoAndSaysWhere) {
-  testing_support::TempDir dir;
-  ASSERT_TRUE(platform::WriteFileAtomically(dir.file("bad.txt"), "1 tap 10\n"));
-  GameRun r = RunGame("--data-dir " + dir.path() + " --input-script " + dir.file("bad.txt"));
-  if (r.output.find("no window") != std::string::npos) GTEST_SKIP() << r.output;
-  EXPECT_EQ(r.exitCode, 2) << r.output;
-  EXPECT_NE(r.output.find("line 1: tap needs <x> <y>"), std::string::npos) << r.output;
+  struct Case {
+    const char* script;
+    const char* says;
+  };
+  for (const Case& c : {Case{"1 tap 10\n", "line 1: tap needs <x> <y>"},
+                        Case{"scene MainMenu\nscene Mainmenu\n1 quit\n",
+                             "line 2: there is no scene \"Mainmenu\" to wait for"}}) {
+    testing_support::TempDir dir;
+    ASSERT_TRUE(platform::WriteFileAtomically(dir.file("bad.txt"), c.script));
+    GameRun r = RunGame("--data-dir " + dir.path() + " --input-script " + dir.file("bad.txt"));
+    if (r.output.find("no window") != std::string::npos) GTEST_SKIP() << r.output;
+    EXPECT_EQ(r.exitCode, 2) << r.output;
+    EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+  }
 }
 
 // Where the game cannot start as asked, the window says why and its one

@@ -76,13 +76,57 @@ TEST(Prefs, PersistAcrossRunsWrittenAtTheEndOfTheFrame) {
   EXPECT_FLOAT_EQ(again.prefs().GetFloat("MASTER_VOLUME"), 0.5f);
 }
 
-TEST(Prefs, AnUnreadableFileGivesDefaultsWithAWarning) {
+// One trailing comma in a hand edit once put every setting back to its
+// default without a word (HideAllAds, volume and quality gone for good).
+TEST(Prefs, AFileThatDoesNotParseIsKeptAsideAndSaidSo) {
   TempDir dir;
-  ASSERT_TRUE(WriteFileAtomically(dir.file("prefs.json"), "{not json"));
+  const std::string edited = R"({"HideAllAds": {"int": 1}, "MASTER_VOLUME": {"float": 0.2},})";
+  ASSERT_TRUE(WriteFileAtomically(dir.file("prefs.json"), edited));
+  testing_support::LogCapture log;
+  {
+    World world({dir.path()});
+    EXPECT_EQ(world.prefs().GetInt("BannerShow", 1), 1);
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "does not parse"));
+    const std::vector<std::string> kept = CopiesAside(dir.file("prefs.json"), ".rejected");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "kept as " + kept[0]));
+    world.prefs().SetInt("QualityLevel", 1);
+  }
+  // The fresh store is written; the player's edit stays beside it.
+  EXPECT_EQ(World({dir.path()}).prefs().GetInt("QualityLevel"), 1);
+  EXPECT_EQ(ReadFile(CopiesAside(dir.file("prefs.json"), ".rejected").at(0)).value_or(""), edited);
+}
+
+// With no room to keep it, the file is not written over in that run.
+TEST(Prefs, AFileThatDoesNotParseAndCannotBeKeptIsNotWrittenOver) {
+  TempDir dir;
+  const std::string edited = R"({"HideAllAds": {"int": 1},)" + std::string(4000, ' ') + "}";
+  ASSERT_TRUE(WriteFileAtomically(dir.file("prefs.json"), edited));
+  testing_support::LogCapture log;
+  {
+    // Room for a fresh store, not for the copy.
+    testing_support::FileSizeLimit fullDisk(1000);
+    World world({dir.path()});
+    EXPECT_TRUE(log.contains(LogLevel::Error, "could not be kept aside"));
+    world.prefs().SetInt("QualityLevel", 1);
+    EXPECT_TRUE(world.prefs().Save());
+  }
+  EXPECT_EQ(ReadFile(dir.file("prefs.json")).value_or(""), edited);
+}
+
+// A key is text from the file: a newline in it once forged an "error:" line
+// in the log (which a problem report carries), an escape reached the terminal.
+TEST(Prefs, AKeyFromTheFileReachesTheLogQuoted) {
+  TempDir dir;
+  ASSERT_TRUE(WriteFileAtomically(dir.file("prefs.json"),
+                                  R"({"x\nerror: forged\u001b[2J": {"int": 1.5}})"));
   testing_support::LogCapture log;
   World world({dir.path()});
-  EXPECT_EQ(world.prefs().GetInt("BannerShow", 1), 1);
-  EXPECT_TRUE(log.contains(LogLevel::Warning, "prefs.json"));
+  ASSERT_EQ(log.lines().size(), 1u);
+  const std::string& line = log.lines()[0].text;
+  EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+  EXPECT_EQ(line.find('\x1b'), std::string::npos) << line;
+  EXPECT_NE(line.find(R"("x\nerror: forged\u001b[2J")"), std::string::npos) << line;
 }
 
 // A value nested 48,000 deep once crashed the game at start, every start.

@@ -88,6 +88,10 @@ TEST(InputScript, MistakesAreReportedWithTheirLine) {
        "line 1: swipe needs a positive duration in seconds (at most a day)"},
       {"1 touch-end 1e300 3 4\n",
        "line 1: touch-end needs <finger> <x> <y> with a whole finger number 0 to 99"},
+      // Words from the file are quoted: an escape sequence once reached the
+      // terminal raw, a control character could forge a log line.
+      {"1 \x1b[2J\n", "line 1: unknown command \"\\u001b[2J\""},
+      {"1 press 3 4 \x07\n", "line 1: unexpected \"\\u0007\""},
   };
   for (const Case& c : cases) {
     auto r = ParseInputScript(c.text);
@@ -172,6 +176,15 @@ TEST(InputScriptSections, TimesAfterASceneLineCountFromThatScenesActivation) {
 TEST(InputScriptSections, ASceneLineNeedsOneName) {
   EXPECT_FALSE(platform::ParseInputScript("scene\n").script);
   EXPECT_FALSE(platform::ParseInputScript("scene A B\n").script);
+}
+
+// A script waiting for a scene that never comes once hung the game for good.
+TEST(InputScriptSections, ASceneThatDoesNotExistIsRefusedWhenTheScriptLoads) {
+  const platform::SceneExists known = [](std::string_view s) { return s == "Menu"; };
+  EXPECT_TRUE(platform::ParseInputScript("scene Menu\n1 quit\n", known).script);
+  const auto r = platform::ParseInputScript("1 tap 1 1\nscene Menu\nscene Manu\n1 quit\n", known);
+  EXPECT_FALSE(r.script);
+  EXPECT_EQ(r.error, "line 3: there is no scene \"Manu\" to wait for");
 }
 
 }  // namespace

@@ -105,6 +105,25 @@ TEST(UserReport, AFatalSignalOrAnUncaughtExceptionLeavesANoteTheNextRunAnnounces
   }
 }
 
+// In a crash loop several runs die within one second; each note once took
+// the same name and the last one overwrote the others.
+TEST(UserReport, CrashNotesOfOneSecondEachKeepANameOfTheirOwn) {
+  testing_support::LogCapture log;
+  testing_support::TempDir dir;
+  constexpr int kCrashes = 4;
+  for (int i = 0; i < kCrashes; ++i) {
+    crashInChild(dir.path(), [] { std::raise(SIGSEGV); });
+    UserReportClient next;
+    next.Configure(dir.path(), {"7.7", {}});
+  }
+  std::vector<std::string> notes;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.file("reports")))
+    if (entry.path().filename().string().rfind("crash-2", 0) == 0)
+      notes.push_back(platform::ReadFile(entry.path().string()).value_or(""));
+  ASSERT_EQ(notes.size(), static_cast<size_t>(kCrashes));
+  for (const std::string& note : notes) EXPECT_NE(note.find("SIGSEGV"), std::string::npos) << note;
+}
+
 TEST(UserReport, OneClientPerWorldWithoutADataDirectoryWritesNothing) {
   platform::World world;
   UserReportClient& client = UserReportClient::of(world);

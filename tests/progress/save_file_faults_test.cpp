@@ -2,6 +2,7 @@
 // cannot be written.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -168,6 +169,60 @@ TEST_F(ProgressTest, ARejectedFileThatCannotBeKeptIsReportedNotSilentlyLost) {
   EXPECT_EQ(FieldsOf(loaded), FieldsOf(SaveData()));
   // Nothing could be written, so the damaged file is still there.
   EXPECT_EQ(fileText(), "{ cut");
+}
+
+int linesWith(const testing_support::LogCapture& log, const std::string& fragment) {
+  int n = 0;
+  for (const auto& line : log.lines()) n += line.text.find(fragment) != std::string::npos;
+  return n;
+}
+
+// On a nearly full disk the copy of an edited file failed, but the smaller
+// fresh record fitted and was written over it: the player's file was gone.
+// Now the file stays, the run goes on in memory (a reload of the main menu
+// gets this run's progress back), and that is said once.
+TEST_F(ProgressTest, ARejectedFileThatCannotBeKeptIsNeverWrittenOverAndPlayGoesOnInMemory) {
+  saveRecord(SampleRecord());
+  Json stored = fileJson();
+  stored["Coins"] = 1000000;
+  const std::string edited = stored.dump(2) + std::string(3000, '\n');
+  writeFileText(edited);
+  {
+    testing_support::FileSizeLimit fullDisk(2000);
+    ASSERT_LT(SaveDataToJsonText(SaveData()).size(), 2000u);
+    SaveData& loaded = loadRecord();
+    EXPECT_EQ(FieldsOf(loaded), FieldsOf(SaveData()));
+    loaded.Coins = 50;
+    GSF_SaveLoad::SaveProgress(world);
+    GSF_SaveLoad::WaitForSaves(world);
+    for (int menuVisit = 0; menuVisit < 2; ++menuVisit) EXPECT_EQ(loadRecord().Coins, 50);
+  }
+  EXPECT_EQ(fileText(), edited);
+  EXPECT_TRUE(rejectedFiles().empty());
+  EXPECT_EQ(linesWith(log, "progress is kept in memory only in this run"), 1);
+  EXPECT_FALSE(log.contains("Could not write the save file"));
+}
+
+// A 500 MB save once took 8 s and 2 GB to start, and a second 500 MB copy
+// was written beside it. A file past the cap is not read: the same file
+// (the same inode) is renamed aside.
+TEST_F(ProgressTest, ASaveFileFarTooLargeIsMovedAsideUnread) {
+  writeFileText("{}");
+  std::filesystem::resize_file(savePath(), GSF_SaveLoad::kMaxSaveFileBytes + 1);
+  struct stat before {};
+  ASSERT_EQ(::stat(savePath().c_str(), &before), 0);
+
+  SaveData& loaded = loadRecord();
+
+  EXPECT_EQ(FieldsOf(loaded), FieldsOf(SaveData()));
+  EXPECT_TRUE(log.contains(LogLevel::Error, "moved aside unread"));
+  ASSERT_EQ(rejectedFiles().size(), 1u);
+  struct stat kept {};
+  ASSERT_EQ(::stat(rejectedFiles()[0].c_str(), &kept), 0);
+  EXPECT_EQ(kept.st_ino, before.st_ino);
+  EXPECT_EQ(kept.st_size, before.st_size);
+  GSF_SaveLoad::WaitForSaves(world);
+  EXPECT_EQ(fileText(), SaveDataToJsonText(loaded));
 }
 
 // Once a single ".rejected" file was overwritten by the next rejection.

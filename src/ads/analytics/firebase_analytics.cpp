@@ -1,5 +1,7 @@
 #include "ads/analytics/firebase_analytics.h"
 
+#include <algorithm>
+
 #include "platform/analytics/analytics_service.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -74,10 +76,34 @@ void FirebaseAnalytics::Event(platform::World& world, const std::string& name,
 platform::Sequence FirebaseAnalytics::EventDelay(std::string name, std::string parameterName,
                                                  std::string parameterValue) {
   auto state = FirebaseAnalyticsState(world());
+  const long number = ++state->raised;
+  state->pending.push_back(
+      {number, std::move(name), std::move(parameterName), std::move(parameterValue)});
   co_await state->wait;
+  auto it = std::find_if(state->pending.begin(), state->pending.end(),
+                         [number](const SharedState::Pending& p) { return p.number == number; });
+  // Sent already, by SendPendingEvents.
+  if (it == state->pending.end()) co_return;
+  const SharedState::Pending event = std::move(*it);
+  state->pending.erase(it);
   // Readiness counts when the event goes out, not when it was raised.
   if (!state->isReady) co_return;
-  platform::AnalyticsService::of(world()).LogEvent(name, parameterName, parameterValue);
+  platform::AnalyticsService::of(world()).LogEvent(event.name, event.parameterName,
+                                                   event.parameterValue);
+}
+
+void FirebaseAnalytics::SendPendingEvents(platform::World& world) {
+  auto state = FirebaseAnalyticsState(world);
+  std::vector<SharedState::Pending> pending = std::move(state->pending);
+  state->pending.clear();
+  if (!state->isReady) return;
+  for (const SharedState::Pending& event : pending)
+    platform::AnalyticsService::of(world).LogEvent(event.name, event.parameterName,
+                                                   event.parameterValue);
+}
+
+void FirebaseAnalytics::OnDestroy() {
+  if (world().registered<FirebaseAnalytics>() == this) SendPendingEvents(world());
 }
 
 void FirebaseAnalytics::SetUserProperty(platform::World& world, const std::string& name,

@@ -2,9 +2,12 @@
 // The game's single gateway to the analytics service. It starts the service
 // once, waits until the service says it can run, and sends each event 0.6 s
 // of real time after it was raised. Events sent while the service is not
-// ready are dropped; there is no queue.
+// ready are dropped. An event still waiting when the run ends (the gateway
+// removed with the world, or SendPendingEvents before an exit) is sent then,
+// so that a process that ends right after a level still reports it.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/component.h"
 #include "platform/sequence.h"
@@ -27,6 +30,13 @@ class FirebaseAnalytics : public platform::Component {
     bool isReady = false;
     // Made once and reused for every event.
     platform::WaitForSecondsRealtime wait{kEventDelaySeconds};
+    // Raised and not yet sent, by number, oldest first.
+    struct Pending {
+      long number = 0;
+      std::string name, parameterName, parameterValue;
+    };
+    std::vector<Pending> pending;
+    long raised = 0;
   };
 
   // The gateway component that runs the event sequences; null before the
@@ -40,6 +50,9 @@ class FirebaseAnalytics : public platform::Component {
   // event is dropped with a warning.
   static void Event(platform::World& world, const std::string& name,
                     const std::string& parameterName, const std::string& parameterValue);
+  // Sends every event still waiting out its delay now (when ready; dropped
+  // otherwise), oldest first: for a run that is about to end.
+  static void SendPendingEvents(platform::World& world);
   // When ready, sets the analytics user property `name`; otherwise nothing.
   static void SetUserProperty(platform::World& world, const std::string& name,
                               const std::string& property);
@@ -50,6 +63,9 @@ class FirebaseAnalytics : public platform::Component {
                                 std::string parameterValue);
 
   void Awake() override;
+  // The registered gateway goes with the world at the end of the run: what
+  // is still waiting is sent.
+  void OnDestroy() override;
   // The registered gateway starts the service; a later one only stays alive.
   void Start() override;
 

@@ -55,11 +55,11 @@ void UserReportClient::Configure(const std::string& dataDir, UserReportSettings 
 void UserReportClient::announceLeftovers() const {
   const std::string note = reportsDir_ + "/" + kCrashNoteFile;
   if (FileExists(note)) {
-    // Kept under its time, so that it is announced once.
-    const std::string kept = reportsDir_ + "/crash-" + wallClock("%Y%m%d-%H%M%S") + ".txt";
-    std::error_code ec;
-    std::filesystem::rename(note, kept, ec);
-    Debug::LogWarning("user report: the last run crashed; its note is at " + (ec ? note : kept));
+    // Kept under its time, so that it is announced once; a crash loop makes
+    // several in one second, and each keeps a name of its own.
+    const std::optional<std::string> kept =
+        RenameToUnusedName(note, reportsDir_ + "/crash-" + wallClock("%Y%m%d-%H%M%S"), ".txt");
+    Debug::LogWarning("user report: the last run crashed; its note is at " + kept.value_or(note));
   }
   const std::string last = newestReport(reportsDir_);
   if (!last.empty()) Debug::Log("user report: the last problem report is at " + last);

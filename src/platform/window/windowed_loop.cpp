@@ -43,7 +43,9 @@ bool WindowedLoop::start(std::string* error, int* exitCode) {
   *exitCode = 1;
   if (!renderer_.init(window_.gles(), error)) return false;
   if (!options_.inputScriptFile.empty()) {
-    InputScriptResult parsed = LoadInputScript(options_.inputScriptFile);
+    InputScriptResult parsed =
+        LoadInputScript(options_.inputScriptFile,
+                        [this](std::string_view scene) { return world_.scenes().has(scene); });
     if (!parsed.script) {
       if (error) *error = "input script " + options_.inputScriptFile + ": " + parsed.error;
       *exitCode = 2;
