@@ -1,49 +1,12 @@
 #pragma once
-// A pedestrian walker: walks its route back and forth and stops while a
-// selectable vehicle stands right in front of it. This variant walks its route from point 0 and
-// measures arrival from its own position.
-#include <vector>
+// The pedestrian walker that walks its route from point 0 and measures
+// arrival from its own position (pedestrian_walker.h).
+#include "puzzle_world/pedestrian_walker.h"
 
-#include "platform/animator.h"
-#include "platform/component.h"
-#include "platform/game_object.h"
-#include "platform/object.h"
-
-class Waypoints : public platform::Component {
- public:
-  // The route points, walked back and forth.
-  std::vector<platform::Ref<platform::GameObject>> waypoints;
-  // Where arrival is measured from (Waypoints1 only).
-  platform::Ref<platform::GameObject> player;
-  // Index of the route point walked to.
-  int current = 0;
-  // Walking speed, metres per second.
-  float speed = 0;
-  // Arrival radius, metres.
-  float WPradius = 0.25f;
-  // Origin and direction of the forward ray.
-  platform::Ref<platform::GameObject> fwdRayPoint;
-  // Length of the forward ray and of the box sweep, metres.
-  float rayDistance = 0.1f;
-  // A vehicle is in front: no walking this frame.
-  bool stopMove = false;
-  bool isMovingReverse = false;
-  // Half-extents of the look-ahead box (x half-extent: local scale x x 0.5), metres.
-  platform::Vec3 newScale{0, 0, 0};
-  platform::Ref<platform::Animator> anim;
-
-  void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
-  void Start() override;
-  void Update() override;
-
-  // Knocked down by a vehicle: stays stopped, whatever its casts see, until
-  // that vehicle is reset.
-  void KnockDown() { knockedDown_ = true; }
-  void StandUp() { knockedDown_ = false; }
-  bool knockedDown() const { return knockedDown_; }
-
- private:
-  bool knockedDown_ = false;
+struct WaypointsVariant {
+  static constexpr int kFirstTarget = 0;
+  static constexpr float kBoxXDivisor = 2.0f;
+  static constexpr bool kArrivalFromPlayer = false;
 };
+
+class Waypoints final : public PedestrianWalker<WaypointsVariant> {};
