@@ -8,6 +8,18 @@ ZAZURIR := $(BUILD)/src/app/zazurir
 
 .PHONY: deps configure build test sanitized fuzz soak figures play bench package format clean
 
+# ccache, where there is one (scripts/install-deps installs it), with the
+# tree as its base directory: the engine-alone check of `make test` then
+# compiles its copy of the engine from the main build's cache.
+ifneq ($(shell command -v ccache),)
+export CMAKE_CXX_COMPILER_LAUNCHER ?= ccache
+export CCACHE_BASEDIR ?= $(CURDIR)
+# The objects carry line tables, which name the folder they were built in:
+# it is left out of the cache key, so that a copy elsewhere finds them.
+export CCACHE_NOHASHDIR ?= 1
+export CCACHE_DEPEND ?= 1
+endif
+
 deps:
 	@scripts/install-deps
 
@@ -17,11 +29,13 @@ configure: deps
 build: configure
 	@cmake --build --preset default -j $(JOBS)
 
-# Every test, then the sanitizer build: the loaders' tests and the fuzz
-# targets (each over its corpus and for a few seconds) under ASan + UBSan,
-# built unoptimised to keep the build short (`make fuzz` uses an optimised one).
+# Every test, the engine built and tested alone (scripts/check-platform-alone),
+# then the sanitizer build: the loaders' tests and the fuzz targets (each over
+# its corpus and for a few seconds) under ASan + UBSan, built unoptimised to
+# keep the build short (`make fuzz` uses an optimised one).
 test: build
 	@ctest --preset default -j $(JOBS)
+	@scripts/check-platform-alone $(JOBS)
 	@$(MAKE) --no-print-directory sanitized
 
 sanitized: deps
@@ -57,9 +71,12 @@ bench: configure
 	@cmake --build --preset default -j $(JOBS) --target $(BENCH_TARGETS)
 	@scripts/bench
 
-# The Debian package of the game, in build/package/.
+# The Debian package of the game, in build/package/, checked by lintian:
+# an error fails the target, the warnings that remain are printed (the
+# README's install section says which and why).
 package: build
 	@cmake --build --preset default --target package
+	@lintian --fail-on error --tag-display-limit 0 $(BUILD)/package/zazurir_*.deb
 
 format:
 	@find src tests bench tools fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
