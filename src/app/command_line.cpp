@@ -25,7 +25,7 @@ CommandLineResult failure(const std::string& line) {
 }  // namespace
 
 std::string UsageText() {
-  return "usage: zazurir [options]\n"
+  return "Usage: zazurir [options]\n"
          "  --headless          run without a window, on the virtual clock\n"
          "  --frames N          run N frames, then exit 0\n"
          "  --data-dir DIR      keep the save file, preferences and logs in DIR\n"

@@ -8,6 +8,7 @@
 #include "ads/analytics/firebase_analytics.h"
 #include "app/autoplay/solution_player.h"
 #include "app/data_directory_hold.h"
+#include "content/app_icon.h"
 #include "content/game_content.h"
 #include "frontend/scene_names.h"
 #include "platform/ads_sim/ad_networks.h"
@@ -71,6 +72,9 @@ void PrintAutoplayOutcome(const CommandLine& options, const SolutionPlayer& play
 platform::WindowOptions windowOptions(const CommandLine& options) {
   platform::WindowOptions wo;
   wo.window.title = "Zazurir";
+  // The picture the desktop's menu shows for the game (content/app_icon.h).
+  wo.window.iconSize = content::kWindowIconSize;
+  wo.window.iconRgba = content::DrawAppIcon(content::kWindowIconSize);
   if (options.windowWidth) {
     wo.window.width = *options.windowWidth;
     wo.window.height = *options.windowHeight;

@@ -10,7 +10,7 @@ trap 'rm -rf "$scratch"' EXIT
 prefix="$scratch/prefix"
 cmake --install "$build" --prefix "$prefix" --strip > "$scratch/install.log"
 
-game="$prefix/bin/zazurir"
+game="$prefix/games/zazurir"
 [ -x "$game" ] || { echo "no game at $game"; exit 1; }
 [ -n "$(ls "$prefix/share/zazurir/assets/levels" 2>/dev/null)" ] \
   || { echo "no levels installed"; exit 1; }
@@ -29,4 +29,4 @@ echo "$out" | grep -q "^level 1: won" || { echo "level 1 not won"; exit 1; }
 [ -n "$(ls "$scratch/data/zazurir")" ] || { echo "no save in the data folder"; exit 1; }
 
 kib=$(du -sk "$prefix" | cut -f1)
-echo "installed size: $kib KiB ($(du -sk "$prefix/bin" | cut -f1) KiB program, $(du -sk "$prefix/share" | cut -f1) KiB assets)"
+echo "installed size: $kib KiB ($(du -sk "$prefix/games" | cut -f1) KiB program, $(du -sk "$prefix/share/zazurir" | cut -f1) KiB assets)"

@@ -23,6 +23,19 @@ void fitToDisplay(int& w, int& h) {
   w = std::max(1, static_cast<int>(w * k));
   h = std::max(1, static_cast<int>(h * k));
 }
+// The icon the window manager shows for the window (its title bar, the task
+// switcher), when the spec gives one.
+void setIcon(SDL_Window* window, const WindowSpec& spec) {
+  const size_t bytes = static_cast<size_t>(spec.iconSize) * spec.iconSize * 4;
+  if (spec.iconSize <= 0 || spec.iconRgba.size() != bytes) return;
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(spec.iconRgba.data()),
+                                                         spec.iconSize, spec.iconSize, 32,
+                                                         spec.iconSize * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!icon) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
 }  // namespace
 
 SdlWindow::~SdlWindow() {
@@ -87,6 +100,7 @@ bool SdlWindow::createContext(const WindowSpec& spec, bool es, std::string* erro
     close();
     return false;
   }
+  setIcon(window_, spec);
   SDL_GL_MakeCurrent(window_, context_);
   // The loop paces itself to the target frame rate.
   SDL_GL_SetSwapInterval(0);

@@ -3,7 +3,9 @@
 // driver offers no core context (or first, when the environment variable
 // ZAZURIR_GLES is set, to try the phone's path on a desktop). Resizable and
 // high-DPI aware.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/math.h"
 
@@ -18,6 +20,10 @@ struct WindowSpec {
   int width = 540;
   int height = 960;
   bool hidden = false;
+  // The window's icon: `iconSize` x `iconSize` RGBA pixels, top row first;
+  // none when empty.
+  int iconSize = 0;
+  std::vector<uint8_t> iconRgba;
 };
 
 class SdlWindow {
