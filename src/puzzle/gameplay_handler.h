@@ -118,6 +118,12 @@ class GameplayHandler : public platform::Component {
   std::vector<std::string> failCommentsArr;
   std::vector<ObjectRef> emojiesArr;
   std::vector<ObjectRef> failEmojiesArr;
+  // What failed, said on the failure panel: its words, and the picture of
+  // the hit or of the moves run out; the comments after running out of moves.
+  Ref<platform::Text> failReasonText;
+  ObjectRef failHitPicture;
+  ObjectRef failMovesPicture;
+  std::vector<std::string> outOfMovesCommentsArr;
   Ref<platform::Text> scoreText;
   Ref<platform::Text> totalCoins;
   Ref<platform::Text> failTotalCoins;
@@ -141,6 +147,10 @@ class GameplayHandler : public platform::Component {
   ObjectRef reviveForMovesBtn;
   ObjectRef reviveToResetBtn;
   ObjectRef snapshotOnHit;
+  // The revive panel's words for what happened, and its picture when the
+  // moves ran out (the hit has `snapshotOnHit`).
+  Ref<platform::Text> reviveReasonText;
+  ObjectRef outOfMovesPicture;
   // Power-ups
   ObjectRef disableBarriersPowerUpBtn;
   ObjectRef disableGranniesPowerUpBtn;
@@ -310,5 +320,7 @@ class GameplayHandler : public platform::Component {
   int wonVehicles_ = 0;
   bool levelWon_ = false;
   bool levelLost_ = false;
+  // The attempt is failing because the moves ran out, not because of a hit.
+  bool failedOutOfMoves_ = false;
   bool listensForSkips_ = false;
 };

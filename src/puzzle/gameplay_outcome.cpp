@@ -166,6 +166,9 @@ void GameplayHandler::showRandomEmoji(const std::vector<ObjectRef>& emojis) {
 // ---------------------------------------------------------------- losing
 
 void GameplayHandler::LevelFail(bool isFail) {
+  // Only a pedestrian hit asks for a revive; the moves offer's decline and
+  // skipped video come with isFail set.
+  if (!isFail) failedOutOfMoves_ = false;
   MyAdsManager* ads = _adsManager.get();
   if (ads && !isFail && !reviveUsed && ads->IsAltRewardedAvailable()) {
     reviveUsed = true;
@@ -173,6 +176,8 @@ void GameplayHandler::LevelFail(bool isFail) {
     Show(challangeModePanel, false);
     hideTutorialPanels();
     if (snapshotOnHit && !snapshotOnHit->activeSelf()) snapshotOnHit->SetActive(true);
+    Show(outOfMovesPicture, false);
+    SetText(reviveReasonText, puzzle_texts::kPedestrianHitReason);
     Show(reviveToResetBtn, true);
     Show(reviveForMovesBtn, false);
     isRevive = true;
@@ -195,7 +200,12 @@ platform::Sequence GameplayHandler::LevelFailCoroutine() {
   Show(failPanel, true);
   Show(revivePenal, false);
   showRandomEmoji(failEmojiesArr);
-  SetText(failCommentText, pick(world(), failCommentsArr));
+  SetText(failReasonText,
+          failedOutOfMoves_ ? puzzle_texts::kOutOfMovesReason : puzzle_texts::kPedestrianHitReason);
+  Show(failHitPicture, !failedOutOfMoves_);
+  Show(failMovesPicture, failedOutOfMoves_);
+  const bool movesWords = failedOutOfMoves_ && !outOfMovesCommentsArr.empty();
+  SetText(failCommentText, pick(world(), movesWords ? outOfMovesCommentsArr : failCommentsArr));
   if (_saveData) SetText(failTotalCoins, std::to_string(_saveData->Coins));
   Invoke("HideBanner", kHideBannerDelay);
   if (inChallengeLevel()) {
@@ -247,9 +257,12 @@ void GameplayHandler::MovesCheckOnClearance() {
 }
 
 void GameplayHandler::openMovesOffer() {
+  failedOutOfMoves_ = true;
   Show(revivePenal, true);
   Show(challangeModePanel, false);
   Show(snapshotOnHit, false);
+  Show(outOfMovesPicture, true);
+  SetText(reviveReasonText, puzzle_texts::kOutOfMovesReason);
   Show(reviveForMovesBtn, true);
   Show(reviveToResetBtn, false);
 }

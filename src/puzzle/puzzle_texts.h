@@ -57,6 +57,9 @@ inline std::string ChallengeOpensLabel(int n) {
 inline std::string LockedChallengeMessage(int n) {
   return challenge_unlock::LockedMessage(n, ChallengePrice(n));
 }
+// What failed, on the revive and failure panels.
+inline constexpr const char* kPedestrianHitReason = "YOU HIT A PEDESTRIAN!";
+inline constexpr const char* kOutOfMovesReason = "OUT OF MOVES!";
 // Moves given by the extra-moves video.
 inline constexpr int kExtraMoves = 5;
 // The level whose completion shows the lot-management invitation.

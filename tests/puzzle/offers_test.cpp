@@ -4,6 +4,8 @@
 // skipped one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ads/my_ads_manager.h"
 #include "ads/native_banner.h"
 #include "platform/files.h"
@@ -382,6 +384,87 @@ TEST(BossMoves, WithoutAVideoTheOfferSaysSoAndDecliningFails) {
   EXPECT_TRUE(gh.failPanel->activeSelf());
   s.run.stepSeconds(1.7);
   EXPECT_TRUE(s.sent("pj_level_failed22", "failed"));
+}
+
+// ---------------------------------------------------------------- what failed
+
+// The second-chance panel says what happened: the hit, with its picture,
+// or the moves run out, with theirs.
+TEST(FailureReasons, TheSecondChanceShowsItsOwnPictureAndReason) {
+  {
+    RulesScene s(Ads::VideosFill);
+    s.start(5, hitLevel(2));
+    ASSERT_TRUE(hitPedestrian(s));
+    GameplayHandler& gh = s.gh();
+    ASSERT_TRUE(gh.revivePenal->activeSelf());
+    EXPECT_TRUE(gh.snapshotOnHit->activeSelf());
+    EXPECT_FALSE(gh.outOfMovesPicture->activeSelf());
+    EXPECT_EQ(gh.reviveReasonText->text, "YOU HIT A PEDESTRIAN!");
+  }
+  RulesScene s(Ads::VideosFill);
+  s.start(22, bossLevel(1));
+  GameplayHandler& gh = s.gh();
+  s.swipe(*s.vehicle(0), kUp);
+  ASSERT_TRUE(s.run.runUntil([&] { return gh.revivePenal->activeSelf(); }, 600));
+  EXPECT_FALSE(gh.snapshotOnHit->activeSelf());
+  EXPECT_TRUE(gh.outOfMovesPicture->activeSelf());
+  EXPECT_EQ(gh.reviveReasonText->text, "OUT OF MOVES!");
+}
+
+struct Failure {
+  const char* how;
+  Ads ads;
+  int level;
+  bool (*fail)(RulesScene&);
+  bool outOfMoves;
+};
+
+bool declineOffer(RulesScene& s) {
+  if (!s.gh().revivePenal->activeSelf()) return false;
+  RulesScene::click(s.gh().revivePenal->findChild("NoThanksButton"));
+  return true;
+}
+
+bool runOutOfMoves(RulesScene& s) {
+  s.swipe(*s.vehicle(0), kUp);
+  return s.run.runUntil([&] { return s.gh().revivePenal->activeSelf(); }, 600);
+}
+
+// Each way of failing ends on a failure panel with its own picture and words.
+TEST(FailureReasons, TheFailurePanelSaysWhatFailed) {
+  const Failure cases[] = {
+      {"a hit without a video", Ads::NoVideos, 5, [](RulesScene& s) { return hitPedestrian(s); },
+       false},
+      {"a hit, the second chance declined", Ads::VideosFill, 5,
+       [](RulesScene& s) { return hitPedestrian(s) && declineOffer(s); }, false},
+      {"out of moves, the moves declined", Ads::VideosFill, 22,
+       [](RulesScene& s) { return runOutOfMoves(s) && declineOffer(s); }, true},
+      {"out of moves, the video skipped", Ads::VideosFill, 22,
+       [](RulesScene& s) {
+         if (!runOutOfMoves(s)) return false;
+         RulesScene::click(s.gh().reviveForMovesBtn);
+         return s.watchVideo(true);
+       },
+       true},
+  };
+  for (const Failure& c : cases) {
+    SCOPED_TRACE(c.how);
+    RulesScene s(c.ads);
+    s.start(c.level, c.outOfMoves ? bossLevel(1) : hitLevel(2));
+    ASSERT_TRUE(c.fail(s));
+    s.run.stepSeconds(1.1);
+    GameplayHandler& gh = s.gh();
+    ASSERT_TRUE(gh.failPanel->activeSelf());
+    EXPECT_EQ(gh.failReasonText->text, c.outOfMoves ? "OUT OF MOVES!" : "YOU HIT A PEDESTRIAN!");
+    EXPECT_EQ(gh.failHitPicture->activeSelf(), !c.outOfMoves);
+    EXPECT_EQ(gh.failMovesPicture->activeSelf(), c.outOfMoves);
+    const auto& comments = c.outOfMoves ? gh.outOfMovesCommentsArr : gh.failCommentsArr;
+    EXPECT_NE(std::find(comments.begin(), comments.end(), gh.failCommentText->text), comments.end())
+        << gh.failCommentText->text;
+    if (c.outOfMoves) {
+      EXPECT_EQ(gh.failCommentText->text.find("ROAD"), std::string::npos);
+    }
+  }
 }
 
 // ---------------------------------------------------------------- skip level, double coins

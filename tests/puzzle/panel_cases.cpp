@@ -59,7 +59,12 @@ const std::vector<PanelCase>& PanelCases() {
        2},
       {"level failed",
        [](G& g) {
-         return all({g.failPanel, g.levelFailButtons, g.onfailScreenSkipLevelButton});
+         return all({g.failPanel, g.levelFailButtons, g.onfailScreenSkipLevelButton,
+                     g.failHitPicture, g.failEmojiesArr.at(0)});
+       }},
+      {"level failed out of moves",
+       [](G& g) {
+         return all({g.failPanel, g.levelFailButtons, g.failMovesPicture, g.failEmojiesArr.at(1)});
        }},
       {"challenge failed",
        [](G& g) {
@@ -71,7 +76,7 @@ const std::vector<PanelCase>& PanelCases() {
        }},
       {"extra moves",
        [](G& g) {
-         return all({g.revivePenal, g.reviveForMovesBtn});
+         return all({g.revivePenal, g.reviveForMovesBtn, g.outOfMovesPicture});
        }},
       {"pause", [](G& g) { return all({g.pausePanel}); }},
       {"buy power-up", [](G& g) { return all({g.rewardedPanelForPowerUps}); }},

@@ -85,6 +85,22 @@ platform::Text* amountRow(World& world, GameObject* panel, const std::string& na
   return value;
 }
 
+// The picture of the moves run out: the swipe, a big 0 and "MOVES LEFT",
+// as the HUD's counter reads.
+GameObject* movesPicture(World& world, GameObject* parent, const std::string& name, Vec2 at,
+                         Vec2 size) {
+  GameObject* box = Widget(world, parent, name, at, size, false);
+  box->AddComponent<platform::Image>()->color = ui_parts::ToneColor(Tone::Hud);
+  Icon(world, box, "Swipe", {-size.x * 0.26f, 0}, icons::kSwipe, size.y * 0.55f,
+       {0.96f, 0.45f, 0.12f, 1});
+  SizedLabel(world, box, "MovesLeft", {size.x * 0.2f, size.y * 0.1f},
+             {size.x * 0.45f, size.y * 0.55f}, "0", 2 * ui_parts::kTitleText);
+  SizedLabel(world, box, "MovesCaption", {size.x * 0.2f, -size.y * 0.3f},
+             {size.x * 0.5f, size.y * 0.2f}, "MOVES LEFT", ui_parts::kSmallText,
+             {1, 0.85f, 0.4f, 1});
+  return box;
+}
+
 GameObject* buttonRow(World& world, GameObject* panel, const std::string& name) {
   return Widget(world, panel, name, kRowAt, kRowSize, false);
 }
@@ -185,12 +201,23 @@ void buildFail(World& world, GameObject* canvas, GameplayHandler& gh) {
   gh.failPanel = p;
   Card(world, p);
   Title(world, p, "LEVEL FAILED");
-  gh.failEmojiesArr = emojis(world, p, "SadEmoji");
-  gh.failCommentText = SizedLabel(world, p, "FailCommentText", {0, 62}, {kContentW, 44}, "",
+  // What failed: its picture (the hit as the pedestrian's camera saw it, or
+  // the moves run out) with a sad face beside it, and its words.
+  const Vec2 pictureAt{-40, 150}, pictureSize{280, 150};
+  gh.failHitPicture = Widget(world, p, "FailHitPicture", pictureAt, pictureSize, false);
+  gh.failHitPicture->AddComponent<platform::Image>()->sprite = "snapshot";
+  gh.failMovesPicture = movesPicture(world, p, "FailMovesPicture", pictureAt, pictureSize);
+  gh.failEmojiesArr = emojis(world, p, "SadEmoji", {160, 150}, {100, 100});
+  gh.failReasonText = SizedLabel(world, p, "FailReasonText", {0, 50}, {kContentW, 40}, "",
+                                 ui_parts::kHeadingText, kInkColor);
+  // Room for two lines, so that a long comment wraps instead of shrinking.
+  gh.failCommentText = SizedLabel(world, p, "FailCommentText", {0, -2}, {kContentW, 62}, "",
                                   ui_parts::kHeadingText, {0.85f, 0.2f, 0.2f, 1});
   gh.failCommentsArr = {"MIND THE PEDESTRIANS!", "EYES ON THE ROAD, DRIVER!",
-                        "SO CLOSE! GIVE IT ANOTHER GO!"};
-  gh.failTotalCoins = amountRow(world, p, "FailTotalCoins", 0, "YOUR COINS", false);
+                        "WAIT TILL THE WAY IS CLEAR!"};
+  gh.outOfMovesCommentsArr = {"PLAN YOUR MOVES AHEAD!", "EVERY SWIPE COUNTS!",
+                              "SO CLOSE! GIVE IT ANOTHER GO!"};
+  gh.failTotalCoins = amountRow(world, p, "FailTotalCoins", -62, "YOUR COINS", false);
   GameObject* level = buttonRow(world, p, "LevelFailButtons");
   button(world, level, "RetryButton", kTopInRow, "RETRY", gh, &GameplayHandler::RestartLevel,
          Tone::Primary, kWide, &icons::kReplay);
@@ -287,8 +314,13 @@ void buildRevive(World& world, GameObject* canvas, GameplayHandler& gh) {
   revive->AddComponent<DelayedAppearance>();
   Card(world, revive);
   Title(world, revive, "SECOND CHANCE?");
-  gh.snapshotOnHit = Widget(world, revive, "SnapshotOnHit", {0, 100}, {340, 250}, false);
+  // What happened: the hit's picture or the moves run out, and its words.
+  const Vec2 pictureAt{0, 112}, pictureSize{340, 220};
+  gh.snapshotOnHit = Widget(world, revive, "SnapshotOnHit", pictureAt, pictureSize, false);
   gh.snapshotOnHit->AddComponent<platform::Image>()->sprite = "snapshot";
+  gh.outOfMovesPicture = movesPicture(world, revive, "OutOfMovesPicture", pictureAt, pictureSize);
+  gh.reviveReasonText = SizedLabel(world, revive, "ReviveReasonText", {0, -34}, {kContentW, 44}, "",
+                                   ui_parts::kHeadingText, kInkColor);
   const Vec2 offerAt{0, -110};
   gh.reviveForMovesBtn =
       button(world, revive, "ReviveForMovesBtn", offerAt, "+5 MOVES", gh,
