@@ -44,3 +44,10 @@ platform::Sequence DelayedCounter::counting(int start, int end) {
   if (textUi) textUi->text = std::to_string(end);
   if (audioSfx) audioSfx->Stop();
 }
+
+void ShowCounting(platform::Text* label, int from, int to) {
+  if (!label) return;
+  label->text = std::to_string(to);
+  if (auto* counter = label->gameObject().GetComponent<DelayedCounter>())
+    counter->StartCounting(from, to);
+}

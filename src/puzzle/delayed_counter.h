@@ -28,3 +28,7 @@ class DelayedCounter : public platform::Component {
   bool found_ = false;
   platform::SequenceHandle running_;
 };
+
+// `label` shows `to`, counting up to it from `from` when it carries a
+// DelayedCounter; nothing without a label.
+void ShowCounting(platform::Text* label, int from, int to);

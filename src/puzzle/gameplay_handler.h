@@ -128,6 +128,8 @@ class GameplayHandler : public platform::Component {
   Ref<platform::Text> totalCoins;
   Ref<platform::Text> failTotalCoins;
   Ref<platform::Text> completeToastMsg;
+  // The completion panel's 2X COINS buttons, gone once the doubling was paid.
+  std::vector<ObjectRef> doubleRewardBtns;
   Ref<platform::Text> failToastMsg;
   // Challenge panel
   ObjectRef challangeModePanel;
@@ -316,8 +318,11 @@ class GameplayHandler : public platform::Component {
   void showStars();
   void recordStars();
   void onOfferVideoSkipped();
-  // Vehicles of the level just won, kept for the doubled reward.
+  // Vehicles of the level just won, kept for the doubled reward, and the
+  // coins the completion paid so far (REWARD shows them).
   int wonVehicles_ = 0;
+  int paidReward_ = 0;
+  bool doubleRewardPaid_ = false;
   bool levelWon_ = false;
   bool levelLost_ = false;
   // The attempt is failing because the moves ran out, not because of a hit.

@@ -77,6 +77,8 @@ void GameplayHandler::onSkipLevelShowClick() {
 }
 
 void GameplayHandler::onDoubleRewardBtn() {
+  // Once per completion.
+  if (doubleRewardPaid_) return;
   offerVideo(&GameplayHandler::onDoubleRewardComplete, completeToastMsg.get(),
              platform::Color::black());
 }
@@ -142,13 +144,17 @@ void GameplayHandler::RewardMethodForSkipLevel() {
 }
 
 void GameplayHandler::RewardMethodForDoubleCoins() {
-  if (!_saveData) return;
+  if (!_saveData || doubleRewardPaid_) return;
+  doubleRewardPaid_ = true;
+  for (const ObjectRef& button : doubleRewardBtns) Show(button, false);
+  const int extra = puzzle_texts::kCoinsPerVehicle * wonVehicles_;
   const int before = _saveData->Coins;
-  _saveData->Coins = SaturatingAdd(_saveData->Coins, puzzle_texts::kCoinsPerVehicle * wonVehicles_);
-  SetText(totalCoins, std::to_string(_saveData->Coins));
-  if (totalCoins)
-    if (auto* counter = totalCoins->gameObject().GetComponent<DelayedCounter>())
-      counter->StartCounting(before, _saveData->Coins);
+  _saveData->Coins = SaturatingAdd(_saveData->Coins, extra);
+  // REWARD counts on to all the completion paid, the total with it.
+  const int rewardBefore = paidReward_;
+  paidReward_ = SaturatingAdd(paidReward_, extra);
+  ShowCounting(scoreText.get(), rewardBefore, paidReward_);
+  ShowCounting(totalCoins.get(), before, _saveData->Coins);
   GSF_SaveLoad::SaveProgress(world());
 }
 

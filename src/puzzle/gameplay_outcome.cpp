@@ -42,13 +42,6 @@ constexpr float kShakeRandomness = 20;
 // A car-out vehicle's siren sounds sit on the first three children of its body.
 constexpr int kSirenChildren = 3;
 
-void countUp(const platform::Ref<platform::Text>& label, int from, int to) {
-  if (!label) return;
-  label->text = std::to_string(to);
-  if (auto* counter = label->gameObject().GetComponent<DelayedCounter>())
-    counter->StartCounting(from, to);
-}
-
 void sendEvent(platform::World& world, const std::string& name, const char* value) {
   FirebaseAnalytics::Event(world, name, name, value);
 }
@@ -147,11 +140,12 @@ platform::Sequence GameplayHandler::LevelCompleteCoroutine() {
 void GameplayHandler::awardCoins(int reward, int vehicles) {
   if (!_saveData) return;
   _saveData->Score = SaturatingAdd(_saveData->Score, puzzle_texts::kScorePerVehicle * vehicles);
-  countUp(scoreText, 0, reward);
+  paidReward_ = reward;
+  ShowCounting(scoreText.get(), 0, reward);
   const int before = _saveData->Coins;
   _saveData->Coins = SaturatingAdd(_saveData->Coins, reward);
   GSF_SaveLoad::SaveProgress(world());
-  countUp(totalCoins, before, _saveData->Coins);
+  ShowCounting(totalCoins.get(), before, _saveData->Coins);
 }
 
 void GameplayHandler::showRandomEmoji(const std::vector<ObjectRef>& emojis) {

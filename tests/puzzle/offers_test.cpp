@@ -522,6 +522,37 @@ TEST(DoubleCoins, SixVehiclesAddThreeHundredOncePerVideo) {
       std::string::npos);
 }
 
+// Once per completion: the doubled coins were paid again for every video
+// watched (150, 300, 450 on level 1), and REWARD kept showing the first award.
+TEST(DoubleCoins, PaysOncePerCompletionAndTheRewardShowsWhatWasPaid) {
+  RulesScene s(Ads::VideosFill);
+  s.start(5, cars(3));
+  ASSERT_TRUE(driveAllOut(s));
+  s.run.stepSeconds(2.1);
+  ASSERT_EQ(save(s).Coins, 150);
+  // The interstitial after the win closes, the labels finish counting.
+  s.run.stepSeconds(2.5);
+  GameplayHandler& gh = s.gh();
+  EXPECT_EQ(gh.scoreText->text, "150");
+  platform::GameObject* twice = gh.levelCompleteBtns->findChild("DoubleCoinsButton");
+  RulesScene::click(twice);
+  ASSERT_TRUE(s.watchVideo());
+  EXPECT_EQ(save(s).Coins, 300);
+  s.run.stepSeconds(2);
+  EXPECT_EQ(gh.scoreText->text, "300");
+  EXPECT_EQ(gh.totalCoins->text, "300");
+  // The offer is gone, and asking for it again plays no video and pays nothing.
+  EXPECT_FALSE(twice->activeInHierarchy());
+  gh.onDoubleRewardBtn();
+  EXPECT_FALSE(s.videoOnScreen());
+  s.run.stepSeconds(2);
+  EXPECT_EQ(save(s).Coins, 300);
+  // A grant that still comes through (a video asked for twice) pays nothing more.
+  gh.RewardMethodForDoubleCoins();
+  EXPECT_EQ(save(s).Coins, 300);
+  EXPECT_EQ(gh.scoreText->text, "300");
+}
+
 TEST(DoubleCoins, AVideoSkippedForOneOfferGrantsNothingLaterEither) {
   RulesScene s(Ads::VideosFill);
   s.assets->set(5, cars(1));

@@ -115,8 +115,10 @@ GameObject* button(World& world, GameObject* row, const std::string& name, Vec2 
 }
 
 GameObject* doubleCoins(World& world, GameObject* row, GameplayHandler& gh) {
-  return button(world, row, "DoubleCoinsButton", kBottomInRow, "2X COINS", gh,
-                &GameplayHandler::onDoubleRewardBtn, Tone::Video, kWide, &icons::kVideo);
+  GameObject* b = button(world, row, "DoubleCoinsButton", kBottomInRow, "2X COINS", gh,
+                         &GameplayHandler::onDoubleRewardBtn, Tone::Video, kWide, &icons::kVideo);
+  gh.doubleRewardBtns.emplace_back(b);
+  return b;
 }
 
 // The win's stars against the level's minimum, over the emoji: each an empty
