@@ -53,6 +53,7 @@ void addMarkers(platform::MeshLibrary& library) {
   library.add({look_names::kHintArrow, [](Vec3 s) { return centred(BuildHintArrowMesh(s), s.y); }});
   library.add({look_names::kStar, [](Vec3 s) { return centred(BuildStarMesh(s), s.y); }});
   library.add({look_names::kRing, [](Vec3 s) { return centred(BuildRingMesh(s), s.y); }});
+  library.add({look_names::kFrame, [](Vec3 s) { return centred(BuildFrameMesh(s), s.y); }});
   library.add({look_names::kHand, [](Vec3 s) { return centred(BuildHandMesh(s), s.y); }});
 }
 

@@ -46,6 +46,9 @@ inline constexpr const char* kAxisArrow = "axis_arrow";
 inline constexpr const char* kHintArrow = "hint_arrow";
 inline constexpr const char* kStar = "star";
 inline constexpr const char* kRing = "ring";
+// A dashed outline of size.x by size.z on the ground: something switched
+// off for a while.
+inline constexpr const char* kFrame = "frame";
 inline constexpr const char* kHand = "hand";
 
 // --- dressed boxes ---

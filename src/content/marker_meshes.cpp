@@ -1,5 +1,6 @@
 #include "content/marker_meshes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/math.h"
@@ -96,6 +97,36 @@ MeshData BuildRingMesh(Vec3 s) {
     };
     upQuad(b, at(a0, inner), at(a0, 1), at(a1, 1), at(a1, inner), s.y, Paint::body());
   }
+  return b.take();
+}
+
+MeshData BuildFrameMesh(Vec3 s) {
+  MeshBuilder b;
+  // Dashes about kDash long with gaps as long, along each side, corners drawn.
+  constexpr float kDash = 0.3f;
+  const float w = std::min(0.24f, std::min(s.x, s.z) / 4);
+  auto side = [&](Vec2 from, Vec2 to) {
+    const float length = glm::distance(from, to);
+    const int dashes = std::max(1, static_cast<int>(length / (2 * kDash)));
+    const Vec2 along = (to - from) / length;
+    const Vec2 across{-along.y, along.x};
+    const float step = length / static_cast<float>(dashes);
+    for (int i = 0; i < dashes; ++i) {
+      const Vec2 a = from + along * (step * static_cast<float>(i));
+      const Vec2 c = a + along * (step / 2 + w / 2);
+      for (int layer = 0; layer < 2; ++layer) {
+        const float grow = layer == 0 ? kRim / 2 : 0;
+        const Vec2 g = along * grow, x = across * (w / 2 + grow);
+        upQuad(b, a - g - x, c + g - x, c + g + x, a - g + x, layer == 0 ? 0 : s.y,
+               layer == 0 ? kDarkEdge : Paint::body());
+      }
+    }
+  };
+  const float hx = s.x / 2 - w / 2, hz = s.z / 2 - w / 2;
+  side({-hx, -hz}, {hx, -hz});
+  side({hx, -hz}, {hx, hz});
+  side({hx, hz}, {-hx, hz});
+  side({-hx, hz}, {-hx, -hz});
   return b.take();
 }
 

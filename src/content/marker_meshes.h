@@ -15,6 +15,8 @@ platform::MeshData BuildHintArrowMesh(platform::Vec3 size);
 platform::MeshData BuildStarMesh(platform::Vec3 size);
 // A flat ring: the warning circle under a pedestrian.
 platform::MeshData BuildRingMesh(platform::Vec3 size);
+// Dashes round the edge of size.x by size.z, size.y high, on a dark rim.
+platform::MeshData BuildFrameMesh(platform::Vec3 size);
 // A pointing hand, the index finger towards +z, skin-coloured.
 platform::MeshData BuildHandMesh(platform::Vec3 size);
 

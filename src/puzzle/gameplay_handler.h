@@ -42,6 +42,7 @@ class GameplayHandler : public platform::Component {
   ObjectRef lastVehicle;
   bool swipingEnabled = false;
   bool isRevive = false;
+  // A power-up introduction is showing (it no longer holds swipes back).
   bool isTutorialActiveFlag = false;
   int levelNum = 0;
   int totalLevels = 0;
@@ -162,6 +163,9 @@ class GameplayHandler : public platform::Component {
   Ref<platform::Text> hammerCount;
   Ref<platform::Image> barriersFillBar;
   Ref<platform::Image> granniesFillBar;
+  // The seconds left, on the button while its power-up runs.
+  Ref<platform::Text> barriersTimeLeft;
+  Ref<platform::Text> granniesTimeLeft;
   ObjectRef rewardedPanelForPowerUps;
   Ref<platform::Text> coinsAmountForPowerUpsPurchase;
   Ref<platform::Text> powerupToast;

@@ -53,7 +53,7 @@ void GameplayHandler::Update() {
     const platform::Touch& t = input.GetTouch(0);
     touchAt = t.position;
     if (t.phase == platform::TouchPhase::Began) {
-      if (!isTutorialActiveFlag && !selectUnder(t.position)) return;
+      if (!selectUnder(t.position)) return;
       isDraging = true;
       startTouch = t.position;
     } else if (touchIsOver(t)) {
@@ -68,10 +68,8 @@ void GameplayHandler::Update() {
   else if (isDraging && touchHeld)
     swipeDelta = touchAt - startTouch;
   if (glm::length(swipeDelta) < kMinSwipePixels) return;
-  if (isTutorialActiveFlag) {
-    Reset();
-    return;
-  }
+  // A power-up introduction only points at its button: the player's swipes
+  // drive as ever meanwhile, none is swallowed.
   commandSelected();
   Reset();
 }

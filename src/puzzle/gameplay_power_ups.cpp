@@ -1,5 +1,8 @@
 // GameplayHandler: the three power-ups (barriers off, pedestrians standing
 // still, the hammer), their stocks, timers and purchase with coins.
+#include <algorithm>
+#include <cmath>
+
 #include "frontend/helper.h"
 #include "platform/highlight.h"
 #include "platform/physics/physics.h"
@@ -63,6 +66,14 @@ std::vector<GameObject*> tagged(GameObject* parent, const char* tag) {
   return out;
 }
 
+// The whole seconds left ("6" at the start, "1" in the last second) on a
+// running power-up's button, or nothing once it ended.
+void showTimeLeft(const platform::Ref<platform::Text>& label, bool running, float seconds) {
+  if (!label) return;
+  label->gameObject().SetActive(running);
+  if (running) label->text = std::to_string(std::max(1, static_cast<int>(std::ceil(seconds))));
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- buttons
@@ -112,6 +123,7 @@ void GameplayHandler::DisableBarriersPowerUp() {
                                disableBarriersCount, barrierTutorialPanel);
   if (!used) return;
   disableBarriersPowerUpUsed = true;
+  showTimeLeft(barriersTimeLeft, true, timeLeftForDisablingBarriers);
   if (_levelFunctionality && _levelFunctionality->hurldesParentObj)
     DisableBarriesMethod(_levelFunctionality->hurldesParentObj.get(), false);
 }
@@ -123,6 +135,7 @@ void GameplayHandler::DisableGranniesPowerUp() {
                  disableGranniesCount, characterTutorialPanel);
   if (!used) return;
   disableGranniesPowerUpUsed = true;
+  showTimeLeft(granniesTimeLeft, true, timeLeftForDisablingGrannies);
   if (_levelFunctionality && _levelFunctionality->characters)
     DisableGranniesMethod(_levelFunctionality->characters.get(), false);
 }
@@ -218,6 +231,7 @@ void GameplayHandler::advancePowerUpTimers() {
     timeLeftForDisablingBarriers -= dt;
     if (barriersFillBar)
       barriersFillBar->fillAmount = timeLeftForDisablingBarriers / totalTimeForDisablingBarriers;
+    showTimeLeft(barriersTimeLeft, timeLeftForDisablingBarriers > 0, timeLeftForDisablingBarriers);
     if (timeLeftForDisablingBarriers <= 0) {
       disableBarriersPowerUpUsed = false;
       timeLeftForDisablingBarriers = totalTimeForDisablingBarriers;
@@ -234,6 +248,7 @@ void GameplayHandler::advancePowerUpTimers() {
     timeLeftForDisablingGrannies -= dt;
     if (granniesFillBar)
       granniesFillBar->fillAmount = timeLeftForDisablingGrannies / totalTimeForDisablingGrannies;
+    showTimeLeft(granniesTimeLeft, timeLeftForDisablingGrannies > 0, timeLeftForDisablingGrannies);
     if (timeLeftForDisablingGrannies <= 0) {
       disableGranniesPowerUpUsed = false;
       timeLeftForDisablingGrannies = totalTimeForDisablingGrannies;

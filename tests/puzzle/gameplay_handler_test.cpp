@@ -252,10 +252,7 @@ TEST(GameplayInput, NothingIsCommandedBeforeTheLevelIsReadyOrDuringARevive) {
   s.swipe(*car, {0, 40});
   EXPECT_FALSE(car->startMoving);
   s.controller()->isRevive = false;
-  s.controller()->isTutorialActiveFlag = true;
-  s.swipe(*car, {0, 40});
-  EXPECT_FALSE(car->startMoving);
-  s.controller()->isTutorialActiveFlag = false;
+  // (A power-up introduction holds nothing back: tutorials_test.)
   s.controller()->hammerPowerUpUsed = true;
   s.swipe(*car, {0, 40});
   EXPECT_FALSE(car->startMoving);

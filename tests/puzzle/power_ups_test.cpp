@@ -80,6 +80,76 @@ TEST(PowerUps, BarriersByStockVanishForSixSecondsAndThePauseFreezesTheBar) {
   EXPECT_FALSE(gh.disableBarriersFlag);
 }
 
+// The switched-off things, marked where they are while the power-up runs.
+std::vector<GameObject*> marks(RulesScene& s) {
+  std::vector<GameObject*> shown;
+  if (GameObject* all = s.world.Find("SwitchedOffMarks"))
+    for (GameObject* m : all->children())
+      if (m->activeInHierarchy()) shown.push_back(m);
+  return shown;
+}
+
+float flatDistance(platform::Vec3 a, platform::Vec3 b) {
+  return glm::distance(platform::Vec2{a.x, a.z}, platform::Vec2{b.x, b.z});
+}
+
+// A six-second power-up counts its seconds down on its button (a thin bar
+// was all there was) and marks what it switched off until it comes back.
+TEST(PowerUps, ATimedPowerUpCountsDownOnItsButtonAndMarksWhatItSwitchedOff) {
+  RulesScene s;
+  TestLevel t;
+  t.vehicle(lot_grid::kCar, 3, 1, "+z").barrier(0, 3, 7).barrier(0, 1, 5);
+  t.pedestrian(0, {{0, 4}, {5, 4}});
+  s.start(5, t.data, [&] {
+    save(s).BarrierPowerUps = save(s).CharacterPowerUps = 1;
+    save(s).BarrierPowerUpTutorial = save(s).CharacterPowerUpTutorial = true;
+  });
+  GameplayHandler& gh = s.gh();
+  GameObject* barriersClock = gh.disableBarriersPowerUpBtn->findChild("TimeLeft");
+  GameObject* granniesClock = gh.disableGranniesPowerUpBtn->findChild("TimeLeft");
+  ASSERT_TRUE(barriersClock && granniesClock) << "no time left on the buttons";
+  platform::Text* barriersLeft = barriersClock->GetComponent<platform::Text>();
+  platform::Text* granniesLeft = granniesClock->GetComponent<platform::Text>();
+  EXPECT_FALSE(barriersLeft->gameObject().activeInHierarchy());
+  EXPECT_TRUE(marks(s).empty());
+  RulesScene::click(gh.disableBarriersPowerUpBtn);
+  s.run.step();
+  ASSERT_TRUE(barriersLeft->gameObject().activeInHierarchy());
+  EXPECT_EQ(barriersLeft->text, "6");
+  // A mark on each barrier's place.
+  std::vector<GameObject*> barriers = s.world.Find("Hurdles")->children();
+  ASSERT_EQ(barriers.size(), 2u);
+  ASSERT_EQ(marks(s).size(), 2u);
+  for (GameObject* b : barriers) {
+    bool marked = false;
+    for (GameObject* m : marks(s))
+      marked = marked || flatDistance(m->transform().position(), b->transform().position()) < 0.01f;
+    EXPECT_TRUE(marked);
+  }
+  s.run.stepSeconds(2.5);
+  EXPECT_EQ(barriersLeft->text, "4");
+  // The pedestrians held as well: one more mark, over the pedestrian, and
+  // their own count on their button.
+  RulesScene::click(gh.disableGranniesPowerUpBtn);
+  s.run.step();
+  EXPECT_EQ(granniesLeft->text, "6");
+  ASSERT_EQ(marks(s).size(), 3u);
+  GameObject* walker = s.world.Find("Characters")->child(0)->child(0);
+  bool pedestrianMarked = false;
+  for (GameObject* m : marks(s))
+    pedestrianMarked = pedestrianMarked || flatDistance(m->transform().position(),
+                                                        walker->transform().position()) < 0.01f;
+  EXPECT_TRUE(pedestrianMarked);
+  // The barriers come back: their count and marks go, the pedestrian's stay.
+  s.run.stepSeconds(3.6);
+  EXPECT_FALSE(barriersLeft->gameObject().activeInHierarchy());
+  EXPECT_EQ(marks(s).size(), 1u);
+  EXPECT_TRUE(granniesLeft->gameObject().activeInHierarchy());
+  s.run.stepSeconds(2.6);
+  EXPECT_FALSE(granniesLeft->gameObject().activeInHierarchy());
+  EXPECT_TRUE(marks(s).empty());
+}
+
 TEST(PowerUps, PedestriansBoughtWithCoinsStandStillThenWalkOn) {
   RulesScene s;
   s.start(5, barrierLevel(), [&] { save(s).CharacterPowerUpTutorial = true; });

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/files.h"
+#include "platform/render/ui_layout.h"
 #include "progress/gsf_save_load.h"
 #include "progress/save_data.h"
 #include "puzzle/game_tutorial.h"
@@ -86,21 +87,32 @@ TEST(PowerUpIntroduction, TheFirstCandidateDecidesAndAtMostOneShows) {
   }
 }
 
-TEST(PowerUpIntroduction, SwipesWaitUntilAPowerUpButtonIsPressed) {
+// The introduction points at the button, but the board stays the player's:
+// the first swipe drives (it was swallowed until the button was pressed),
+// and a press over the introduction's band reaches the lot beneath it.
+TEST(PowerUpIntroduction, TheFirstSwipeDrivesAndTheHintStaysUntilTheButtonIsPressed) {
   RulesScene s;
   s.start(12, barriersAndCars(), [&] { save(s).BarrierPowerUps = 1; });
   s.run.stepSeconds(1.6);
   GameplayHandler& gh = s.gh();
-  ASSERT_TRUE(gh.isTutorialActiveFlag);
+  ASSERT_TRUE(gh.barrierTutorialPanel->activeSelf());
+  const platform::UiLayout l =
+      platform::UiLayout::Build(s.world, platform::CanvasScale::forScreen(540, 960));
+  const platform::UiRect band = l.nodes()[l.indexOf(gh.barrierTutorialPanel.get())].rect;
+  const int hit = l.hitTest((band.min + band.max) * 0.5f);
+  const GameObject* under = hit < 0 ? nullptr : l.nodes()[static_cast<size_t>(hit)].object;
+  EXPECT_TRUE(!under || (under != gh.barrierTutorialPanel.get() &&
+                         !under->isChildOf(gh.barrierTutorialPanel.get())))
+      << "the introduction takes the press";
   MovementScript* car = s.vehicle(0);
   s.swipe(*car, {0, 40});
-  EXPECT_FALSE(car->startMoving);
+  EXPECT_TRUE(car->startMoving);
+  EXPECT_TRUE(gh.barrierTutorialPanel->activeSelf());
+  EXPECT_TRUE(gh.disableBarriersPowerUpBtn->child(0)->activeSelf());
   RulesScene::click(gh.disableBarriersPowerUpBtn);
   EXPECT_FALSE(gh.isTutorialActiveFlag);
   EXPECT_FALSE(gh.barrierTutorialPanel->activeSelf());
   EXPECT_FALSE(gh.disableBarriersPowerUpBtn->child(0)->activeSelf());
-  s.swipe(*car, {0, 40});
-  EXPECT_TRUE(car->startMoving);
 }
 
 TEST(PowerUpIntroduction, ThePedestrianNoticeComesFirstAndBossLevelsShowNone) {

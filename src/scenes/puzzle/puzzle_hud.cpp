@@ -54,9 +54,9 @@ constexpr float kPowerUpY = -kScreenH / 2 + 90;
 constexpr float kRowsDepth = kScreenH / 2 - (kSecondRowY - kRowButtonSize.y / 2);
 constexpr float kPowerUpsHeight = kScreenH / 2 + kPowerUpY + kPowerUpSize / 2 +
                                   kScreenH * platform::SafeAreaLayout::kAdSpaceBottomTall.y;
-const Color kBarrierTone{0.92f, 0.3f, 0.25f, 1};
-const Color kPedestrianTone{0.2f, 0.62f, 0.95f, 1};
-const Color kHammerTone{0.95f, 0.6f, 0.12f, 1};
+using ui_parts::kBarrierTone;
+using ui_parts::kHammerTone;
+using ui_parts::kPedestrianTone;
 const Color kHintTone{0.98f, 0.78f, 0.1f, 1};
 
 // A start popup's OK button, over the foot of its card: it tells the
@@ -82,8 +82,9 @@ GameObject* powerUpButton(World& world, GameObject* hud, const std::string& name
   GameObject* b = Widget(world, hud, name, {x, kPowerUpY}, {kPowerUpSize, kPowerUpSize}, false);
   b->AddComponent<platform::Image>()->color = tone;
   b->AddComponent<platform::Button>();
-  // The hand points down at the button from just above it.
-  Icon(world, b, "Hand", {0, kPowerUpSize / 2 + 36}, icons::kHand, 64)
+  // The hand taps the button's lower right, clear of the introduction's
+  // band above the buttons.
+  Icon(world, b, "Hand", {kPowerUpSize / 4, -kPowerUpSize / 4}, icons::kHand, 60)
       ->gameObject()
       .SetActive(false);
   Icon(world, b, "Icon", {0, 4}, glyph, 58);
@@ -97,6 +98,15 @@ GameObject* powerUpButton(World& world, GameObject* hud, const std::string& name
     *fill = image;
   }
   return b;
+}
+
+// A timed power-up's seconds left, big over its icon while it runs.
+platform::Text* timeLeft(World& world, GameObject* button) {
+  platform::Text* t = SizedLabel(world, button, "TimeLeft", {0, 0}, {kPowerUpSize, kPowerUpSize},
+                                 "", ui_parts::kTitleText + 16);
+  t->gameObject().AddComponent<platform::Image>()->color = {0.05f, 0.07f, 0.15f, 0.6f};
+  t->gameObject().SetActive(false);
+  return t;
 }
 
 // The HUD keeps clear of the banner's strip: it follows the shared
@@ -182,6 +192,8 @@ void buildPowerUps(World& world, GameObject* hud, GameplayHandler& gh) {
                     kPedestrianTone, gh.disableGranniesCount, &gh.granniesFillBar);
   button_binding::OnClick(gh.disableGranniesPowerUpBtn.get(), gh,
                           &GameplayHandler::DisableGranniesPowerUp);
+  gh.barriersTimeLeft = timeLeft(world, gh.disableBarriersPowerUpBtn.get());
+  gh.granniesTimeLeft = timeLeft(world, gh.disableGranniesPowerUpBtn.get());
   gh.hammerPowerUpBtn = powerUpButton(world, hud, "HammerPowerUp", left + 2 * kPowerUpSpacing,
                                       icons::kHammer, kHammerTone, gh.hammerCount, nullptr);
   button_binding::OnClick(gh.hammerPowerUpBtn.get(), gh, &GameplayHandler::HammerPowerUp);

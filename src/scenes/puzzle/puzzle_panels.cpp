@@ -363,10 +363,15 @@ void buildBuyPanel(World& world, GameObject* canvas, GameplayHandler& gh) {
 
 GameObject* tutorialPanel(World& world, GameObject* canvas, const std::string& name,
                           const std::string& text) {
-  // See-through and above the HUD's power-up buttons, so they stay pressable.
-  GameObject* p = Widget(world, canvas, name, {0, -265}, {ui_parts::kScreenW - 40, 96}, false);
-  p->AddComponent<platform::Image>()->color = {0.05f, 0.07f, 0.15f, 0.78f};
-  SizedLabel(world, p, "Text", {0, 0}, {ui_parts::kScreenW - 70, 86}, text, ui_parts::kTipText);
+  // See-through, just above the HUD's power-up buttons (they stay in sight
+  // and pressable) and below the lot, and taking no press: a swipe begun on
+  // a vehicle under it drives.
+  GameObject* p = Widget(world, canvas, name, {0, -238}, {ui_parts::kScreenW - 40, 62}, false);
+  auto* band = p->AddComponent<platform::Image>();
+  band->color = {0.05f, 0.07f, 0.15f, 0.78f};
+  band->raycastTarget = false;
+  SizedLabel(world, p, "Text", {0, 0}, {ui_parts::kScreenW - 60, 60}, text, ui_parts::kTipText)
+      ->raycastTarget = false;
   return p;
 }
 

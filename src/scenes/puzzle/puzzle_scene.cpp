@@ -22,7 +22,9 @@
 #include "scenes/puzzle/power_up_templates.h"
 #include "scenes/puzzle/puzzle_hud.h"
 #include "scenes/puzzle/selection_arrow.h"
+#include "scenes/puzzle/switched_off_marks.h"
 #include "scenes/puzzle/template_parts.h"
+#include "scenes/puzzle/ui_parts.h"
 #include "scenes/puzzle/vehicle_templates.h"
 
 namespace {
@@ -133,6 +135,12 @@ GameObject* buildLevelRoot(World& world, GameplayHandler& gh, GameObject* camera
   gh.gameplayScene = root;
   gh.levelCam = camera;
   FrameLotBelowTopBanner(gh, *camera->GetComponent<platform::Camera>());
+  GameObject* marks = world.CreateObject("SwitchedOffMarks");
+  auto* switchedOff = marks->AddComponent<SwitchedOffMarks>();
+  switchedOff->barriers = hurdles;
+  switchedOff->pedestrians = characters;
+  switchedOff->barrierColor = ui_parts::kBarrierTone;
+  switchedOff->pedestrianColor = ui_parts::kPedestrianTone;
   auto* feedback = camera->AddComponent<HitFeedback>();
   feedback->vehicles = vehicles;
   feedback->impact = impactTemplate();

@@ -40,6 +40,10 @@ platform::Color ToneColor(Tone tone);
 inline const platform::Color kCardColor{0.98f, 0.96f, 0.91f, 1};
 inline const platform::Color kInkColor{0.16f, 0.18f, 0.24f, 1};
 inline const platform::Color kCoinColor{1.0f, 0.78f, 0.1f, 1};
+// The power-ups' colours: their buttons, and the marks of what they switched off.
+inline const platform::Color kBarrierTone{0.92f, 0.3f, 0.25f, 1};
+inline const platform::Color kPedestrianTone{0.2f, 0.62f, 0.95f, 1};
+inline const platform::Color kHammerTone{0.95f, 0.6f, 0.12f, 1};
 
 platform::GameObject* Widget(platform::World& world, platform::GameObject* parent,
                              const std::string& name, platform::Vec2 at, platform::Vec2 size,

@@ -1,0 +1,81 @@
+#include "scenes/puzzle/switched_off_marks.h"
+
+#include "content/game_looks.h"
+#include "content/look_names.h"
+#include "platform/game_object.h"
+#include "platform/physics/physics.h"
+#include "platform/render.h"
+#include "platform/world.h"
+#include "puzzle/gameplay_handler.h"
+#include "puzzle_world/puzzle_tags.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Vec3;
+
+// The outline reaches this far round what it marks, lies this high, metres.
+constexpr float kMargin = 0.35f;
+constexpr float kLift = 0.03f;
+// A marked object without a box (none of the templates): this footprint, metres.
+constexpr float kDefaultSide = 1.5f;
+
+void collect(GameObject& parent, const char* tag, std::vector<GameObject*>& out) {
+  for (GameObject* child : parent.children()) {
+    if (child->CompareTag(tag)) out.push_back(child);
+    collect(*child, tag, out);
+  }
+}
+
+// The ground footprint of `o`, metres: its box, scaled.
+platform::Vec2 footprint(GameObject& o) {
+  const Vec3 scale = o.transform().localScale;
+  if (auto* box = o.GetComponent<platform::BoxCollider>())
+    return {box->size.x * scale.x, box->size.z * scale.z};
+  return {kDefaultSide, kDefaultSide};
+}
+
+}  // namespace
+
+void SwitchedOffMarks::LateUpdate() {
+  GameplayHandler* gh = GameplayHandler::instance(world());
+  mark(gh && gh->disableBarriersPowerUpUsed, barriers, puzzle_tags::kHurdle, barrierColor,
+       barrierMarks_);
+  mark(gh && gh->disableGranniesPowerUpUsed, pedestrians, puzzle_tags::kGranny, pedestrianColor,
+       pedestrianMarks_);
+}
+
+void SwitchedOffMarks::mark(bool on, const platform::Ref<GameObject>& container, const char* tag,
+                            platform::Color color, std::vector<platform::Ref<GameObject>>& marks) {
+  if (!on || !container) {
+    for (const auto& m : marks)
+      if (m) world().Destroy(m.get());
+    marks.clear();
+    return;
+  }
+  std::vector<GameObject*> targets;
+  collect(*container, tag, targets);
+  if (marks.size() != targets.size()) {
+    for (const auto& m : marks)
+      if (m) world().Destroy(m.get());
+    marks.clear();
+    for (GameObject* target : targets) {
+      GameObject* m = world().CreateObject("SwitchedOffMark", &gameObject());
+      auto* r = m->AddComponent<platform::MeshRenderer>();
+      r->mesh = content::Look(world(), look_names::kFrame);
+      const platform::Vec2 f = footprint(*target);
+      r->size = {f.x + 2 * kMargin, 0.02f, f.y + 2 * kMargin};
+      r->color = color;
+      r->castShadows = false;
+      marks.emplace_back(m);
+    }
+  }
+  // On the ground under each, turned with it (a pedestrian may still turn).
+  for (size_t i = 0; i < targets.size(); ++i) {
+    if (!marks[i]) continue;
+    Vec3 at = targets[i]->transform().position();
+    at.y = kLift;
+    marks[i]->transform().setPosition(at);
+    marks[i]->transform().setRotation(targets[i]->transform().rotation());
+  }
+}
