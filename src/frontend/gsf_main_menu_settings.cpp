@@ -8,6 +8,7 @@
 #include "frontend/quality_settings.h"
 #include "frontend/user_report.h"
 #include "platform/world.h"
+#include "progress/game_manager.h"
 #include "progress/gsf_save_load.h"
 #include "progress/load_progress.h"
 #include "progress/save_data.h"
@@ -87,12 +88,17 @@ void GSF_MainMenu::selectVibration(int value) {
 void GSF_MainMenu::ResetSaveData() {
   GSF_SaveLoad::DeleteProgress(world());
   // The player's flags in the preferences go with the record, so that the
-  // reset player is a new one: the power-up gift again, no challenge won.
+  // reset player is a new one: the power-up and hint gifts again, no
+  // challenge won, no stars, the hint introduced again.
   // Settings (volume, quality) and the consent stay.
   platform::PlayerPrefs& prefs = world().prefs();
   prefs.DeleteKey(pref_keys::kPowerUpsGift);
+  prefs.DeleteKey(pref_keys::kHintPowerUps);
+  prefs.DeleteKey(pref_keys::kHintPowerUpTutorial);
   for (int k = 1; k <= kChallangeCount; ++k)
     prefs.DeleteKey(pref_keys::kChallangeCleared + std::to_string(k));
+  for (int level = 1; level <= GameManager::totalParkingLevels; ++level)
+    prefs.DeleteKey(pref_keys::kLevelStars + std::to_string(level));
   prefs.Save();
   // A fresh record, written at once as the first file of a new player.
   LoadProgressRecord(world(), true);

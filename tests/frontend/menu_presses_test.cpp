@@ -116,6 +116,9 @@ TEST_F(MenuPresses, AResetMakesANewPlayerOnEveryPartOfTheMenuAtOnce) {
     s.BarrierPowerUps = s.CharacterPowerUps = s.HammerPowerUps = 0;
     p.SetInt(pref_keys::kPowerUpsGift, 1);
     p.SetInt("ChallangeCleared2", 1);
+    p.SetInt(pref_keys::kHintPowerUps, 0);
+    p.SetInt(pref_keys::kHintPowerUpTutorial, 1);
+    p.SetInt("LevelStars12", 3);
   });
   auto l = open();
   GSF_MainMenu& m = menu(*l);
@@ -157,6 +160,9 @@ TEST_F(MenuPresses, AResetMakesANewPlayerOnEveryPartOfTheMenuAtOnce) {
 
   // The preferences and the file: the gift again, no challenge won.
   EXPECT_FALSE(l->world.prefs().HasKey("ChallangeCleared2"));
+  EXPECT_FALSE(l->world.prefs().HasKey("LevelStars12"));
+  EXPECT_FALSE(l->world.prefs().HasKey(pref_keys::kHintPowerUpTutorial));
+  EXPECT_EQ(l->world.prefs().GetInt(pref_keys::kHintPowerUps), 2) << "the hints given anew";
   EXPECT_EQ(l->world.prefs().GetInt(pref_keys::kPowerUpsGift), 1) << "given anew";
   SaveData saved;
   ASSERT_TRUE(savedRecord(saved));
