@@ -6,7 +6,7 @@ MAKEFLAGS += --no-print-directory
 BUILD := build
 ZAZURIR := $(BUILD)/src/app/zazurir
 
-.PHONY: deps configure build test sanitized fuzz soak figures play bench package format clean
+.PHONY: deps configure build test sanitized fuzz soak monkey figures play bench package format clean
 
 # ccache, where there is one (scripts/install-deps installs it), with the
 # tree as its base directory: the engine-alone check of `make test` then
@@ -56,6 +56,12 @@ soak: build
 	@cmake --build --preset fuzz -j $(JOBS) --target zazurir
 	@scripts/kill9 --kills 1000
 	@scripts/asan-soak --attempts 1000
+
+# The random player for MONKEY_MINUTES of game time (default 30) per seed of
+# MONKEY_SEEDS, headless, then its input replayed in the window under Xvfb;
+# not part of the tests (they play a short run).
+monkey: build
+	@scripts/monkey
 
 # Start-up time, peak memory and installed size, one line each.
 figures: build

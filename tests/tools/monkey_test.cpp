@@ -1,0 +1,62 @@
+// A short run of the random player over every scene, as a new player and as
+// one who reached level 40 with coins to spend (so the lot-management mode
+// is open): it must visit the scenes, play levels to positions the search
+// checks, and find nothing but what is known and reported.
+#include "monkey/monkey.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "support/temp_dir.h"
+
+namespace {
+
+// Known and reported, not this code's to mend: REPLAY on the completion
+// panel takes the level back by one (the way the puzzle's rules have it),
+// which the player's check counts as a level lost; and a challenge entered
+// whose introduction goes on a swipe over the board leaves the puzzle with
+// no button but the banners and nothing that moves.
+const char* const kKnownFindings[] = {"(after pressing ReplayButton)",
+                                      "s of presses and swipes (on screen: banner banner)"};
+
+bool known(const monkey::Finding& f) {
+  return std::any_of(std::begin(kKnownFindings), std::end(kKnownFindings),
+                     [&](const char* k) { return f.what.find(k) != std::string::npos; });
+}
+
+struct Case {
+  std::uint64_t seed;
+  int startLevel;
+  int startCoins;
+};
+
+class MonkeyRun : public ::testing::TestWithParam<Case> {};
+
+TEST_P(MonkeyRun, VisitsTheScenesAndFindsNothingNew) {
+  testing_support::TempDir dir;
+  monkey::MonkeyOptions o;
+  o.seed = GetParam().seed;
+  o.startLevel = GetParam().startLevel;
+  o.startCoins = GetParam().startCoins;
+  o.minutes = 6;
+  o.dataDir = dir.path();
+  const monkey::MonkeyReport r = monkey::RunMonkey(o);
+  SCOPED_TRACE(monkey::Describe(r));
+  EXPECT_GE(r.gameMinutes, 6);
+  for (const char* scene : {"Consent", "SplashScreen", "MainMenu", "ZazurirEvu"})
+    EXPECT_GT(r.scenes.count(scene), 0u) << scene;
+  EXPECT_GT(r.positionsChecked, 0);
+  for (const monkey::Finding& f : r.findings)
+    if (!known(f)) ADD_FAILURE() << "step " << f.step << " (" << f.scene << "): " << f.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, MonkeyRun,
+                         ::testing::Values(Case{1, 0, 0}, Case{3, 0, 0}, Case{5, 40, 20000},
+                                           Case{6, 40, 20000}),
+                         [](const auto& info) {
+                           return "seed" + std::to_string(info.param.seed) +
+                                  (info.param.startLevel ? "AtLevel40" : "New");
+                         });
+
+}  // namespace
