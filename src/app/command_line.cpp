@@ -39,12 +39,16 @@ std::string UsageText() {
          "  --autoplay          play that level's shortest solution by swipes and print\n"
          "                      \"level N: won|lost|stuck, moves M, seconds S\" (and why\n"
          "                      it got stuck), or \"level N: not built: WHY\"; exit 0\n"
-         "                      only when won\n"
+         "                      only when won; with --lot, keep the lot busy: send each\n"
+         "                      waiting car to a free bay by taps (never buying), and\n"
+         "                      print the cars sent and how many were on the lot\n"
          "  --ads-config FILE   behaviour of the simulated ad networks\n"
          "  --screenshot FILE   write a PNG of the window to FILE, then quit\n"
          "  --after SECONDS     when to take the screenshot (default 1)\n"
          "  --input-script FILE replay the timed pointer events of FILE\n"
          "  --window WxH        the window's size (default 540x960; 960x540 is landscape)\n"
+         "  --frame-times FILE  write each frame's work time, processor time and whether\n"
+         "                      it was drawn to FILE at the end (window benchmarks)\n"
          "  --help              show this text\n";
 }
 
@@ -114,6 +118,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         return failure("--window needs WIDTHxHEIGHT from 200 to 8192 pixels, not \"" + v + "\"");
       cl.windowWidth = *w;
       cl.windowHeight = *h;
+    } else if (a == "--frame-times") {
+      if (!value(v) || v.empty()) return failure("--frame-times needs a file");
+      cl.frameTimes = v;
     } else if (a == "--ads-config") {
       if (!value(v) || v.empty()) return failure("--ads-config needs a file");
       cl.adsConfig = v;
@@ -122,15 +129,17 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (cl.level && cl.challenge) return failure("--level and --challenge cannot be used together");
-  if (cl.lot && (cl.level || cl.challenge || cl.autoplay))
-    return failure("--lot cannot be used with --level, --challenge or --autoplay");
-  if (cl.autoplay && !cl.level && !cl.challenge)
-    return failure("--autoplay needs --level or --challenge");
+  if (cl.lot && (cl.level || cl.challenge))
+    return failure("--lot cannot be used with --level or --challenge");
+  if (cl.autoplay && !cl.level && !cl.challenge && !cl.lot)
+    return failure("--autoplay needs --level, --challenge or --lot");
   if (cl.after && cl.screenshot.empty()) return failure("--after needs --screenshot");
   if (cl.headless && !cl.screenshot.empty())
     return failure("--screenshot needs the window; it cannot be used with --headless");
   if (cl.headless && cl.windowWidth)
     return failure("--window needs the window; it cannot be used with --headless");
+  if (cl.headless && !cl.frameTimes.empty())
+    return failure("--frame-times needs the window; it cannot be used with --headless");
   if (cl.headless && !cl.inputScript.empty())
     return failure("--input-script needs the window; it cannot be used with --headless");
   if (cl.dataDir.empty()) cl.dataDir = DefaultDataDirectory();

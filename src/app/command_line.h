@@ -16,7 +16,7 @@ struct CommandLine {
   std::optional<int> challenge;    // challenge level 1..10
   std::optional<int> lot;          // lot-management level 1..; checked against the assets
   // Play the level's shortest solution through the pointer and report how
-  // it ended; needs --level or --challenge.
+  // it ended; needs --level or --challenge. With --lot: keep the lot busy.
   bool autoplay = false;
   std::string adsConfig;           // simulated ad networks' behaviour file
   // Windowed only: write a PNG of the game after `after` seconds (default 1)
@@ -25,6 +25,9 @@ struct CommandLine {
   std::optional<double> after;
   // Windowed only: replay the timed pointer events of this file.
   std::string inputScript;
+  // Windowed only: write each frame's work and processor time to this file
+  // at the end (for the window benchmarks).
+  std::string frameTimes;
   // Windowed only: the window's size in points (default 540 x 960).
   std::optional<int> windowWidth, windowHeight;
 };

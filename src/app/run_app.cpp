@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "ads/analytics/firebase_analytics.h"
+#include "app/autoplay/lot_player.h"
 #include "app/autoplay/solution_player.h"
 #include "app/data_directory_hold.h"
 #include "content/app_icon.h"
@@ -54,6 +55,20 @@ SolutionPlayer* StartAutoplay(platform::World& world, const CommandLine& options
   return player;
 }
 
+// The lot autoplay's player, on an object that outlives the scene loads.
+LotPlayer* StartLotAutoplay(platform::World& world) {
+  platform::GameObject* holder = world.CreateObject("Autoplay");
+  world.DontDestroyOnLoad(holder);
+  return holder->AddComponent<LotPlayer>();
+}
+
+void PrintLotAutoplay(const CommandLine& options, const LotPlayer* player) {
+  if (!player) return;
+  std::printf("lot %d: %d cars sent; cars on the lot: at most %d at once, median %d\n",
+              *options.lot, player->carsSent(), player->mostCarsAtOnce(), player->medianCars());
+  std::fflush(stdout);
+}
+
 // One line: "level 3: won, moves 5, seconds 9.4", with why it got stuck
 // after a colon, or "level 20: not built: <why>".
 void PrintAutoplayOutcome(const CommandLine& options, const SolutionPlayer& player) {
@@ -83,6 +98,7 @@ platform::WindowOptions windowOptions(const CommandLine& options) {
   wo.screenshotAfter = options.after.value_or(wo.screenshotAfter);
   wo.inputScriptFile = options.inputScript;
   wo.frames = options.frames;
+  wo.frameTimesFile = options.frameTimes;
   return wo;
 }
 
@@ -191,19 +207,26 @@ int RunApp(const CommandLine& options) {
   };
   if (!options.headless) {
     // In the window the game goes on after the solution: the outcome is printed when known.
+    LotPlayer* lotPlayer = nullptr;
     auto startWindowed = [&](platform::World& w) {
       startScenes(w);
-      if (options.autoplay)
+      if (options.autoplay && options.lot) lotPlayer = StartLotAutoplay(w);
+      if (options.autoplay && !options.lot)
         StartAutoplay(w, options)->onFinished = [&options](SolutionPlayer& p) {
           // The game goes on: only the saves are waited for.
           GSF_SaveLoad::WaitForSaves(p.world());
           PrintAutoplayOutcome(options, p);
         };
     };
-    if (auto code = RunInWindow(world, options, startWindowed)) return *code;
+    if (auto code = RunInWindow(world, options, startWindowed)) {
+      PrintLotAutoplay(options, lotPlayer);
+      return *code;
+    }
   }
   startScenes(world);
-  SolutionPlayer* player = options.autoplay ? StartAutoplay(world, options) : nullptr;
+  const bool puzzleAutoplay = options.autoplay && !options.lot;
+  SolutionPlayer* player = puzzleAutoplay ? StartAutoplay(world, options) : nullptr;
+  LotPlayer* lotPlayer = options.autoplay && options.lot ? StartLotAutoplay(world) : nullptr;
 
   platform::HeadlessRunner runner(world);
   long frames = 0;
@@ -217,6 +240,7 @@ int RunApp(const CommandLine& options) {
   if (player) player->giveUp("no outcome after " + std::to_string(frames) + " frames");
   settleBeforeTheLastLines(world);
   printSummary(world, frames);
+  PrintLotAutoplay(options, lotPlayer);
   if (player) {
     PrintAutoplayOutcome(options, *player);
     return player->outcome() == SolutionPlayer::Outcome::Won ? 0 : 1;

@@ -19,6 +19,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(r.options->level, 7);
   EXPECT_EQ(r.options->adsConfig, "a.json");
   EXPECT_EQ(ParseCommandLine({"--lot", "3"}).options->lot, 3);
+  EXPECT_TRUE(ParseCommandLine({"--lot", "5", "--autoplay"}).options->autoplay);
 }
 
 TEST(CommandLine, TheWindowSizeIsWidthByHeight) {

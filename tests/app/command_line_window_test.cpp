@@ -6,13 +6,14 @@
 namespace {
 
 TEST(WindowCommandLine, ScreenshotAfterAndInputScriptAreRead) {
-  auto r = ParseCommandLine(
-      {"--screenshot", "shot.png", "--after", "2.5", "--input-script", "moves.txt"});
+  auto r = ParseCommandLine({"--screenshot", "shot.png", "--after", "2.5", "--input-script",
+                             "moves.txt", "--frame-times", "costs.txt"});
   ASSERT_TRUE(r.options) << r.message;
   EXPECT_EQ(r.options->screenshot, "shot.png");
   ASSERT_TRUE(r.options->after);
   EXPECT_DOUBLE_EQ(*r.options->after, 2.5);
   EXPECT_EQ(r.options->inputScript, "moves.txt");
+  EXPECT_EQ(r.options->frameTimes, "costs.txt");
   auto plain = ParseCommandLine({});
   ASSERT_TRUE(plain.options);
   EXPECT_TRUE(plain.options->screenshot.empty());
@@ -36,6 +37,9 @@ TEST(WindowCommandLine, BadValuesGiveOneLineAndExitTwo) {
        "zazurir: --screenshot needs the window; it cannot be used with --headless (see --help)"},
       {{"--headless", "--input-script", "s.txt"},
        "zazurir: --input-script needs the window; it cannot be used with --headless (see --help)"},
+      {{"--frame-times"}, "zazurir: --frame-times needs a file (see --help)"},
+      {{"--headless", "--frame-times", "f.txt"},
+       "zazurir: --frame-times needs the window; it cannot be used with --headless (see --help)"},
   };
   for (const Case& c : cases) {
     auto r = ParseCommandLine(c.args);
@@ -46,7 +50,8 @@ TEST(WindowCommandLine, BadValuesGiveOneLineAndExitTwo) {
 }
 
 TEST(WindowCommandLine, TheUsageNamesTheWindowOptions) {
-  for (const char* option : {"--screenshot FILE", "--after SECONDS", "--input-script FILE"})
+  for (const char* option :
+       {"--screenshot FILE", "--after SECONDS", "--input-script FILE", "--frame-times FILE"})
     EXPECT_NE(UsageText().find(option), std::string::npos) << option;
 }
 

@@ -217,4 +217,28 @@ TEST(Executable, TheLotModeOpensFromTheCommandLine) {
   EXPECT_EQ(r.output, "zazurir: --lot needs a lot level from 1 to 5, not 9 (see --help)\n");
 }
 
+// --lot N --autoplay parks the waiting cars by taps: they pay, and the line
+// says how many were sent and how full the lot got.
+TEST(Executable, TheLotAutoplaySendsTheWaitingCarsToBays) {
+  testing_support::TempDir dir;
+  GameRun r = RunGame("--headless --frames 1800 --lot 1 --autoplay --data-dir " + dir.path());
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  int sent = 0, most = 0, median = 0;
+  const size_t at = r.output.find("lot 1: ");
+  ASSERT_NE(at, std::string::npos) << r.output;
+  ASSERT_EQ(std::sscanf(r.output.c_str() + at,
+                        "lot 1: %d cars sent; cars on the lot: at most %d at once, median %d",
+                        &sent, &most, &median),
+            3)
+      << r.output;
+  EXPECT_GE(sent, 3);
+  // Lot 1 starts with one stand and two bays.
+  EXPECT_GE(most, 2);
+  EXPECT_LE(most, 3 + 2);
+  testing_support::LogCapture log;
+  platform::World world(platform::WorldOptions{dir.path()});
+  LoadProgressRecord(world);
+  EXPECT_GT(SaveData::Instance(world)->Cash, 0);
+}
+
 }  // namespace

@@ -21,6 +21,8 @@ struct WindowOptions {
   double screenshotAfter = 1;
   // Timed pointer events to Replay (format: platform/input_script.h).
   std::string inputScriptFile;
+  // Writes what each frame cost here at the end of the run (FrameRecorder).
+  std::string frameTimesFile;
   // Ends the run after this many frames.
   std::optional<long> frames;
   // Runs once the window is open and the screen size is known, before the

@@ -62,6 +62,7 @@ bool WindowedLoop::start(std::string* error, int* exitCode) {
   haptics_ = SdlHaptics::OpenFirst();
   if (haptics_) world_.setShared<HapticsDevice>(haptics_);
   world_.setDrawHook([this] { draw(); });
+  if (!options_.frameTimesFile.empty()) costs_.emplace();
   installLinkOpener();
   world_.app().systemMemorySize = SDL_GetSystemRAM();
   updateScreen();
@@ -75,6 +76,7 @@ bool WindowedLoop::start(std::string* error, int* exitCode) {
 WindowedRun WindowedLoop::run() {
   while (!finished()) frame();
   WindowedRun result;
+  if (costs_ && !costs_->write(options_.frameTimesFile, &error_)) exitCode_ = 1;
   result.opened = true;
   result.frames = frames_;
   result.firstFrameShown = firstFrameShown_;
@@ -90,6 +92,7 @@ bool WindowedLoop::finished() const {
 
 void WindowedLoop::frame() {
   const double seconds = clock_.tick();
+  if (costs_) costs_->begin();
   pollEvents();
   if (script_) playScript(world_.time().unscaledTime + seconds);
   updateScreen();
@@ -104,6 +107,7 @@ void WindowedLoop::frame() {
     output_->unlock();
   }
   window_.swap();
+  if (costs_) costs_->workDone(true);
   if (!firstFrameShown_) firstFrameShown_ = MonotonicSeconds();
   applySettings();
   clock_.pace(world_.time().targetFrameRate);

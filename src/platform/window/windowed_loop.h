@@ -11,6 +11,7 @@
 #include "platform/window/audio_bridge.h"
 #include "platform/window/audio_output.h"
 #include "platform/window/frame_clock.h"
+#include "platform/window/frame_record.h"
 #include "platform/window/pointer_translation.h"
 #include "platform/window/run_windowed.h"
 
@@ -58,6 +59,8 @@ class WindowedLoop {
   std::unique_ptr<AudioOutput> output_;
   std::shared_ptr<SdlHaptics> haptics_;
   std::optional<InputScriptPlayer> script_;
+  // Kept only when the frames' costs are to be written.
+  std::optional<FrameRecorder> costs_;
   bool scriptQuit_ = false;
   bool screenshotDone_ = false;
   int exitCode_ = 0;
