@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/render/picture_hash.h"
+
 namespace platform {
 
 Vec3 FlattenOntoGround(Vec3 p, Vec3 toLight) {
@@ -21,12 +23,9 @@ GroundFrame FitGroundFrame(const Bounds& focus, Vec3 toLight) {
 }
 
 uint64_t GroundKey(const GroundFrame& frame) {
-  // FNV-1a over the four floats.
-  const Vec4 v = frame.asUniform();
-  const auto* p = reinterpret_cast<const unsigned char*>(&v);
-  uint64_t h = 1469598103934665603ull;
-  for (size_t i = 0; i < sizeof v; ++i) h = (h ^ p[i]) * 1099511628211ull;
-  return h;
+  PictureHash h;
+  h.add(frame.asUniform());
+  return h.value;
 }
 
 GroundBlob BlobShadowOf(const Bounds& box, Vec3 toLight) {

@@ -10,6 +10,7 @@
 #include "platform/game_object.h"
 #include "platform/render.h"
 #include "platform/render/fxaa_pass.h"
+#include "platform/render/picture_hash.h"
 #include "platform/render/render_targets.h"
 #include "platform/render/scaled_screen.h"
 #include "platform/render/scene_pass.h"
@@ -41,6 +42,9 @@ struct Renderer::Parts {
   // What each picture was last drawn from: an unchanged view is not drawn again.
   std::map<std::string, uint64_t> pictureKeys;
   ScaledScreen scaled;
+  // What the screen showed when last drawn.
+  uint64_t drawnKey = 0;
+  bool drawnOnce = false;
 };
 
 Renderer::Renderer() : parts_(std::make_unique<Parts>()) {}
@@ -51,13 +55,14 @@ bool Renderer::init(bool gles, std::string* error) {
          parts_->fxaa.init(gles, error);
 }
 
-void Renderer::render(World& world, int width, int height, const UiPointerRouter* router) {
+bool Renderer::render(World& world, int width, int height, const UiPointerRouter* router,
+                      bool onlyIfChanged) {
   stats_ = {};
   const int quality = std::clamp(world.app().qualityLevel, 0, 2);
   parts_->scene.prepare(world, quality);
   const std::vector<Camera*> cams = camerasByDepth(world);
-  const std::set<std::string> shown =
-      ShownPictures(UiLayout::Build(world, CanvasScale::forScreen(width, height)));
+  const UiLayout layout = UiLayout::Build(world, CanvasScale::forScreen(width, height));
+  const std::set<std::string> shown = ShownPictures(layout);
   // Pictures first, so that the interface shows this frame's.
   for (Camera* c : cams) {
     if (c->targetTexture.empty()) continue;
@@ -77,10 +82,26 @@ void Renderer::render(World& world, int width, int height, const UiPointerRouter
   const bool scaled = quality == 0;
   int w = width, h = height;
   if (scaled) {
-    parts_->scaled.bind(width, height);
-    w = parts_->scaled.width();
-    h = parts_->scaled.height();
+    w = ScaledScreen::ScaledSize(width);
+    h = ScaledScreen::ScaledSize(height);
   }
+  // What the screen will show: its size and quality, each screen camera's
+  // view, a picture drawn anew, the interface.
+  PictureHash frame;
+  frame.add(width);
+  frame.add(height);
+  frame.add(quality);
+  frame.add(stats_.cameras);
+  for (Camera* c : cams)
+    if (c->targetTexture.empty()) frame.add(parts_->scene.viewKey(*c, w, h));
+  frame.add(parts_->ui.record(world, layout, width, height, parts_->targets, router));
+  if (onlyIfChanged && parts_->drawnOnce && frame.value == parts_->drawnKey) {
+    copySceneStats();
+    return false;
+  }
+  parts_->drawnKey = frame.value;
+  parts_->drawnOnce = true;
+  if (scaled) parts_->scaled.bind(width, height);
   bool cleared = false;
   for (Camera* c : cams) {
     if (!c->targetTexture.empty()) continue;
@@ -97,11 +118,16 @@ void Renderer::render(World& world, int width, int height, const UiPointerRouter
   if (scaled) glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);
   if (!cleared) {
-    glViewport(0, 0, width, height);
     glClearColor(kEmptyScreen.r, kEmptyScreen.g, kEmptyScreen.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   }
-  parts_->ui.draw(world, width, height, parts_->targets, router);
+  parts_->ui.play();
+  copySceneStats();
+  stats_.frameDrawn = true;
+  return true;
+}
+
+void Renderer::copySceneStats() {
   const SceneStats& s = parts_->scene.stats();
   stats_.meshes = s.meshes;
   stats_.drawn = s.drawn;

@@ -24,6 +24,8 @@ struct RenderStats {
   // layer was drawn again this frame.
   int moving = 0;
   bool layerDrawn = false;
+  // The screen was drawn this frame (not left as it was).
+  bool frameDrawn = false;
 };
 
 class Renderer {
@@ -37,13 +39,19 @@ class Renderer {
   bool init(bool gles, std::string* error);
   // Draws one frame into the default framebuffer of `width` x `height` pixels.
   // `router` (optional) gives the pressed look of the widget held down.
-  void render(World& world, int width, int height, const UiPointerRouter* router = nullptr);
+  // With `onlyIfChanged`, a frame that would look exactly as the last one
+  // drawn is not drawn (false is returned, the framebuffer left alone):
+  // the scene and the interface are gathered, the camera pictures brought
+  // up to date, and their keys compared.
+  bool render(World& world, int width, int height, const UiPointerRouter* router = nullptr,
+              bool onlyIfChanged = false);
   const RenderStats& stats() const { return stats_; }
   // The default framebuffer's pixels, RGBA, top row first.
   static std::vector<uint8_t> ReadPixels(int width, int height);
 
  private:
   struct Parts;
+  void copySceneStats();
   std::unique_ptr<Parts> parts_;
   RenderStats stats_;
 };

@@ -16,9 +16,13 @@ void ScaledScreen::release() {
   framebuffer_ = color_ = depthStencil_ = 0;
 }
 
+int ScaledScreen::ScaledSize(int pixels) {
+  return std::max(1, static_cast<int>(std::lround(pixels * kLowScale)));
+}
+
 void ScaledScreen::bind(int width, int height) {
-  const int w = std::max(1, static_cast<int>(std::lround(width * kLowScale)));
-  const int h = std::max(1, static_cast<int>(std::lround(height * kLowScale)));
+  const int w = ScaledSize(width);
+  const int h = ScaledSize(height);
   if (w != width_ || h != height_ || !framebuffer_) {
     release();
     width_ = w;

@@ -11,6 +11,9 @@ class ScaledScreen {
   // Share of the screen's pixels per side at the lowest quality level.
   static constexpr float kLowScale = 0.6f;
 
+  // The scaled side of a screen side of `pixels`.
+  static int ScaledSize(int pixels);
+
   ~ScaledScreen();
   // Binds a framebuffer of the scaled size for the cameras to draw into.
   void bind(int width, int height);

@@ -11,6 +11,7 @@
 #include "platform/mesh/mesh_library.h"
 #include "platform/render.h"
 #include "platform/render/ground_outline.h"
+#include "platform/render/picture_hash.h"
 #include "platform/render/shaders.h"
 #include "platform/world.h"
 
@@ -76,12 +77,6 @@ constexpr int kMaxBlobs = 32;
 // Rectangles of the static layer's depth copied under what moves, at most
 // (the busiest level has 15 vehicles, a few people and particle bursts).
 constexpr size_t kMaxDepthCopies = 24;
-
-// FNV-1a over raw bytes.
-void mixBytes(uint64_t& h, const void* data, size_t bytes) {
-  const auto* p = static_cast<const unsigned char*>(data);
-  for (size_t i = 0; i < bytes; ++i) h = (h ^ p[i]) * 1099511628211ull;
-}
 
 struct Frustum {
   Vec4 planes[6];
@@ -201,13 +196,13 @@ void ScenePass::gather(World& world) {
       const Vec3 w = Vec3(model * Vec4(corner, 1));
       it.box = merge(it.box, {w, w});
     }
-    uint64_t key = 1469598103934665603ull;
-    mixBytes(key, &it.mesh, sizeof it.mesh);
-    mixBytes(key, &model, sizeof model);
-    mixBytes(key, &r->color, sizeof r->color);
+    PictureHash key;
+    key.add(it.mesh);
+    key.add(model);
+    key.add(r->color);
     Settle& settle = history_[r];
-    settle.frames = settle.key == key ? settle.frames + 1 : 0;
-    settle.key = key;
+    settle.frames = settle.key == key.value ? settle.frames + 1 : 0;
+    settle.key = key.value;
     settle.seen = frame_;
     it.settled = settle.frames >= kSettleFrames && !it.transparent && !it.walker;
     index[r] = items_.size();
@@ -276,18 +271,14 @@ Bounds ScenePass::shadowFocus(World& world) const {
 }
 
 uint64_t ScenePass::shadowKey(const std::vector<const Item*>& casters, const Mat4& light) const {
-  // FNV-1a over the light's frame and every caster's mesh and placement.
-  uint64_t h = 1469598103934665603ull;
-  auto mix = [&](const void* data, size_t bytes) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < bytes; ++i) h = (h ^ p[i]) * 1099511628211ull;
-  };
-  mix(&light, sizeof light);
+  // The light's frame and every caster's mesh and placement.
+  PictureHash h;
+  h.add(light);
   for (const Item* it : casters) {
-    mix(&it->mesh, sizeof it->mesh);
-    mix(&it->instance.model, sizeof it->instance.model);
+    h.add(it->mesh);
+    h.add(it->instance.model);
   }
-  return h;
+  return h.value;
 }
 
 void ScenePass::renderShadows(int quality) {
@@ -408,42 +399,65 @@ void ScenePass::drawOverlays(const Mat4& viewProj, const Mat4& view, const Camer
 
 uint64_t ScenePass::layerKey(const Mat4& viewProj, int width, int height,
                              const Camera& camera) const {
-  uint64_t h = 1469598103934665603ull;
-  mixBytes(h, &viewProj, sizeof viewProj);
-  const int size[2] = {width, height};
-  mixBytes(h, size, sizeof size);
-  mixBytes(h, &camera.backgroundColor, sizeof camera.backgroundColor);
-  mixBytes(h, &shadowKey_, sizeof shadowKey_);
-  mixBytes(h, &groundKey_, sizeof groundKey_);
-  mixBytes(h, &shadowTaps_, sizeof shadowTaps_);
-  mixBytes(h, &groundShadows_, sizeof groundShadows_);
-  mixBytes(h, light_.get(), sizeof *light_);
+  PictureHash h;
+  h.add(viewProj);
+  h.add(width);
+  h.add(height);
+  h.add(camera.backgroundColor);
+  h.add(shadowKey_);
+  h.add(groundKey_);
+  h.add(shadowTaps_);
+  h.add(groundShadows_);
+  mixLight(h);
   for (const Item& it : items_) {
     if (!it.settled) continue;
-    mixBytes(h, &it.mesh, sizeof it.mesh);
-    mixBytes(h, &it.instance, sizeof it.instance);
+    h.add(it.mesh);
+    h.add(it.instance);
   }
-  return h;
+  return h.value;
+}
+
+void ScenePass::mixLight(PictureHash& h) const {
+  // Field by field: the struct's padding holds no value.
+  h.add(light_->toLight);
+  h.add(light_->color);
+  h.add(light_->shadows);
 }
 
 uint64_t ScenePass::viewKey(const Camera& camera, int width, int height) const {
   const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
   const Mat4 viewProj = camera.projectionMatrix(aspect) * camera.viewMatrix();
   const Frustum frustum(viewProj);
-  uint64_t h = 1469598103934665603ull;
-  mixBytes(h, &viewProj, sizeof viewProj);
-  mixBytes(h, &camera.backgroundColor, sizeof camera.backgroundColor);
-  mixBytes(h, &shadowKey_, sizeof shadowKey_);
-  mixBytes(h, &groundKey_, sizeof groundKey_);
-  mixBytes(h, light_.get(), sizeof *light_);
+  PictureHash h;
+  h.add(viewProj);
+  h.add(camera.backgroundColor);
+  h.add(shadowKey_);
+  h.add(groundKey_);
+  h.add(shadowTaps_);
+  h.add(groundShadows_);
+  mixLight(h);
   for (const Item& it : items_) {
     if (!frustum.sees(it.center, it.radius)) continue;
-    mixBytes(h, &it.mesh, sizeof it.mesh);
-    mixBytes(h, &it.instance, sizeof it.instance);
+    h.add(it.mesh);
+    h.add(it.instance);
+    // A body that settles takes its shadow from the ground's mask instead
+    // of drawing it as it goes: the same place, a slightly other picture.
+    h.add(it.settled);
   }
-  for (const ParticleQuad& q : quads_)
-    if (frustum.sees(q.center, std::max(q.halfSize.x, q.halfSize.y))) mixBytes(h, &q, sizeof q);
-  return h;
+  for (const ParticleQuad& q : quads_) {
+    if (!frustum.sees(q.center, std::max(q.halfSize.x, q.halfSize.y))) continue;
+    h.add(q.center);
+    h.add(q.halfSize);
+    h.add(q.color);
+    h.add(q.shape);
+    h.add(q.additive);
+  }
+  if (camera.GetComponent<OutlineRenderer>())
+    for (const Outline& o : outlines_) {
+      h.add(o.color);
+      h.mix(o.items.data(), o.items.size() * sizeof(size_t));
+    }
+  return h.value;
 }
 
 void ScenePass::drawScreenCamera(const Camera& camera, int width, int height, FxaaPass* aa) {

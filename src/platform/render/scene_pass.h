@@ -25,6 +25,7 @@
 #include "platform/render/ground_shadow.h"
 #include "platform/render/instance_buffer.h"
 #include "platform/render/particle_effects.h"
+#include "platform/render/picture_hash.h"
 #include "platform/render/pixel_rects.h"
 #include "platform/render/shadow_map.h"
 
@@ -96,6 +97,7 @@ class ScenePass {
   void copyLayerDepth(const std::vector<PixelRect>& rects, int width, int height);
   void drawOverlays(const Mat4& viewProj, const Mat4& view, const Camera& camera, int height);
   uint64_t layerKey(const Mat4& viewProj, int width, int height, const Camera& camera) const;
+  void mixLight(PictureHash& h) const;
   // Where this frame draws over the static layer: a rectangle for each
   // moving mesh with its shadow, person's blob and particle, those that
   // overlap much merged (one rectangle around them all would take in most of

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/picture_hash.h"
 #include "platform/render/shaders.h"
 
 namespace platform {
@@ -46,56 +47,72 @@ bool UiPainter::init(bool gles, std::string* error) {
 void UiPainter::begin(int width, int height) {
   ++frame_;
   viewport_ = {static_cast<float>(width), static_cast<float>(height)};
-  glViewport(0, 0, width, height);
+  vertices_.clear();
+  batches_.clear();
+  restarted_ = false;
+}
+
+uint64_t UiPainter::key() const {
+  PictureHash h;
+  h.add(viewport_);
+  h.add(atlasGeneration_);
+  for (const Batch& b : batches_) {
+    h.add(b.mode);
+    h.add(b.picture);
+    h.add(b.count);
+  }
+  h.mix(vertices_.data(), vertices_.size() * sizeof(float));
+  return h.value;
+}
+
+void UiPainter::play() {
+  if (batches_.empty()) return;
+  glViewport(0, 0, static_cast<GLsizei>(viewport_.x), static_cast<GLsizei>(viewport_.y));
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_STENCIL_TEST);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  vertices_.clear();
-  mode_ = -1;
-  picture_ = 0;
-}
-
-void UiPainter::end() {
-  flush();
-  glDisable(GL_BLEND);
-  // Labels not drawn for a while (changed numbers, closed panels) are
-  // forgotten; their room comes back when the atlas starts afresh.
-  std::erase_if(texts_, [&](auto& kv) { return frame_ - kv.second.lastUsed > kTextKeepFrames; });
-}
-
-void UiPainter::flush() {
-  if (vertices_.empty()) return;
-  GlProgram& program = programs_[mode_];
-  program.use();
-  if (programViewport_[mode_] != viewport_) {
-    program.set("uViewport", viewport_);
-    program.set("uAtlas", 0);
-    program.set("uPicture", 1);
-    programViewport_[mode_] = viewport_;
-  }
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, picture_);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, atlas_.texture());
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)),
                vertices_.data(), GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size() / kFloats));
+  for (const Batch& b : batches_) {
+    GlProgram& program = programs_[b.mode];
+    program.use();
+    if (programViewport_[b.mode] != viewport_) {
+      program.set("uViewport", viewport_);
+      program.set("uAtlas", 0);
+      program.set("uPicture", 1);
+      programViewport_[b.mode] = viewport_;
+    }
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, b.picture);
+    glActiveTexture(GL_TEXTURE0);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+  }
   glBindVertexArray(0);
-  vertices_.clear();
+  glDisable(GL_BLEND);
+}
+
+void UiPainter::end() {
+  // Labels not drawn for a while (changed numbers, closed panels) are
+  // forgotten; their room comes back when the atlas starts afresh.
+  std::erase_if(texts_, [&](auto& kv) { return frame_ - kv.second.lastUsed > kTextKeepFrames; });
 }
 
 void UiPainter::draw(const UiRect& px, Color color, const RectStyle& style, int mode,
                      GLuint picture, Vec4 uv) {
   const Vec2 size = px.size();
   if (size.x <= 0 || size.y <= 0 || color.a <= 0.002f) return;
+  if (mode != kPicture) picture = 0;
   // One kind and one picture a draw: another starts the next.
-  if (mode != mode_ || (mode == kPicture && picture != picture_)) flush();
-  mode_ = mode;
-  if (mode == kPicture) picture_ = picture;
+  const size_t vertex = vertices_.size() / kFloats;
+  if (batches_.empty() || batches_.back().mode != mode || batches_.back().picture != picture)
+    batches_.push_back({mode, picture, vertex, 0});
+  batches_.back().count += 6;
   const float fixed[17] = {px.min.x,
                            px.min.y,
                            size.x,
@@ -152,11 +169,12 @@ const UiPainter::CachedText* UiPainter::label(const std::string& s, int pixelSiz
     if (!bmp.empty()) {
       auto region = atlas_.add(bmp.width, bmp.height, bmp.alpha);
       if (!region) {
-        // Full: the quads gathered so far still read the old contents, so
-        // they go first; then every label starts afresh.
-        flush();
+        // Full: every label starts afresh, those recorded for this frame
+        // too (restarted()).
         atlas_.clear();
         texts_.clear();
+        ++atlasGeneration_;
+        restarted_ = true;
         region = atlas_.add(bmp.width, bmp.height, bmp.alpha);
       }
       if (region) {

@@ -1,11 +1,14 @@
 #pragma once
 // Draws interface primitives in screen pixels (origin bottom-left): rounded
 // rectangles with soft edges, pictures, and text through a cache of
-// rasterised labels packed in one atlas. Primitives are gathered in order
-// and drawn together, a new draw only where the kind of primitive or the
-// picture changes (software renderers pay for every draw).
+// rasterised labels packed in one atlas. A frame's primitives are recorded
+// first, in order, and drawn together by play(), a new draw only where the
+// kind of primitive or the picture changes (software renderers pay for
+// every draw); what was recorded has a key, so that a frame whose interface
+// looks as the last one did need not be drawn at all.
 #include <epoxy/gl.h>
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -36,7 +39,17 @@ class UiPainter {
   UiPainter() = default;
   ~UiPainter();
   bool init(bool gles, std::string* error);
+  // Starts recording a frame of `width` x `height` pixels.
   void begin(int width, int height);
+  // The atlas started afresh while recording (it was full): the labels
+  // recorded before are void, so the frame is to be recorded again.
+  bool restarted() const { return restarted_; }
+  // What the recorded frame looks like, as a number: the same number, the
+  // same picture (given the same picture textures).
+  uint64_t key() const;
+  // Draws what was recorded over the bound framebuffer.
+  void play();
+  // Ends the frame: labels not drawn for a while are forgotten.
   void end();
 
   void rect(const UiRect& px, Color color, const RectStyle& style = {});
@@ -59,10 +72,16 @@ class UiPainter {
   };
   const CachedText* label(const std::string& s, int pixelSize, Vec2 box, Text::Align align,
                           const std::string& font);
-  // Adds a quad of `mode` (flat, text, picture, face, plain) to the batch.
+  // Adds a quad of `mode` (flat, text, picture, face, plain) to the frame.
   void draw(const UiRect& px, Color color, const RectStyle& style, int mode, GLuint picture,
             Vec4 uv);
-  void flush();
+  // Quads of one kind and one picture, drawn in one go.
+  struct Batch {
+    int mode = 0;
+    GLuint picture = 0;
+    size_t first = 0;  // vertex
+    size_t count = 0;
+  };
 
   // Flat colour, text, picture, face, plain rectangle.
   static constexpr int kModes = 5;
@@ -75,10 +94,13 @@ class UiPainter {
   TextRasterizer rasterizer_;
   TextAtlas atlas_;
   std::unordered_map<std::string, CachedText> texts_;
-  // The quads gathered since the last draw: of one kind, and one picture.
+  // The frame's quads, and its batches over them.
   std::vector<float> vertices_;
-  int mode_ = -1;
-  GLuint picture_ = 0;
+  std::vector<Batch> batches_;
+  bool restarted_ = false;
+  // How often the atlas started afresh: a label may come back in a region
+  // another one had.
+  uint64_t atlasGeneration_ = 0;
   long frame_ = 0;
 };
 

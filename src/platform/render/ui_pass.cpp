@@ -88,10 +88,19 @@ bool UiPass::init(bool gles, std::string* error) {
   return painter_.init(gles, error);
 }
 
-void UiPass::draw(World& world, int width, int height, const RenderTargets& targets,
-                  const UiPointerRouter* router) {
-  const CanvasScale canvas = CanvasScale::forScreen(width, height);
-  const UiLayout layout = UiLayout::Build(world, canvas);
+uint64_t UiPass::record(World& world, const UiLayout& layout, int width, int height,
+                        const RenderTargets& targets, const UiPointerRouter* router) {
+  recordOnce(world, layout, width, height, targets, router);
+  // The label atlas filled up and started afresh on the way: once more,
+  // with room for all of this frame's labels.
+  if (painter_.restarted()) recordOnce(world, layout, width, height, targets, router);
+  painter_.end();
+  return painter_.key();
+}
+
+void UiPass::recordOnce(World& world, const UiLayout& layout, int width, int height,
+                        const RenderTargets& targets, const UiPointerRouter* router) {
+  const CanvasScale& canvas = layout.canvas();
   sprites_ = &SpriteLibrary::of(world);
   painter_.begin(width, height);
   for (const UiNode& n : layout.nodes()) {
@@ -110,7 +119,6 @@ void UiPass::draw(World& world, int width, int height, const RenderTargets& targ
     drawNode(n, look, targets);
   }
   drawAds(world, canvas);
-  painter_.end();
 }
 
 void UiPass::drawNode(const UiNode& n, const NodeLook& look, const RenderTargets& targets) {

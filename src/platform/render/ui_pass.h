@@ -3,6 +3,7 @@
 // rounded, lightly shaded panel (buttons with a drop shadow and a pressed
 // look, toggles as switches, sliders as tracks with a knob), labels, camera
 // pictures, and the simulated ads on top of everything.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -20,11 +21,18 @@ class SpriteLibrary;
 class UiPass {
  public:
   bool init(bool gles, std::string* error);
-  void draw(World& world, int width, int height, const RenderTargets& targets,
-            const UiPointerRouter* router);
+  // Records the interface of `layout` (laid out for `width` x `height`)
+  // and the ads over it; returns what it looks like as a number (the same
+  // number, the same picture, given the same camera pictures).
+  uint64_t record(World& world, const UiLayout& layout, int width, int height,
+                  const RenderTargets& targets, const UiPointerRouter* router);
+  // Draws what was recorded over the bound framebuffer.
+  void play() { painter_.play(); }
   const UiPainter& painter() const { return painter_; }
 
  private:
+  void recordOnce(World& world, const UiLayout& layout, int width, int height,
+                  const RenderTargets& targets, const UiPointerRouter* router);
   struct NodeLook;
   void drawNode(const UiNode& node, const NodeLook& look, const RenderTargets& targets);
   void drawImage(const UiNode& node, const NodeLook& look, const RenderTargets& targets);

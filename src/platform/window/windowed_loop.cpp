@@ -96,6 +96,7 @@ void WindowedLoop::frame() {
   pollEvents();
   if (script_) playScript(world_.time().unscaledTime + seconds);
   updateScreen();
+  drawn_ = false;
   world_.RunFrame(seconds);
   // A window close no screen answered ends the game; a back key nobody
   // answered is dropped.
@@ -106,9 +107,10 @@ void WindowedLoop::frame() {
     audio_.sync(world_, mixer_);
     output_->unlock();
   }
-  window_.swap();
-  if (costs_) costs_->workDone(true);
-  if (!firstFrameShown_) firstFrameShown_ = MonotonicSeconds();
+  // A frame that looks as the last one is not drawn: the window keeps it.
+  if (drawn_) window_.swap();
+  if (costs_) costs_->workDone(drawn_);
+  if (drawn_ && !firstFrameShown_) firstFrameShown_ = MonotonicSeconds();
   applySettings();
   clock_.pace(world_.time().targetFrameRate);
 }
@@ -139,6 +141,11 @@ void WindowedLoop::handle(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) setPaused(true);
       if (e.window.event == SDL_WINDOWEVENT_RESTORED) setPaused(false);
+      // What the window showed may be gone (uncovered, resized): drawn afresh.
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+          e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+          e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
+        redraw_ = true;
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -206,9 +213,13 @@ void WindowedLoop::updateScreen() {
 
 void WindowedLoop::draw() {
   const Screen& s = world_.screen();
-  renderer_.render(world_, s.width, s.height, &router_);
-  if (options_.screenshotFile.empty() || screenshotDone_) return;
-  if (world_.time().unscaledTime + 1e-9 < options_.screenshotAfter) return;
+  const bool shot = !options_.screenshotFile.empty() && !screenshotDone_ &&
+                    world_.time().unscaledTime + 1e-9 >= options_.screenshotAfter;
+  // Only a frame that changes the picture is drawn, unless the window lost
+  // its picture or one is to be read back.
+  drawn_ = renderer_.render(world_, s.width, s.height, &router_, !(redraw_ || shot));
+  redraw_ = false;
+  if (!shot) return;
   screenshotDone_ = true;
   std::string why;
   if (WritePng(options_.screenshotFile, Renderer::ReadPixels(s.width, s.height), s.width, s.height,
@@ -247,6 +258,7 @@ void WindowedLoop::installLinkOpener() {
 void WindowedLoop::setPaused(bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
+  redraw_ = true;
   router_.reset();
   world_.SetApplicationPaused(paused);
 }

@@ -68,6 +68,10 @@ class WindowedLoop {
   long frames_ = 0;
   std::optional<double> firstFrameShown_;
   bool paused_ = false;
+  // The next frame is drawn whatever changed (the window's picture may be
+  // gone); whether this frame was drawn.
+  bool redraw_ = true;
+  bool drawn_ = false;
   int sleepTimeout_ = 0;
   bool sleepApplied_ = false;
 };

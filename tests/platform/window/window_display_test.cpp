@@ -203,6 +203,11 @@ struct StillAndMoving {
     renderer.render(world, 540, 960);
     return renderer.stats();
   }
+  // A frame drawn only when it would look other than the last: whether it was.
+  bool changedFrame() {
+    world.RunFrame(1.0 / 60);
+    return renderer.render(world, 540, 960, nullptr, true);
+  }
   // The screen's pixel at `world` point, RGBA.
   std::array<uint8_t, 4> pixelAt(platform::Vec3 at) {
     const platform::Vec3 p = platform::Camera::main(world)->WorldToScreenPoint(at);
@@ -238,6 +243,57 @@ TEST(WindowDisplay, StillMeshesAreDrawnOnceIntoTheStaticLayerAndAMovingOneEachFr
   EXPECT_GT(red[0], red[2] + 60) << "the mover where it is now";
   const auto ground = s.pixelAt({4, 0.75f, 0});
   EXPECT_LT(ground[0], ground[1]) << "no trace of the mover where it stood";
+}
+
+// A still frame is not drawn again; whatever changes the picture, in the
+// scene or in the interface, is drawn at once.
+TEST(WindowDisplay, AFrameThatLooksAsTheLastOneDrewIsNotDrawnAgain) {
+  StillAndMoving s;
+  if (!s.open()) GTEST_SKIP() << "no display: " << s.error;
+  s.world.screen().width = 540;
+  s.world.screen().height = 960;
+  platform::Text* label = nullptr;
+  {
+    auto scope = s.world.construction();
+    auto* canvas = s.world.CreateObject("Canvas");
+    auto* o = s.world.CreateObject("Label", canvas);
+    auto* rect = o->AddComponent<platform::RectTransform>();
+    rect->anchorMin = rect->anchorMax = {0.5f, 0.9f};
+    rect->sizeDelta = {300, 80};
+    label = o->AddComponent<platform::Text>();
+    label->text = "1250";
+  }
+  EXPECT_TRUE(s.changedFrame()) << "the first frame";
+  // The boxes settle into the static layer within a few frames (each drawn).
+  int drawn = 0;
+  for (int i = 0; i < 10; ++i) drawn += s.changedFrame();
+  EXPECT_LE(drawn, 3);
+  for (int i = 0; i < 5; ++i) EXPECT_FALSE(s.changedFrame()) << "still frame " << i;
+  EXPECT_FALSE(s.renderer.stats().frameDrawn);
+  const std::vector<std::function<void()>> changes = {
+      [&] {
+        s.mover->transform().localPosition += platform::Vec3{0, 0, 0.5f};
+      },
+      [&] {
+        s.mover->GetComponent<platform::MeshRenderer>()->color = {0.2f, 0.9f, 0.2f, 1};
+      },
+      [&] { label->text = "1260"; },
+      [&] {
+        label->color = {1, 0.8f, 0.1f, 1};
+      },
+      [&] { s.world.app().qualityLevel = 0; },
+  };
+  for (size_t i = 0; i < changes.size(); ++i) {
+    changes[i]();
+    EXPECT_TRUE(s.changedFrame()) << "change " << i;
+    EXPECT_TRUE(s.renderer.stats().frameDrawn) << "change " << i;
+    // Settled again (a moved box takes a few frames), then still.
+    for (int k = 0; k < 4; ++k) s.changedFrame();
+    EXPECT_FALSE(s.changedFrame()) << "after change " << i;
+  }
+  // Drawn every frame on its own (render without the flag), as the benchmarks do.
+  s.world.RunFrame(1.0 / 60);
+  EXPECT_TRUE(s.renderer.render(s.world, 540, 960));
 }
 
 }  // namespace
