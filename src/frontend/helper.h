@@ -14,7 +14,7 @@ struct Helper {
   // A label's box behind a toast: dark behind light text, light behind dark
   // text, so every toast reads at a contrast of at least 4.5:1.
   static constexpr platform::Color kDarkBox{0.08f, 0.1f, 0.18f, 1};
-  static constexpr platform::Color kLightBox{0.98f, 0.98f, 1.0f, 1};
+  static constexpr platform::Color kLightBox{1.0f, 0.93f, 0.62f, 1};
   // Text at least this luminous counts as light.
   static constexpr float kLightTextFrom = 0.18f;
 

@@ -43,7 +43,7 @@ void BuildMainMenuScene(World& world) {
                          -menu_scene::kHalfHeight);
   menu_scene::BuildHome(world, homeLayer, *menu, challenges, shop, settings, *clearance);
   // Low on the screen, under the garage's packs and offers.
-  menu->toastMsg = ToastLine(world, safe, "ShopToast", {0, -404});
+  menu->toastMsg = ToastLine(world, safe, "ShopToast", {0, -376});
   menu_scene::BuildExitDialog(world, safe, *menu);
   menu_scene::BuildLoadingScreen(world, root, *menu);
 }

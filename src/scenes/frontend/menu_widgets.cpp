@@ -84,7 +84,7 @@ GameObject* Dialog(World& world, GameObject* parent, const std::string& name, Ve
 
 platform::Text* ToastLine(World& world, GameObject* parent, const std::string& name, Vec2 at) {
   // The toast gives the box its colour for the text it shows.
-  GameObject* o = Card(world, parent, name, at, {480, 64}, Color::clear(), false);
+  GameObject* o = Card(world, parent, name, at, {480, 56}, Color::clear(), false);
   o->GetComponent<platform::Image>()->raycastTarget = false;
   auto* t = o->AddComponent<platform::Text>();
   t->fontSize = 24;
