@@ -18,7 +18,7 @@ namespace {
 // whose introduction goes on a swipe over the board leaves the puzzle with
 // no button but the banners and nothing that moves.
 const char* const kKnownFindings[] = {"(after pressing ReplayButton)",
-                                      "s of presses and swipes (on screen: banner banner)"};
+                                      "s of presses and swipes (on screen: banner banner;"};
 
 bool known(const monkey::Finding& f) {
   return std::any_of(std::begin(kKnownFindings), std::end(kKnownFindings),

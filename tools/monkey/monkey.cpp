@@ -78,8 +78,9 @@ class ScriptWriter {
 
 class Monkey {
  public:
-  explicit Monkey(const MonkeyOptions& options)
-      : options_(options), rng_(options.seed), game_(launch()) {
+  explicit Monkey(const MonkeyOptions& options) : options_(options), rng_(options.seed) {
+    // After every member is set up: a returning player's save is written once.
+    game_ = launch();
     platform::Debug::SetEcho(false);
     platform::Debug::SetSink([this](platform::LogLevel level, const std::string& line) {
       if (level == platform::LogLevel::Error) errors_.push_back(line);
@@ -111,9 +112,12 @@ class Monkey {
   std::vector<Target> targets();
   std::optional<Vec2> vehiclePoint();
   std::string widgetAt(Vec2 at);
+  std::string topAtMiddle();
   Vec2 anyPoint();
   Vec2 direction();
   void act();
+  // The step presses the button `name` (empty: none).
+  void pressed(const std::string& name);
 
   void check();
   void checkErrors();
@@ -254,6 +258,17 @@ std::string Monkey::widgetAt(Vec2 at) {
   return widget >= 0 ? layout.nodes()[static_cast<size_t>(widget)].object->name : std::string();
 }
 
+// The interface's top-most object over the screen's middle and its parent,
+// for a finding: what covers the screen.
+std::string Monkey::topAtMiddle() {
+  const platform::CanvasScale canvas = game_.pointer->canvas();
+  const platform::UiLayout layout = platform::UiLayout::Build(world(), canvas);
+  const int hit = layout.hitTest(canvas.size * 0.5f);
+  if (hit < 0) return "nothing";
+  const platform::GameObject* o = layout.nodes()[static_cast<size_t>(hit)].object;
+  return (o->parent() ? o->parent()->name + "/" : "") + o->name;
+}
+
 // A vehicle of the puzzle that can be driven, where its roof shows.
 std::optional<Vec2> Monkey::vehiclePoint() {
   platform::Camera* camera = platform::Camera::main(world());
@@ -280,6 +295,12 @@ Vec2 Monkey::direction() {
   return way * std::uniform_real_distribution<float>(kShortestSwipe, kLongestSwipe)(rng_);
 }
 
+void Monkey::pressed(const std::string& name) {
+  lastPressed_ = name;
+  resetPressed_ |= name == kResetButton;
+  report_.resetsPressed += name == kResetButton;
+}
+
 void Monkey::act() {
   lastPressed_.clear();
   const int roll = std::uniform_int_distribution<int>(0, 99)(rng_);
@@ -298,9 +319,7 @@ void Monkey::act() {
       for (const Target& t : all)
         if (t.name == kind) ofKind.push_back(&t);
       const Target& t = *ofKind[std::uniform_int_distribution<size_t>(0, ofKind.size() - 1)(rng_)];
-      lastPressed_ = t.name;
-      resetPressed_ |= t.name == kResetButton;
-      report_.resetsPressed += t.name == kResetButton;
+      pressed(t.name);
       ++report_.actions[lastAction_ = "button"];
       tap(t.at);
       return;
@@ -309,14 +328,17 @@ void Monkey::act() {
   if (roll < 72) {
     ++report_.actions[lastAction_ = "point"];
     const Vec2 at = anyPoint();
-    lastPressed_ = widgetAt(at);
-    resetPressed_ |= lastPressed_ == kResetButton;
+    pressed(widgetAt(at));
     tap(at);
   } else if (roll < 90) {
     const std::optional<Vec2> v = puzzle ? vehiclePoint() : std::nullopt;
     const Vec2 from = v ? *v : anyPoint();
+    const Vec2 to = from + direction();
     ++report_.actions[lastAction_ = v ? "vehicle swipe" : "swipe"];
-    swipe(from, from + direction());
+    // A swipe that starts and ends on one button presses it.
+    const std::string on = widgetAt(from);
+    if (!on.empty() && on == widgetAt(to)) pressed(on);
+    swipe(from, to);
   } else if (roll < 94) {
     ++report_.actions[lastAction_ = "back"];
     world().app().backRequest = platform::Application::BackRequest::Key;
@@ -393,7 +415,8 @@ void Monkey::checkPressable() {
     std::string shown;
     for (const Target& t : all) shown += (shown.empty() ? "" : " ") + t.name;
     find("nothing changed for " + std::to_string(static_cast<int>(options_.stallSeconds)) +
-         " s of presses and swipes (on screen: " + shown + ")");
+         " s of presses and swipes (on screen: " + shown + "; over the middle: " + topAtMiddle() +
+         ")");
     lookChangedAt_ = now();
   }
 }
