@@ -1,6 +1,7 @@
 #include "ads/admob_manager.h"
 
 #include "ads/ad_call_guards.h"
+#include "ads/ad_pacing.h"
 #include "platform/ads_sim/ad_networks.h"
 #include "platform/log.h"
 #include "platform/world.h"
@@ -483,6 +484,9 @@ bool AdmobManager::IsAdAvailable() const {
 void AdmobManager::ShowAdIfAvailable() {
   const SharedState& shared = Shared(world());
   if (!shared.IsInitiaized || !IsAdAvailable() || shared.isShowingAd) return;
+  // The game's pacing has the last word (none on a first launch, none
+  // before the game is learnt, none soon after another ad).
+  if (!TakeFullScreenAdChance(world(), AdChance::AppOpen)) return;
   attachAppOpenHandlers(*ad);
   ad->Show();
 }

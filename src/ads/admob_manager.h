@@ -5,7 +5,8 @@
 // highest unit that has loaded. It also owns the full app-open behaviour: the
 // first app-open ad of the process shows as soon as it loads, later ones when
 // the app returns to the foreground, with a 4-hour expiry and a 0.5 s guard
-// after any other full-screen ad of this component.
+// after any other full-screen ad of this component, each one as the game's
+// pacing allows (ads/ad_pacing.h).
 #include <memory>
 #include <optional>
 #include <string>

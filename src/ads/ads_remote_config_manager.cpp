@@ -39,6 +39,12 @@ int AdsRemoteConfigManager::_AdJump() const {
 void AdsRemoteConfigManager::_AdJump(int value) {
   world().prefs().SetInt(kAdJumpKey, value);
 }
+int AdsRemoteConfigManager::_AdInterval() const {
+  return world().prefs().GetInt(kAdIntervalKey, kAdIntervalStoredDefault);
+}
+void AdsRemoteConfigManager::_AdInterval(int value) {
+  world().prefs().SetInt(kAdIntervalKey, value);
+}
 
 // ---------------------------------------------------------------- life cycle
 
@@ -96,6 +102,7 @@ void AdsRemoteConfigManager::ApplyConfig(const platform::ConfigResponse& respons
   Gameplay = config.GetBool(kGameplayKey, kMissingRemoteBool);
   Native = config.GetBool(kNativeKey, kMissingRemoteBool);
   AdJump = config.GetInt(kAdJumpKey, kMissingRemoteAdJump);
+  AdInterval = config.GetInt(kAdIntervalKey, kMissingRemoteAdInterval);
   UpdateAdsPrefValues();
 }
 
@@ -105,6 +112,7 @@ void AdsRemoteConfigManager::UpdateAdsValuesToLastSaves() {
   Gameplay = _Gameplay();
   Native = _Native();
   AdJump = _AdJump();
+  AdInterval = _AdInterval();
 }
 
 void AdsRemoteConfigManager::UpdateAdsPrefValues() {
@@ -113,6 +121,7 @@ void AdsRemoteConfigManager::UpdateAdsPrefValues() {
   _Gameplay(Gameplay);
   _Native(Native);
   _AdJump(AdJump);
+  _AdInterval(AdInterval);
 }
 
 // ---------------------------------------------------------------- queries
@@ -130,4 +139,8 @@ bool AdsRemoteConfigManager::CanShowInterstitialAd(PlaceholderName placementID) 
 // A step below 2 (0 from a configuration without the key, or 1) means every opportunity.
 int AdsRemoteConfigManager::JumpValue() const {
   return AdJump >= 2 ? AdJump : 1;
+}
+
+int AdsRemoteConfigManager::IntervalValue() const {
+  return AdInterval > 0 ? AdInterval : 0;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The five advertising switches the publisher changes from the remote
-// configuration without an app update. The last values received are kept in
-// the preferences store, so a start without network runs on them.
+// configuration without an app update, and the shortest time between two
+// full-screen ads. The last values received are kept in the preferences
+// store, so a start without network runs on them.
 #include "platform/ads_sim/remote_config_service.h"
 #include "platform/component.h"
 
@@ -16,6 +17,7 @@ class AdsRemoteConfigManager : public platform::Component {
   static constexpr const char* kGameplayKey = "Gameplay";
   static constexpr const char* kNativeKey = "Native";
   static constexpr const char* kAdJumpKey = "AdJump";
+  static constexpr const char* kAdIntervalKey = "AdInterval";
 
   // Stored values when a key is missing from the preferences store.
   static constexpr int kBannerShowStoredDefault = 1;
@@ -23,9 +25,14 @@ class AdsRemoteConfigManager : public platform::Component {
   static constexpr int kGameplayStoredDefault = 1;
   static constexpr int kNativeStoredDefault = 1;
   static constexpr int kAdJumpStoredDefault = 1;
+  // Seconds of real time from the end of one full-screen ad to the next.
+  static constexpr int kAdIntervalStoredDefault = 150;
   // Values taken when a fetched configuration lacks a key.
   static constexpr bool kMissingRemoteBool = false;
   static constexpr int kMissingRemoteAdJump = 0;
+  // A configuration without the interval keeps the shipped one: 0 would
+  // let ads follow each other with no pause at all.
+  static constexpr int kMissingRemoteAdInterval = kAdIntervalStoredDefault;
 
   // The one manager of the process, or null.
   static AdsRemoteConfigManager* Instance(const platform::World& world);
@@ -35,6 +42,7 @@ class AdsRemoteConfigManager : public platform::Component {
   bool Gameplay = false;
   bool Native = false;
   int AdJump = 1;
+  int AdInterval = kAdIntervalStoredDefault;
 
   // The stored copies: each read and write goes to the preferences store.
   bool _BannerShow() const;
@@ -47,6 +55,8 @@ class AdsRemoteConfigManager : public platform::Component {
   void _Native(bool value);
   int _AdJump() const;
   void _AdJump(int value);
+  int _AdInterval() const;
+  void _AdInterval(int value);
 
   void Awake() override;
   void Start() override;
@@ -62,6 +72,8 @@ class AdsRemoteConfigManager : public platform::Component {
   bool CanShowBannerAd() const { return BannerShow; }
   bool IsHideAd() const { return HideAllAds; }
   int JumpValue() const;
+  // The interval, seconds; never below 0.
+  int IntervalValue() const;
 
   static bool ConvertIntToBool(int value) { return value != 0; }
   static int ConvertBoolToInt(bool value) { return value ? 1 : 0; }

@@ -12,12 +12,16 @@ namespace {
 constexpr const char* kValuesFile = "/config/remote_config.json";
 // Largest ad-jump step accepted.
 constexpr long long kMaxAdJump = 100;
+// Longest interval between full-screen ads accepted, seconds (an hour).
+constexpr long long kMaxAdInterval = 3600;
 
 using M = AdsRemoteConfigManager;
 
 bool usable(const std::string& key, const nlohmann::json& v) {
   if (key == M::kAdJumpKey)
     return v.is_number_integer() && v.get<long long>() >= 0 && v.get<long long>() <= kMaxAdJump;
+  if (key == M::kAdIntervalKey)
+    return v.is_number_integer() && v.get<long long>() >= 0 && v.get<long long>() <= kMaxAdInterval;
   return v.is_boolean() ||
          (v.is_number_integer() && (v.get<long long>() == 0 || v.get<long long>() == 1));
 }
@@ -29,7 +33,8 @@ nlohmann::json BuiltInRemoteConfigValues() {
           {M::kHideAllAdsKey, M::kHideAllAdsStoredDefault},
           {M::kGameplayKey, M::kGameplayStoredDefault},
           {M::kNativeKey, M::kNativeStoredDefault},
-          {M::kAdJumpKey, M::kAdJumpStoredDefault}};
+          {M::kAdJumpKey, M::kAdJumpStoredDefault},
+          {M::kAdIntervalKey, M::kAdIntervalStoredDefault}};
 }
 
 nlohmann::json ParseRemoteConfigValues(const std::string* text, const std::string& path) {

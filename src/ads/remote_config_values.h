@@ -1,7 +1,8 @@
 #pragma once
 // The values the publisher's remote configuration hands out, as the
 // simulated service serves them: read from "config/remote_config.json" in
-// the assets folder, equal to the preference defaults as shipped. A missing
+// the assets folder (as shipped: every second chance at a full-screen ad,
+// AdJump 2, and at least AdInterval seconds between two). A missing
 // file or a key without a usable value: one log line naming the file and
 // the key, and the preference default for it.
 #include <nlohmann/json.hpp>
@@ -11,7 +12,8 @@ namespace platform {
 class World;
 }
 
-// {"BannerShow": 1, "HideAllAds": 0, "Gameplay": 1, "Native": 1, "AdJump": 1}.
+// {"BannerShow": 1, "HideAllAds": 0, "Gameplay": 1, "Native": 1, "AdJump": 1,
+//  "AdInterval": 150}.
 nlohmann::json BuiltInRemoteConfigValues();
 // Reads `text` (the file's content, or null when it cannot be read) as the
 // file at `path`.

@@ -1,7 +1,9 @@
 #pragma once
 // The consent screen, the app's first scene: 0.5 s after it starts it asks
 // the player once to accept the privacy policy and terms, remembers a Yes in
-// the preferences store, and goes on to the splash screen.
+// the preferences store, and goes on to the splash screen. Nothing of the
+// ad layer runs before the answer: Yes starts it with personalised ads, No
+// with non-personalised ones (ads/ad_consent.h).
 #include <string>
 
 #include "frontend/scene_names.h"

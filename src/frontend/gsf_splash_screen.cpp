@@ -1,5 +1,7 @@
 #include "frontend/gsf_splash_screen.h"
 
+#include "ads/ad_free_screen.h"
+#include "ads/ad_pacing.h"
 #include "ads/gsf_ads_manager.h"
 #include "ads/my_ads_manager.h"
 #include "platform/log.h"
@@ -53,7 +55,15 @@ void GSF_SplashScreen::LoadOpenAds() {
     return;
   }
   CancelInvoke(kLoadOpenAds);
-  GSF_AdsManager::ShowInterstitial(world());
+  // The player sees the bar fill: the ad waits for its end.
+  if (barFull_)
+    showFirstAd();
+  else
+    adReady_ = true;
+}
+
+void GSF_SplashScreen::showFirstAd() {
+  if (TakeFullScreenAdChance(world(), AdChance::Splash)) GSF_AdsManager::ShowInterstitial(world());
 }
 
 platform::Sequence GSF_SplashScreen::StartGame() {
@@ -64,6 +74,10 @@ platform::Sequence GSF_SplashScreen::StartGame() {
   }
   co_await platform::WaitForSeconds{WaitTime * 0.5f};
   co_await platform::WaitForSeconds{WaitTime * 0.5f};
+  // The bar is full: from here a full-screen ad may cover the splash.
+  barFull_ = true;
+  if (auto* adFree = GetComponent<AdFreeScreen>()) adFree->setEnabled(false);
+  if (adReady_) showFirstAd();
   world().scenes().LoadSceneAsync(SceneName(NextScene));
 }
 

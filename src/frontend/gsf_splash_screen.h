@@ -2,7 +2,9 @@
 // The splash screen: prepares the process for play (clock, audio, frame
 // rate, screen sleep), loads the progress once per process, fills its bar
 // over WaitTime seconds while it polls for the app-open ad every 0.6 s, and
-// loads the next scene.
+// loads the next scene. The first full-screen ad, when the app-open ad is
+// there and the pacing allows one (ads/ad_pacing.h), comes only once the
+// bar is full: until then the screen's AdFreeScreen keeps every ad away.
 #include "frontend/scenes_enum.h"
 #include "platform/component.h"
 #include "platform/object.h"
@@ -31,4 +33,10 @@ class GSF_SplashScreen : public platform::Component {
   void LoadOpenAds();
   platform::Sequence StartGame();
   void ShowOpenAds();
+
+ private:
+  void showFirstAd();
+  bool barFull_ = false;
+  // The app-open ad came while the bar was filling.
+  bool adReady_ = false;
 };

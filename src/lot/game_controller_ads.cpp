@@ -1,6 +1,7 @@
-// GameController: interstitials paced by completed parkings, with the ad
-// panel that stops time until the ad has closed, and the double-income
-// rewarded offer.
+// GameController: interstitials paced by completed parkings (and the ads'
+// own pacing, ads/ad_pacing.h), with the ad panel that stops time until the
+// ad has closed, and the double-income rewarded offer.
+#include "ads/ad_pacing.h"
 #include "ads/gsf_ads_manager.h"
 #include "ads/my_ads_manager.h"
 #include "lot/game_controller.h"
@@ -28,9 +29,16 @@ void GameController::showAds() {
   ++showAdsCount;
   MyAdsManager* ads = MyAdsManager::instance(world());
   // While none is loaded the count goes on rising: every later parking tries again.
-  if (showAdsCount >= adsToShowAfterParkCount && ads && ads->IsInterstitialLoaded() &&
-      !waitingForInterstitial_)
-    StartCoroutine(delayShowAd());
+  if (showAdsCount < adsToShowAfterParkCount || !ads || !ads->IsInterstitialLoaded() ||
+      waitingForInterstitial_)
+    return;
+  // A chance the pacing turns down is used up like a shown one: the next
+  // comes after as many parkings again.
+  if (!TakeFullScreenAdChance(world(), AdChance::LotParkings)) {
+    showAdsCount = 0;
+    return;
+  }
+  StartCoroutine(delayShowAd());
 }
 
 platform::Sequence GameController::delayShowAd() {

@@ -4,9 +4,10 @@ namespace platform {
 
 void Time::advance(double realSeconds) {
   unscaledDeltaTime = static_cast<float>(realSeconds);
-  deltaTime = static_cast<float>(realSeconds * timeScale);
+  const double scale = held() ? 0 : timeScale;
+  deltaTime = static_cast<float>(realSeconds * scale);
   unscaledTime += realSeconds;
-  time += realSeconds * timeScale;
+  time += realSeconds * scale;
   ++frameCount;
 
   recent_[recentNext_] = deltaTime;

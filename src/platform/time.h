@@ -36,7 +36,17 @@ struct Time {
   // Advances the clock by one frame of `realSeconds`.
   void advance(double realSeconds);
 
+  // While held, game time stands still whatever the time scale says, and
+  // the time scale is left as it is: a phone stops an app whose screen
+  // another's covers (a full-screen ad), and the app goes on where it was.
+  void hold() { ++holds_; }
+  void release() {
+    if (holds_ > 0) --holds_;
+  }
+  bool held() const { return holds_ > 0; }
+
  private:
+  int holds_ = 0;
   std::array<float, 8> recent_{};
   int recentCount_ = 0;
   int recentNext_ = 0;

@@ -1,6 +1,8 @@
 // GameplayHandler: the scene buttons that lead on (next, restart, replay,
 // home, pause, resume, lot mode), the challenge panel, and banners and
-// interstitials through the ad facade.
+// interstitials through the ad facade, the interstitials as paced
+// (ads/ad_pacing.h).
+#include "ads/ad_pacing.h"
 #include "ads/gsf_ads_manager.h"
 #include "ads/my_ads_manager.h"
 #include "frontend/helper.h"
@@ -78,7 +80,8 @@ void GameplayHandler::PauseLevel() {
   HideBanner();
   world().audioListener().pause = true;
   Show(pausePanel, true);
-  GSF_AdsManager::ShowInterstitial(world());
+  if (TakeFullScreenAdChance(world(), AdChance::Pause, levelNum))
+    GSF_AdsManager::ShowInterstitial(world());
   world().time().timeScale = 0;
 }
 
@@ -140,7 +143,8 @@ void GameplayHandler::HideBanner() {
 }
 
 void GameplayHandler::ShowAds() {
-  GSF_AdsManager::ShowInterstitial(world());
+  if (TakeFullScreenAdChance(world(), AdChance::LevelEnd, levelNum))
+    GSF_AdsManager::ShowInterstitial(world());
 }
 
 void GameplayHandler::ShowAdaptiveBanner() {

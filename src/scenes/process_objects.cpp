@@ -1,9 +1,9 @@
 #include "scenes/process_objects.h"
 
-#include "ads/ad_objects.h"
-#include "ads/admob_manager.h"
+#include "ads/ad_consent.h"
 #include "ads/analytics/firebase_analytics.h"
 #include "ads/remote_config_values.h"
+#include "frontend/pref_keys.h"
 #include "frontend/quality_settings.h"
 #include "frontend/screen_fader.h"
 #include "frontend/user_report.h"
@@ -24,6 +24,8 @@ void CreateProcessObjects(platform::World& world) {
   }
   CreateScreenFader(world);
   CreateAnalyticsGateway(world);
-  CreateAdObjects(world);
-  if (!AdmobManager::Instance(world)) CreateAdmobManager(world);
+  // The ad layer starts on the player's answer: one stored by an earlier
+  // launch, or (without one) the consent dialog's.
+  if (world.prefs().GetInt(pref_keys::kIsFirsttime, 0) != 0)
+    AnswerAdConsent(world, AdConsent::Personalised);
 }

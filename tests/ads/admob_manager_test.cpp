@@ -20,7 +20,10 @@ constexpr double kMinute = 60;
 
 class AdmobManagerTest : public AdsFixture {
  protected:
-  AdmobManagerTest() { manager = CreateAdmobManager(w())->GetComponent<AdmobManager>(); }
+  AdmobManagerTest() {
+    pastThePacing();
+    manager = CreateAdmobManager(w())->GetComponent<AdmobManager>();
+  }
 
   const WaterfallUnits& floors() { return units().waterfall; }
   int loads(const std::string& unit) { return sim().loadCount(unit); }

@@ -6,9 +6,11 @@
 #include <memory>
 
 #include "ads/ad_unit_config.h"
+#include "ads/ads_remote_config_manager.h"
 #include "platform/ads_sim/ad_networks.h"
 #include "platform/headless_runner.h"
 #include "platform/world.h"
+#include "progress/save_data.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
@@ -34,6 +36,13 @@ class AdsFixture : public ::testing::Test {
     world->app().systemMemorySize = memoryMb;
     networks = &platform::ConfigureAdNetworks(*world, std::move(config));
     run = std::make_unique<platform::HeadlessRunner>(*world);
+  }
+
+  // A player the game's pacing lets every full-screen ad through to: past
+  // level 3, and no time asked between two ads.
+  void pastThePacing() {
+    SaveData::Publish(*world).ParkingLevel = 10;
+    world->prefs().SetInt(AdsRemoteConfigManager::kAdIntervalKey, 0);
   }
 
   platform::World& w() { return *world; }

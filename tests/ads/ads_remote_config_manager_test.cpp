@@ -93,6 +93,8 @@ TEST_F(RemoteConfigTest, KeysMissingFromTheAnswerTurnOffAndAreStored) {
   EXPECT_FALSE(remote.Native);
   EXPECT_EQ(remote.AdJump, 0);
   EXPECT_EQ(remote.JumpValue(), 1);
+  // Not the interval: without it ads would follow each other at once.
+  EXPECT_EQ(remote.IntervalValue(), AdsRemoteConfigManager::kAdIntervalStoredDefault);
   PlayerPrefs& prefs = w().prefs();
   EXPECT_EQ(prefs.GetInt("BannerShow", -1), 0);
   EXPECT_EQ(prefs.GetInt("HideAllAds", -1), 1);
@@ -106,7 +108,8 @@ TEST_F(RemoteConfigTest, FetchedValuesAreInForceAtTheNextLaunchBeforeAnyFetch) {
                                           {"HideAllAds", true},
                                           {"Gameplay", true},
                                           {"Native", false},
-                                          {"AdJump", 4}});
+                                          {"AdJump", 4},
+                                          {"AdInterval", 240}});
   create();
   run->stepSeconds(kFetched);
 
@@ -119,6 +122,7 @@ TEST_F(RemoteConfigTest, FetchedValuesAreInForceAtTheNextLaunchBeforeAnyFetch) {
   EXPECT_TRUE(remote.CanShowInterstitialAd(PlaceholderName::Gameplay));
   EXPECT_FALSE(remote.CanShowInterstitialAd(PlaceholderName::Native));
   EXPECT_EQ(remote.JumpValue(), 4);
+  EXPECT_EQ(remote.IntervalValue(), 240);
   // Without an answer the stored values stay as they are.
   run->stepSeconds(kFetched);
   EXPECT_EQ(remote.JumpValue(), 4);

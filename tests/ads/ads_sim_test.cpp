@@ -124,9 +124,10 @@ TEST(AdsSimSeed, RunsRepeatWithTheirSeed) {
 
 // ---------------------------------------------------------------- full-screen ads
 
-TEST_F(AdsSimTest, AShownAdIsAnOverlayThatBlocksInputUntilItsTimeIsUp) {
+TEST_F(AdsSimTest, AShownAdIsAnOverlayThatBlocksInputAndHoldsGameTimeUntilItsTimeIsUp) {
   const std::string unit = units().test.interstitial;
   auto ad = loadedInterstitial(unit);
+  w().time().timeScale = 0.5f;
   std::vector<std::string> events;
   ad->OnAdOpened = [&] { events.push_back("opened"); };
   ad->OnAdImpressionRecorded = [&] { events.push_back("impression"); };
@@ -143,14 +144,21 @@ TEST_F(AdsSimTest, AShownAdIsAnOverlayThatBlocksInputUntilItsTimeIsUp) {
   EXPECT_FALSE(up->canSkip);
   EXPECT_TRUE(w().input().blocked());
   EXPECT_FALSE(ad->IsLoaded());
+  const double gameTime = w().time().time;
 
   run->step();
   EXPECT_EQ(events, (std::vector<std::string>{"opened", "impression", "paid"}));
   run->stepSeconds(kOnScreen - 0.1);
   EXPECT_NE(overlay(), nullptr);
+  EXPECT_EQ(w().time().time, gameTime) << "game time ran under the ad";
+  EXPECT_EQ(w().time().deltaTime, 0);
   run->stepSeconds(0.2);
   EXPECT_EQ(overlay(), nullptr);
   EXPECT_FALSE(w().input().blocked());
+  // The game's own time scale is as it was, and its time runs on.
+  EXPECT_EQ(w().time().timeScale, 0.5f);
+  run->step();
+  EXPECT_GT(w().time().time, gameTime);
   EXPECT_EQ(events.back(), "closed");
   EXPECT_EQ(w().Find("AdOverlay"), nullptr);
 }

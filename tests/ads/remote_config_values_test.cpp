@@ -1,12 +1,14 @@
-// The remote configuration as the simulated service serves it: the shipped
-// values equal the preference defaults, so a fresh install stores those,
-// and a bad file or key falls back to its default with one log line.
+// The remote configuration as the simulated service serves it: a fresh
+// install fetches and stores the shipped values, and a bad file or key
+// falls back to its preference default with one log line.
 #include "ads/remote_config_values.h"
 
 #include <gtest/gtest.h>
 
 #include "ads/ads_remote_config_manager.h"
 #include "ads_fixture.h"
+#include "platform/assets.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -16,7 +18,7 @@ const std::string kPath = "/assets/config/remote_config.json";
 
 class RemoteValues : public AdsFixture {};
 
-TEST_F(RemoteValues, AFreshInstallFetchesAndStoresThePreferenceDefaults) {
+TEST_F(RemoteValues, AFreshInstallFetchesAndStoresTheShippedValues) {
   PublishRemoteConfigValues(w());
   {
     auto scope = w().construction();
@@ -25,12 +27,16 @@ TEST_F(RemoteValues, AFreshInstallFetchesAndStoresThePreferenceDefaults) {
   run->stepSeconds(2);
   const auto& prefs = w().prefs();
   EXPECT_GE(networks->remoteConfig.fetchCount(), 1);
-  EXPECT_EQ(prefs.GetInt("BannerShow", -1), 1);
-  EXPECT_EQ(prefs.GetInt("HideAllAds", -1), 0);
-  EXPECT_EQ(prefs.GetInt("Gameplay", -1), 1);
-  EXPECT_EQ(prefs.GetInt("Native", -1), 1);
-  EXPECT_EQ(prefs.GetInt("AdJump", -1), 1);
-  EXPECT_EQ(log.count(platform::LogLevel::Error), 0);
+  const std::string path = platform::AssetsDirectory() + "/config/remote_config.json";
+  const auto text = platform::ReadFile(path);
+  ASSERT_TRUE(text) << path;
+  const nlohmann::json shipped = ParseRemoteConfigValues(&*text, path);
+  EXPECT_EQ(log.count(platform::LogLevel::Error), 0) << "the shipped file has every key";
+  for (const auto& [key, value] : shipped.items())
+    EXPECT_EQ(prefs.GetInt(key, -1), value.get<int>()) << key;
+  // As shipped, pacing is on: every second chance, minutes apart.
+  EXPECT_GE(prefs.GetInt("AdJump", -1), 2);
+  EXPECT_GE(prefs.GetInt("AdInterval", -1), 90);
 }
 
 TEST_F(RemoteValues, ValuesTheSimulationsOwnConfigurationNamesAreKept) {
@@ -64,8 +70,9 @@ TEST(RemoteValuesFile, BadValuesFallBackKeyByKey) {
     EXPECT_TRUE(log.contains(platform::LogLevel::Error, kPath));
     EXPECT_TRUE(log.contains(platform::LogLevel::Error, c.logged));
     for (const auto& [key, value] : values.items()) {
-      const bool fine = key == "AdJump" ? value.get<int>() >= 0
-                                        : (value == 0 || value == 1 || value.is_boolean());
+      const bool count = key == "AdJump" || key == "AdInterval";
+      const bool fine =
+          count ? value.get<int>() >= 0 : (value == 0 || value == 1 || value.is_boolean());
       EXPECT_TRUE(fine) << key << " = " << value;
     }
   }

@@ -17,6 +17,7 @@
 
 #include "frontend/consent_script.h"
 #include "frontend/gsf_main_menu.h"
+#include "frontend/pref_keys.h"
 #include "frontend/scene_names.h"
 #include "game_run.h"
 #include "level_one_plan.h"
@@ -56,6 +57,10 @@ class Layout {
     ads.defaults.fillRate = 0;
     platform::ConfigureAdNetworks(world_, std::move(ads));
     RegisterScenes(world_);
+    // Past the consent screen the player has said Yes: the ad layer (and
+    // its strip kept free for the bottom banner) is there, as in the launches.
+    if (std::string(scene) != scene_names::kConsent)
+      world_.prefs().SetInt(pref_keys::kIsFirsttime, 1);
     CreateProcessObjects(world_);
     if (std::string(scene) == scene_names::kPuzzle) PreparePuzzleLevel(world_, 1);
     world_.scenes().buildNow(world_, scene);

@@ -11,6 +11,7 @@
 #include "ads/ads_remote_config_manager.h"
 #include "ads/analytics/firebase_analytics.h"
 #include "ads/my_ads_manager.h"
+#include "frontend/pref_keys.h"
 #include "frontend/scene_names.h"
 #include "frontend/screen_fader.h"
 #include "platform/ads_sim/ad_networks.h"
@@ -19,6 +20,7 @@
 #include "platform/analytics/analytics_service.h"
 #include "platform/headless_runner.h"
 #include "platform/world.h"
+#include "progress/save_data.h"
 #include "scenes/puzzle/puzzle_start.h"
 #include "scenes/register_scenes.h"
 #include "support/log_capture.h"
@@ -57,6 +59,8 @@ class Start : public ::testing::Test {
     ads.defaults.onScreenTime = 1;
     platform::ConfigureAdNetworks(world, ads);
     RegisterScenes(world);
+    // A later launch: the player's Yes is stored.
+    world.prefs().SetInt(pref_keys::kIsFirsttime, 1);
     CreateProcessObjects(world);
     if (std::string(scene) == scene_names::kPuzzle) PreparePuzzleLevel(world, 2);
     world.scenes().buildNow(world, scene);
@@ -68,7 +72,7 @@ class Start : public ::testing::Test {
   platform::HeadlessRunner run{world};
 };
 
-TEST_F(Start, EveryFirstSceneHasTheProcessObjectsAndTheySurviveEveryLoad) {
+TEST_F(Start, EveryFirstSceneOfALaterLaunchHasTheProcessObjectsAndTheySurviveEveryLoad) {
   for (const char* scene : {scene_names::kConsent, scene_names::kSplash, scene_names::kMainMenu,
                             scene_names::kPuzzle, scene_names::kLot}) {
     SCOPED_TRACE(scene);
@@ -77,6 +81,7 @@ TEST_F(Start, EveryFirstSceneHasTheProcessObjectsAndTheySurviveEveryLoad) {
     platform::HeadlessRunner r(w);
     platform::ConfigureAdNetworks(w, platform::DefaultAdNetworksConfig());
     RegisterScenes(w);
+    w.prefs().SetInt(pref_keys::kIsFirsttime, 1);
     CreateProcessObjects(w);
     if (std::string(scene) == scene_names::kPuzzle) PreparePuzzleLevel(w, 1);
     w.scenes().buildNow(w, scene);
@@ -101,6 +106,8 @@ TEST_F(Start, EveryFirstSceneHasTheProcessObjectsAndTheySurviveEveryLoad) {
 TEST_F(Start, BackInTheForegroundDuringPlayTheAppOpenAdShows) {
   begin(scene_names::kMainMenu);
   run.stepSeconds(3);
+  // A player who knows the game (the pacing lets the ad through).
+  SaveData::Instance(world)->ParkingLevel = 8;
   world.scenes().LoadScene(scene_names::kPuzzle);
   run.stepSeconds(3);
   ASSERT_EQ(world.scenes().activeSceneName(), scene_names::kPuzzle);

@@ -1,5 +1,7 @@
 #include "front_fixture.h"
 
+#include "ads/ad_consent.h"
+#include "frontend/scene_names.h"
 #include "scenes/process_objects.h"
 #include "scenes/register_scenes.h"
 
@@ -15,13 +17,17 @@ platform::AdNetworksConfig QuickAds() {
 }
 
 Launch::Launch(const std::string& dataDir, platform::AdNetworksConfig ads, bool processObjects)
-    : world(platform::WorldOptions{dataDir}) {
+    : world(platform::WorldOptions{dataDir}), processObjects(processObjects) {
   platform::ConfigureAdNetworks(world, std::move(ads));
   RegisterScenes(world);
   if (processObjects) CreateProcessObjects(world);
 }
 
 void Launch::start(const char* scene) {
+  // A launch that starts past the consent screen runs as after the
+  // player's Yes: the ad layer is there.
+  if (processObjects && std::string(scene) != scene_names::kConsent)
+    AnswerAdConsent(world, AdConsent::Personalised);
   world.scenes().buildNow(world, scene);
 }
 

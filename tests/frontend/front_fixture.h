@@ -23,12 +23,15 @@ constexpr float kOnScreen = 1.0f;
 platform::AdNetworksConfig QuickAds();
 
 struct Launch {
-  // `processObjects`: the fader, gateway and ad objects of a real start.
+  // `processObjects`: the fader, gateway and ad objects of a real start
+  // (the ad layer as after the player's Yes, unless the launch starts on the
+  // consent screen, whose dialog starts it).
   Launch(const std::string& dataDir, platform::AdNetworksConfig ads, bool processObjects);
   void start(const char* scene);
   double now() const { return world.time().unscaledTime; }
 
   platform::World world;
+  bool processObjects;
   platform::HeadlessRunner run{world};
 };
 

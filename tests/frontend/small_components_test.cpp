@@ -2,6 +2,7 @@
 // staged entrance and the typewriter.
 #include <gtest/gtest.h>
 
+#include "ads/ad_consent.h"
 #include "ads/my_ads_manager.h"
 #include "front_fixture.h"
 #include "frontend/active_components.h"
@@ -25,7 +26,10 @@ constexpr double kAdsReady = 2;
 // A world with the process objects and a loaded record, and no scene.
 class Components : public FrontFixture {
  protected:
-  Components() : l(dir.path(), front_testing::QuickAds(), true) { LoadProgressRecord(l.world); }
+  Components() : l(dir.path(), front_testing::QuickAds(), true) {
+    AnswerAdConsent(l.world, AdConsent::Personalised);
+    LoadProgressRecord(l.world);
+  }
   GameObject* object(const char* name, bool active = true) {
     GameObject* o = l.world.CreateObject(name);
     o->SetActive(active);

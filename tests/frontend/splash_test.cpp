@@ -1,5 +1,6 @@
 // The splash screen: the progress once per process, the bar over WaitTime,
-// the app-open poll every 0.6 s, then the next scene.
+// the app-open poll every 0.6 s and the first ad only after the bar is
+// full, then the next scene.
 #include <gtest/gtest.h>
 
 #include "ads/ad_objects.h"
@@ -61,36 +62,56 @@ TEST_F(Splash, WithWaitTimeFourTheMenuLoadsAfterFourSecondsAndATenthAndTheBarIsF
   EXPECT_EQ(l->world.scenes().activeSceneName(), scene_names::kMainMenu);
 }
 
-TEST_F(Splash, AnAppOpenAdReadyAtOneSecondIsAnsweredByThePollAtOnePointThreeOnce) {
-  platform::AdNetworksConfig ads = front_testing::QuickAds();
-  {
-    // Only the ad the test makes ready counts.
-    Launch probe(dir.path(), ads, false);
-    const AdUnitConfig& units = AdUnits(probe.world);
-    for (const std::string& id : {units.test.appOpen, units.live.appOpen})
-      ads.units[id].fillRate = 0;
+// The splash of a launch whose app-open ad the test makes ready at 1 s;
+// `levelsWon` regular levels behind the player.
+class SplashAd : public Splash {
+ protected:
+  void begin(int levelsWon) {
+    platform::AdNetworksConfig ads = front_testing::QuickAds();
+    {
+      // Only the ad the test makes ready counts.
+      Launch probe(dir.path(), ads, false);
+      const AdUnitConfig& units = AdUnits(probe.world);
+      for (const std::string& id : {units.test.appOpen, units.live.appOpen})
+        ads.units[id].fillRate = 0;
+    }
+    l = std::make_unique<Launch>(dir.path(), ads, false);
+    CreateAdObjects(l->world);
+    l->start(scene_names::kSplash);
+    splash(*l).WaitTime = 4;
+    l->run.stepSeconds(0.2);
+    SaveData::Instance(l->world)->ParkingLevel = levelsWon + 1;
+    l->run.stepSeconds(0.8);
+    EXPECT_EQ(sim().currentOverlay(), nullptr);
+    MyAdsManager::instance(l->world)->admobOpenAppAd = std::make_shared<platform::FullScreenAd>(
+        sim().weak_from_this(), "app-open", platform::AdKind::AppOpen);
   }
-  Launch l(dir.path(), ads, false);
-  CreateAdObjects(l.world);
-  l.start(scene_names::kSplash);
-  splash(l).WaitTime = 4;
-  auto& sim = *platform::AdNetworksOf(l.world).simulation;
-  l.run.stepSeconds(1.0);
-  EXPECT_EQ(sim.currentOverlay(), nullptr);
-  MyAdsManager::instance(l.world)->admobOpenAppAd = std::make_shared<platform::FullScreenAd>(
-      sim.weak_from_this(), "app-open", platform::AdKind::AppOpen);
-  EXPECT_TRUE(splash(l).IsInvoking("LoadOpenAds"));
-  l.run.stepSeconds(0.25);
-  EXPECT_EQ(sim.currentOverlay(), nullptr) << "asked before the poll at 1.3 s";
-  l.run.stepSeconds(0.1);
-  ASSERT_NE(sim.currentOverlay(), nullptr) << "the poll at 1.3 s asks for the interstitial";
-  EXPECT_FALSE(splash(l).IsInvoking("LoadOpenAds"));
-  // Once: after it closes nothing more is asked during the splash.
-  l.run.stepSeconds(front_testing::kOnScreen + 0.3);
-  EXPECT_EQ(sim.currentOverlay(), nullptr);
-  l.run.stepSeconds(1.3);
-  EXPECT_EQ(sim.currentOverlay(), nullptr);
-  EXPECT_EQ(l.world.scenes().activeSceneName(), scene_names::kSplash);
+  platform::AdSimulation& sim() { return *platform::AdNetworksOf(l->world).simulation; }
+  std::unique_ptr<Launch> l;
+};
+
+TEST_F(SplashAd, AnAppOpenAdReadyAtOneSecondIsFoundAtOnePointThreeAndShownOnceTheBarIsFull) {
+  begin(5);
+  EXPECT_TRUE(splash(*l).IsInvoking("LoadOpenAds"));
+  l->run.stepSeconds(0.35);
+  EXPECT_FALSE(splash(*l).IsInvoking("LoadOpenAds")) << "the poll at 1.3 s found it";
+  // Nothing covers the bar while it fills.
+  platform::Image* bar = splash(*l).fillBar.get();
+  ASSERT_TRUE(l->run.runUntil([&] { return sim().currentOverlay() != nullptr; }, 60 * 4));
+  EXPECT_GT(bar->fillAmount, 0.99f) << "the ad came before the bar was full";
+  EXPECT_GE(l->now(), 4.1 - 0.02);
+  // Once: after it closes nothing more is asked, and the menu comes.
+  ASSERT_TRUE(l->run.runUntil([&] { return sim().currentOverlay() == nullptr; }, 120));
+  l->run.stepSeconds(1);
+  EXPECT_EQ(sim().shows().size(), 1u);
+  EXPECT_EQ(l->world.scenes().activeSceneName(), scene_names::kMainMenu);
+}
+
+TEST_F(SplashAd, APlayerWhoHasNotWonLevelThreeGetsNoAdAtTheSplash) {
+  begin(2);
+  l->run.stepSeconds(4);
+  EXPECT_TRUE(sim().shows().empty());
+  EXPECT_EQ(l->world.scenes().activeSceneName(), scene_names::kMainMenu);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // Interstitials after completed parkings: the pacing, the panel that stops
-// time, its closing, and the recovery when the ad never closes.
+// time, its closing, and the recovery when the ad never closes; and time
+// that stands still under any full-screen ad.
 #include <gtest/gtest.h>
 
 #include "ads/my_ads_manager.h"
+#include "lot/car_handler.h"
 #include "lot/game_controller.h"
+#include "lot/start_point.h"
 #include "lot_fixture.h"
 #include "platform/ads_sim/ad_simulation.h"
 
@@ -75,6 +78,38 @@ TEST(LotInterstitials, AnInterstitialThatNeverShowsIsGivenUpAfterTheTimeOut) {
   EXPECT_FALSE(s.gc().adLoadPanel->activeSelf());
   EXPECT_EQ(s.world.time().timeScale, 1);
   EXPECT_TRUE(s.log.contains(platform::LogLevel::Warning, "interstitial did not close"));
+}
+
+TEST(LotInterstitials, UnderAnAppOpenAdNoPatienceDrainsAndNoCarArrives) {
+  LotScene s({lot_testing::TestLot()}, Ads::Fill);
+  s.open();
+  MyAdsManager& ads = *MyAdsManager::instance(s.world);
+  CarHandler* car = s.waitForCar(0);
+  ASSERT_TRUE(car);
+  ASSERT_TRUE(s.runFor(10, [&] { return car->Fillertimer->activeSelf(); }));
+  ASSERT_TRUE(s.runFor(5, [&] { return ads.IsOpenAppAdAvailable(); }));
+  s.run.stepSeconds(0.5);
+  auto carsOnStands = [&] {
+    int n = 0;
+    for (size_t i = 0; i < 3; ++i) n += s.stand(i).CurrentCar ? 1 : 0;
+    return n;
+  };
+  const float patience = car->FillerImage->fillAmount;
+  const int cars = carsOnStands();
+  // An ad the player takes a while to close.
+  platform::AdUnitBehaviour slow = s.networks->simulation->behaviourOf(ads.admobOpenAppAdsId);
+  slow.onScreenTime = 5;
+  s.networks->simulation->setBehaviour(ads.admobOpenAppAdsId, slow);
+  ads.ShowOpenAppAdIfAvailable();
+  ASSERT_NE(s.networks->simulation->currentOverlay(), nullptr);
+  s.run.stepSeconds(4);
+  ASSERT_NE(s.networks->simulation->currentOverlay(), nullptr);
+  EXPECT_EQ(car->FillerImage->fillAmount, patience) << "patience drained under the ad";
+  EXPECT_EQ(carsOnStands(), cars) << "a car arrived under the ad";
+  ASSERT_TRUE(s.runFor(2, [&] { return !s.networks->simulation->currentOverlay(); }));
+  EXPECT_EQ(s.world.time().timeScale, 1);
+  s.run.stepSeconds(1);
+  EXPECT_LT(car->FillerImage->fillAmount, patience);
 }
 
 }  // namespace

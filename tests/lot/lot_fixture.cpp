@@ -5,6 +5,7 @@
 #include "ads/ad_objects.h"
 #include "ads/analytics/firebase_analytics.h"
 #include "ads/my_ads_manager.h"
+#include "ads/remote_config_values.h"
 #include "frontend/scene_names.h"
 #include "lot/car_handler.h"
 #include "lot/destination_handler.h"
@@ -94,6 +95,9 @@ LotScene::LotScene(std::vector<LotLevelAsset> levels, Ads ads)
     config.defaults.onScreenTime = kOnScreen;
     if (ads == Ads::NoFill) config.defaults.fillRate = 0;
     networks = &platform::ConfigureAdNetworks(world, std::move(config));
+    // The switches at their preference defaults: every chance at an ad is
+    // one (the game's pacing has tests of its own).
+    networks->remoteConfig.setServerValues(BuiltInRemoteConfigValues());
     CreateAdObjects(world);
   }
   run.stepSeconds(ads == Ads::None ? 0.2 : kAdsStartUp);
@@ -107,6 +111,8 @@ void LotScene::useShippedLevels() {
 
 void LotScene::open(const std::function<void(SaveData&)>& before) {
   LoadProgressRecord(world, true);
+  // A player in the lot has opened the mode (as the menu or --lot does).
+  save().isLotManagementUnlocked = true;
   if (before) {
     before(save());
     GSF_SaveLoad::SaveProgress(world);

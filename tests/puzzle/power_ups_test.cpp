@@ -1,7 +1,10 @@
 // The three power-ups in the real scene: by stock, by coins and by video;
-// their timers (frozen by the pause) and the hammer's strike.
+// their timers (frozen by the pause and under a full-screen ad) and the
+// hammer's strike.
 #include <gtest/gtest.h>
 
+#include "ads/my_ads_manager.h"
+#include "platform/ads_sim/ad_simulation.h"
 #include "platform/files.h"
 #include "platform/highlight.h"
 #include "platform/physics/physics.h"
@@ -184,6 +187,34 @@ TEST(PowerUps, PedestriansBoughtWithCoinsStandStillThenWalkOn) {
   s.run.stepSeconds(3.1);
   EXPECT_TRUE(walker->enabled());
   EXPECT_TRUE(gh.disableGranniesPowerUpBtn->GetComponent<platform::Button>()->interactable);
+}
+
+TEST(PowerUps, UnderAFullScreenAdTheTimerAndTheWalkersStandStillThenGoOn) {
+  RulesScene s(Ads::VideosFill);
+  s.start(5, barrierLevel(), [&] {
+    save(s).BarrierPowerUps = 1;
+    save(s).BarrierPowerUpTutorial = true;
+  });
+  GameplayHandler& gh = s.gh();
+  auto* walker = s.world.Find("Characters")->GetComponentInChildren<Waypoints>(true);
+  ASSERT_TRUE(walker);
+  RulesScene::click(gh.disableBarriersPowerUpBtn);
+  s.run.stepSeconds(1);
+  const float bar = gh.barriersFillBar->fillAmount;
+  const platform::Vec3 at = walker->transform().position();
+  s.facade()->ShowInterstitialAds(AdPriority::Admob);
+  ASSERT_NE(s.networks->simulation->currentOverlay(), nullptr);
+  s.run.stepSeconds(0.8);
+  ASSERT_NE(s.networks->simulation->currentOverlay(), nullptr);
+  EXPECT_EQ(gh.barriersFillBar->fillAmount, bar);
+  EXPECT_LT(glm::distance(walker->transform().position(), at), 1e-4f) << "the walker walked on";
+  EXPECT_FALSE(s.world.Find("Hurdles")->child(0)->activeSelf());
+  ASSERT_TRUE(s.run.runUntil([&] { return !s.networks->simulation->currentOverlay(); }, 60));
+  EXPECT_EQ(s.world.time().timeScale, 1);
+  // What was left of the six seconds is left after the ad.
+  s.run.stepSeconds(1);
+  EXPECT_NEAR(gh.barriersFillBar->fillAmount, bar - 1.0f / 6, 0.02f);
+  EXPECT_GT(glm::distance(walker->transform().position(), at), 0.1f);
 }
 
 TEST(PowerUps, OneBoughtByVideoRaisesTheStockSavesAndClosesThePanel) {

@@ -184,6 +184,7 @@ platform::Sequence SolutionPlayer::play() {
   }
   startedAt_ = world().time().time;
   for (const level_model::Move& move : solution.moves) {
+    if (thinkSeconds > 0) co_await platform::WaitForSeconds{thinkSeconds};
     const double deadline = world().time().time + moveTimeout;
     bool swiped = false;
     bool moved = false;

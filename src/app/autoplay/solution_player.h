@@ -33,6 +33,9 @@ class SolutionPlayer : public platform::Component {
   int swipeFrames = 4;
   // Game seconds a single move may take before the player calls it stuck.
   float moveTimeout = 20;
+  // Game seconds the player looks at the lot before each move (0: none, as
+  // the autoplay plays; a test of a person's session gives them time to think).
+  float thinkSeconds = 0;
   // Called once, when the outcome is known.
   std::function<void(SolutionPlayer&)> onFinished;
 

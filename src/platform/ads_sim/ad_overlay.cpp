@@ -38,6 +38,7 @@ void AdOverlay::OnDestroy() {
 void AdOverlay::finish(AdOutcome outcome) {
   if (ended_) return;
   ended_ = true;
+  world().time().release();
   if (!gameObject().destroying()) world().Destroy(&gameObject());
   bool anotherUp = false;
   for (AdOverlay* other : world().FindObjectsOfType<AdOverlay>(true))

@@ -1,6 +1,6 @@
 #pragma once
-// A full-screen ad on screen: an overlay object that covers the screen and
-// blocks the game's input until it closes. The windowed front end draws it
+// A full-screen ad on screen: an overlay object that covers the screen,
+// blocks the game's input and holds its game time until it closes. The windowed front end draws it
 // from these fields and wires its close and skip controls to Close and Skip;
 // headless runs let it run out its on-screen time or script the outcome.
 #include <functional>

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ads_sim/ad_callback_pump.h"
+#include "platform/log.h"
 #include "platform/world.h"
 
 namespace platform {
@@ -100,10 +101,23 @@ bool AdSimulation::takeShowFailure(const std::string& unitId) {
   return true;
 }
 
+// ---------------------------------------------------------------- consent
+
+void AdSimulation::setPersonalised(const std::string& network, bool personalised) {
+  personalised_[network] = personalised;
+  Debug::Log(network + " ad network: " + (personalised ? "personalised" : "non-personalised") +
+             " ads");
+}
+
+bool AdSimulation::personalised(const std::string& network) const {
+  auto it = personalised_.find(network);
+  return it == personalised_.end() || it->second;
+}
+
 // ---------------------------------------------------------------- records
 
 void AdSimulation::recordLoad(const std::string& network, const std::string& unitId, AdKind kind) {
-  loads_.push_back({network, unitId, kind, now()});
+  loads_.push_back({network, unitId, kind, now(), personalised(network)});
 }
 
 int AdSimulation::loadCount(const std::string& unitId) const {
@@ -129,10 +143,18 @@ AdOverlay* AdSimulation::openOverlay(const AdOverlaySpec& spec,
   overlay->onScreenTime = behaviour.onScreenTime;
   overlay->watchedToEnd = behaviour.watchedToEnd;
   overlay->shownAt_ = now();
-  overlay->onEnd_ = std::move(onEnd);
+  const size_t record = shows_.size();
+  shows_.push_back({spec.network, spec.unitId, spec.kind, now(), -1});
+  overlay->onEnd_ = [weak = weak_from_this(), record, onEnd = std::move(onEnd)](AdOutcome outcome) {
+    if (auto self = weak.lock()) self->shows_[record].endedAt = self->now();
+    if (onEnd) onEnd(outcome);
+  };
   std::erase_if(overlays_, [](const Ref<AdOverlay>& o) { return !o || o->ended(); });
   overlays_.emplace_back(overlay);
   world_.input().setBlocked(true);
+  // The ad takes the screen as another app would: the game's time stops
+  // until it is gone (AdOverlay::finish lets go).
+  world_.time().hold();
   return overlay;
 }
 

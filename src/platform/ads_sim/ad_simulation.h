@@ -28,6 +28,18 @@ struct AdLoadRecord {
   AdKind kind = AdKind::Banner;
   // Real time of the request, seconds.
   double at = 0;
+  // Whether the network was allowed to personalise the ad (the player's consent).
+  bool personalised = true;
+};
+
+// A full-screen ad that came up, for tests and the pacing of the next one.
+struct AdShowRecord {
+  std::string network;
+  std::string unitId;
+  AdKind kind = AdKind::Interstitial;
+  // Real time it came up, and (once it has) went, seconds; -1 while it is up.
+  double at = 0;
+  double endedAt = -1;
 };
 
 // What a network needs to put a full-screen ad on screen.
@@ -77,6 +89,11 @@ class AdSimulation : public std::enable_shared_from_this<AdSimulation> {
   void failNextShows(const std::string& unitId, int count);
   bool takeShowFailure(const std::string& unitId);
 
+  // --- the player's consent, as each network was told it ---
+  // Networks personalise their ads unless told otherwise.
+  void setPersonalised(const std::string& network, bool personalised);
+  bool personalised(const std::string& network) const;
+
   // --- records ---
   void recordLoad(const std::string& network, const std::string& unitId, AdKind kind);
   const std::vector<AdLoadRecord>& loads() const { return loads_; }
@@ -87,6 +104,8 @@ class AdSimulation : public std::enable_shared_from_this<AdSimulation> {
   AdOverlay* openOverlay(const AdOverlaySpec& spec, std::function<void(AdOutcome)> onEnd);
   // The overlay on screen, if any (the newest when several are).
   AdOverlay* currentOverlay() const;
+  // Every full-screen ad that came up, oldest first.
+  const std::vector<AdShowRecord>& shows() const { return shows_; }
 
  private:
   struct PendingCall {
@@ -105,7 +124,9 @@ class AdSimulation : public std::enable_shared_from_this<AdSimulation> {
   std::map<std::string, std::deque<bool>> scriptedLoads_;
   std::map<std::string, int> scriptedShowFailures_;
   std::vector<AdLoadRecord> loads_;
+  std::map<std::string, bool> personalised_;
   std::vector<Ref<AdOverlay>> overlays_;
+  std::vector<AdShowRecord> shows_;
 };
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 namespace platform {
 
 namespace {
+constexpr const char* kNetwork = "primary";
 constexpr const char* kNoFill = "No fill.";
 constexpr const char* kEmptyUnit = "ad unit identifier must not be empty";
 // Anchored adaptive banners: a tenth of the screen height, kept between these (dp).
@@ -34,6 +35,14 @@ void PrimaryAdNetwork::Initialize(std::function<void(const InitializationStatus&
     initialized_ = true;
     if (onComplete) onComplete(InitializationStatus{});
   });
+}
+
+void PrimaryAdNetwork::SetRequestConfiguration(const RequestConfiguration& configuration) {
+  simulation_->setPersonalised(kNetwork, !configuration.nonPersonalizedAds);
+}
+
+RequestConfiguration PrimaryAdNetwork::requestConfiguration() const {
+  return {!simulation_->personalised(kNetwork)};
 }
 
 // ---------------------------------------------------------------- banners

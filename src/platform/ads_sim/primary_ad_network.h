@@ -20,6 +20,12 @@ struct InitializationStatus {
   bool ready = true;
 };
 
+// Settings that apply to every request of the app.
+struct RequestConfiguration {
+  // The player did not consent: ads are not personalised.
+  bool nonPersonalizedAds = false;
+};
+
 class PrimaryAdNetwork {
  public:
   using AppOpenLoaded =
@@ -31,6 +37,8 @@ class PrimaryAdNetwork {
   void Initialize(std::function<void(const InitializationStatus&)> onComplete);
   bool initialized() const { return initialized_; }
   int initializeCalls() const { return initializeCalls_; }
+  void SetRequestConfiguration(const RequestConfiguration& configuration);
+  RequestConfiguration requestConfiguration() const;
 
   // The creators throw std::invalid_argument for an empty unit identifier,
   // as the real SDK refuses one.

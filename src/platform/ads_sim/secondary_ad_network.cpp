@@ -53,6 +53,14 @@ void SecondaryAdNetwork::Initialize(const std::string& gameId, bool testMode,
   });
 }
 
+void SecondaryAdNetwork::SetPrivacyConsent(bool personalised) {
+  simulation_->setPersonalised(kNetwork, personalised);
+}
+
+bool SecondaryAdNetwork::privacyConsent() const {
+  return simulation_->personalised(kNetwork);
+}
+
 bool SecondaryAdNetwork::isTest(const std::string& placementId) const {
   return testMode_ || simulation_->isTestUnit(placementId);
 }

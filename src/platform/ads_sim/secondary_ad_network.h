@@ -49,6 +49,9 @@ class SecondaryAdNetwork {
   explicit SecondaryAdNetwork(std::shared_ptr<AdSimulation> simulation);
 
   void Initialize(const std::string& gameId, bool testMode, SecondaryInitListener listener);
+  // The player's consent to personalised ads (the network's privacy metadata).
+  void SetPrivacyConsent(bool personalised);
+  bool privacyConsent() const;
   bool isInitialized() const { return initialized_; }
   bool testMode() const { return testMode_; }
   const std::string& gameId() const { return gameId_; }

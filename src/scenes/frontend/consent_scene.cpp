@@ -1,5 +1,6 @@
 // The consent screen: the backdrop, and the dialog the consent component
 // shows on a first launch, its text typed out.
+#include "ads/ad_free_screen.h"
 #include "frontend/consent_script.h"
 #include "frontend/game_links.h"
 #include "frontend/ui_text_type_writer.h"
@@ -55,7 +56,10 @@ void BuildConsentScene(World& world) {
   auto scope = world.construction();
   GameObject* root = BuildBackdrop(world, "ConsentCanvas");
   BuildTitle(world, root, 330);
-  auto* consent = world.CreateObject("Consent")->AddComponent<ConsentScript>();
+  GameObject* consentObject = world.CreateObject("Consent");
+  // Nothing covers the dialog: no full-screen ad while this screen is up.
+  consentObject->AddComponent<AdFreeScreen>();
+  auto* consent = consentObject->AddComponent<ConsentScript>();
   const GameLinks& links = GameLinksOf(world);
   consent->PrivacyPolicyLink = links.privacyPolicy;
   consent->TermConditionsLink = links.termsOfUse;

@@ -1,4 +1,5 @@
 // The splash screen: the title, a car on the road and the progress bar.
+#include "ads/ad_free_screen.h"
 #include "frontend/gsf_splash_screen.h"
 #include "platform/world.h"
 #include "scenes/frontend/backdrop.h"
@@ -22,7 +23,10 @@ void BuildSplashScene(World& world) {
       Card(world, root, "BarTrack", {0, -160}, kBarSize + Vec2{12, 12}, {0.05f, 0.07f, 0.15f, 1});
   GameObject* fill = Card(world, track, "Fill", {0, 0}, kBarSize, kSun);
   Caption(world, root, "LoadingText", {0, -215}, {400, 40}, front_texts::kLoading, 24, kWhite);
-  auto* splash = world.CreateObject("GSF_SplashScreen")->AddComponent<GSF_SplashScreen>();
+  GameObject* splashObject = world.CreateObject("GSF_SplashScreen");
+  // No full-screen ad over the bar; the splash lets them in once it is full.
+  splashObject->AddComponent<AdFreeScreen>();
+  auto* splash = splashObject->AddComponent<GSF_SplashScreen>();
   splash->NextScene = Scenes::MainMenu;
   splash->WaitTime = kSplashSeconds;
   splash->fillBar = fill->GetComponent<platform::Image>();
