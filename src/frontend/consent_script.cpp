@@ -7,7 +7,11 @@
 #include "platform/world.h"
 
 void ConsentScript::Start() {
-  StartCoroutine(CheckConsent());
+  if (!fromSettings) StartCoroutine(CheckConsent());
+}
+
+void ConsentScript::Open() {
+  if (dialog) dialog->SetActive(true);
 }
 
 platform::Sequence ConsentScript::CheckConsent() {
@@ -26,7 +30,7 @@ void ConsentScript::Yes() {
   world().prefs().SetInt(pref_keys::kIsFirsttime, 1);
   if (dialog) dialog->SetActive(false);
   AnswerAdConsent(world(), AdConsent::Personalised);
-  world().scenes().LoadScene(SplashScreen);
+  if (!fromSettings) world().scenes().LoadScene(SplashScreen);
 }
 
 void ConsentScript::No() {
@@ -35,8 +39,9 @@ void ConsentScript::No() {
   if (dialog && dialog->activeSelf()) {
     dialog->SetActive(false);
     AnswerAdConsent(world(), AdConsent::NonPersonalised);
+    if (fromSettings) world().prefs().DeleteKey(pref_keys::kIsFirsttime);
   }
-  world().scenes().LoadScene(SplashScreen);
+  if (!fromSettings) world().scenes().LoadScene(SplashScreen);
 }
 
 void ConsentScript::openPrivacyPolicy() {

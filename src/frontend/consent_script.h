@@ -24,10 +24,17 @@ class ConsentScript : public platform::Component {
   platform::Ref<platform::GameObject> dialog;
   // The screen's message line (a player without a browser is told there).
   platform::Ref<platform::Text> messageUi;
+  // The same dialog opened again from the settings ("Privacy choices"): it
+  // asks nothing by itself, and an answer closes it where the player is.
+  // Yes stores the consent as the first launch does; No takes a stored Yes
+  // back, so that no later launch runs on consent the player withdrew.
+  bool fromSettings = false;
 
   void Start() override;
   void Yes();
   void No();
+  // Shows the dialog (the settings' "Privacy choices").
+  void Open();
   void openPrivacyPolicy();
   void openTermPolicy();
   void SetQualitySettingByDefault();

@@ -9,6 +9,7 @@
 #include "frontend/pref_keys.h"
 #include "frontend/scene_names.h"
 #include "menu_fixture.h"
+#include "platform/ads_sim/ad_networks.h"
 #include "platform/ads_sim/ad_simulation.h"
 #include "platform/analytics/analytics_service.h"
 #include "platform/render/ad_views.h"
@@ -285,6 +286,31 @@ TEST_F(MainMenu, ResetProgressStartsAFreshRecordSavesItAndRefreshesTheLabels) {
   EXPECT_EQ(saved.currentVehiclePack, 0);
   ASSERT_TRUE(saved.vehiclesPack);
   EXPECT_EQ((*saved.vehiclesPack)[1].Price, 1500);
+}
+
+TEST_F(MainMenu, PrivacyChoicesOpenTheConsentDialogAgainAndTheAnswerHoldsFromNowOn) {
+  seed([](SaveData&, platform::PlayerPrefs& p) { p.SetInt(pref_keys::kIsFirsttime, 1); });
+  auto l = openMenu();
+  platform::GameObject* settings = l->world.Find("Panels")->findChild("SettingsPanel");
+  settings->SetActive(true);
+  platform::GameObject* dialog = l->world.Find("SafeArea")->findChild("ConsentDialog");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(dialog->activeSelf());
+  const platform::AdNetworks& ads = platform::AdNetworksOf(l->world);
+  for (const char* answer : {"NoButton", "YesButton"}) {
+    SCOPED_TRACE(answer);
+    click(child(settings, "Card/PrivacyChoicesButton"));
+    ASSERT_TRUE(dialog->activeInHierarchy());
+    click(child(dialog, std::string("Card/") + answer));
+    l->run.step();
+    const bool yes = std::string(answer) == "YesButton";
+    EXPECT_FALSE(dialog->activeSelf());
+    EXPECT_EQ(l->world.scenes().activeSceneName(), scene_names::kMainMenu) << "the player stays";
+    EXPECT_EQ(ads.primary.requestConfiguration().nonPersonalizedAds, !yes);
+    EXPECT_EQ(ads.secondary.privacyConsent(), yes);
+    // A No takes the stored Yes back: the next launch asks again.
+    EXPECT_EQ(l->world.prefs().GetInt(pref_keys::kIsFirsttime, 0), yes ? 1 : 0);
+  }
 }
 
 TEST_F(MainMenu, BackOpensTheExitDialogAgainClosesItAndExitQuits) {

@@ -1,5 +1,6 @@
 // The consent screen: the backdrop, and the dialog the consent component
-// shows on a first launch, its text typed out.
+// shows on a first launch, its text typed out; the same dialog is the
+// menu's "Privacy choices".
 #include "ads/ad_free_screen.h"
 #include "frontend/consent_script.h"
 #include "frontend/game_links.h"
@@ -13,10 +14,10 @@
 using namespace menu_widgets;
 
 namespace {
-
 constexpr Vec2 kCardSize{480, 560};
+}  // namespace
 
-void buildDialog(World& world, GameObject* root, ConsentScript& consent) {
+void BuildConsentDialog(World& world, GameObject* root, ConsentScript& consent) {
   GameObject* panel = nullptr;
   GameObject* card =
       Dialog(world, root, "ConsentDialog", kCardSize, front_texts::kConsentTitle, &panel);
@@ -50,8 +51,6 @@ void buildDialog(World& world, GameObject* root, ConsentScript& consent) {
   consent.dialog = panel;
 }
 
-}  // namespace
-
 void BuildConsentScene(World& world) {
   auto scope = world.construction();
   GameObject* root = BuildBackdrop(world, "ConsentCanvas");
@@ -63,6 +62,6 @@ void BuildConsentScene(World& world) {
   const GameLinks& links = GameLinksOf(world);
   consent->PrivacyPolicyLink = links.privacyPolicy;
   consent->TermConditionsLink = links.termsOfUse;
-  buildDialog(world, root, *consent);
+  BuildConsentDialog(world, root, *consent);
   consent->messageUi = ToastLine(world, root, "Message", {0, -400});
 }

@@ -1,7 +1,9 @@
 // The main menu scene: the backdrop, the safe area clear of the banner with
-// the home screen and the panels over it, the exit dialog and the loading
-// screen on top, the menu controller and the studio of pack pictures.
+// the home screen and the panels over it, the settings' privacy choices,
+// the exit dialog and the loading screen on top, the menu controller and
+// the studio of pack pictures.
 #include "ads/banner_clearance.h"
+#include "frontend/consent_script.h"
 #include "frontend/game_links.h"
 #include "frontend/gsf_main_menu.h"
 #include "frontend/scene_names.h"
@@ -13,6 +15,31 @@
 #include "scenes/frontend/menu_widgets.h"
 
 using namespace menu_widgets;
+
+namespace {
+
+// The settings' "Privacy choices": the consent dialog again, over the
+// settings, answered where the player is.
+void buildPrivacyChoices(World& world, GameObject* safe, GSF_MainMenu& menu, GameObject* settings,
+                         BannerClearance& clearance) {
+  GameObject* holder = world.CreateObject("PrivacyChoices");
+  auto* choices = holder->AddComponent<ConsentScript>();
+  choices->fromSettings = true;
+  const GameLinks& links = GameLinksOf(world);
+  choices->PrivacyPolicyLink = links.privacyPolicy;
+  choices->TermConditionsLink = links.termsOfUse;
+  choices->messageUi = menu.toastMsg;
+  BuildConsentDialog(world, safe, *choices);
+  for (GameObject* part : choices->dialog->children())
+    clearance.squeeze(*part->GetComponent<platform::RectTransform>(), menu_scene::kHalfHeight,
+                      -menu_scene::kHalfHeight);
+  platform::Ref<ConsentScript> ref(choices);
+  OnClick(settings->findChild("Card/PrivacyChoicesButton"), [ref] {
+    if (ref) ref->Open();
+  });
+}
+
+}  // namespace
 
 void BuildMainMenuScene(World& world) {
   auto scope = world.construction();
@@ -44,6 +71,7 @@ void BuildMainMenuScene(World& world) {
   menu_scene::BuildHome(world, homeLayer, *menu, challenges, shop, settings, *clearance);
   // Low on the screen, under the garage's packs and offers.
   menu->toastMsg = ToastLine(world, safe, "ShopToast", {0, -376});
+  buildPrivacyChoices(world, safe, *menu, settings, *clearance);
   menu_scene::BuildExitDialog(world, safe, *menu);
   menu_scene::BuildLoadingScreen(world, root, *menu);
 }
