@@ -42,6 +42,13 @@ std::string UsageText() {
          "                      only when won; with --lot, keep the lot busy: send each\n"
          "                      waiting car to a free bay by taps (never buying), and\n"
          "                      print the cars sent and how many were on the lot\n"
+         "  --autoplay-hints    play that level by pressing HINT and doing what it shows,\n"
+         "                      after --scramble K seeded random safe swipes (default 0);\n"
+         "                      print \"level N: won|lost|stuck, moves M, hints H,\n"
+         "                      remaining minimum R\" (M, H after the scramble, R the\n"
+         "                      shortest win from the scrambled position); exit 0 only\n"
+         "                      when won in R moves. Run it on a data directory of its own\n"
+         "  --scramble K        random swipes before --autoplay-hints (0-1000)\n"
          "  --ads-config FILE   behaviour of the simulated ad networks\n"
          "  --screenshot FILE   write a PNG of the window to FILE, then quit\n"
          "  --after SECONDS     when to take the screenshot (default 1)\n"
@@ -98,6 +105,13 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
       cl.lot = *n;
     } else if (a == "--autoplay") {
       cl.autoplay = true;
+    } else if (a == "--autoplay-hints") {
+      cl.autoplayHints = true;
+    } else if (a == "--scramble") {
+      if (!value(v)) return failure("--scramble needs a number of swipes");
+      auto n = parseNumber<int>(v, 0, 1000);
+      if (!n) return failure("--scramble needs swipes from 0 to 1000, not \"" + v + "\"");
+      cl.scramble = *n;
     } else if (a == "--screenshot") {
       if (!value(v) || v.empty()) return failure("--screenshot needs a file");
       cl.screenshot = v;
@@ -129,10 +143,15 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (cl.level && cl.challenge) return failure("--level and --challenge cannot be used together");
-  if (cl.lot && (cl.level || cl.challenge))
-    return failure("--lot cannot be used with --level or --challenge");
+  if (cl.lot && (cl.level || cl.challenge || cl.autoplayHints))
+    return failure("--lot cannot be used with --level, --challenge or --autoplay-hints");
   if (cl.autoplay && !cl.level && !cl.challenge && !cl.lot)
     return failure("--autoplay needs --level, --challenge or --lot");
+  if (cl.autoplayHints && !cl.level && !cl.challenge)
+    return failure("--autoplay-hints needs --level or --challenge");
+  if (cl.autoplay && cl.autoplayHints)
+    return failure("--autoplay and --autoplay-hints cannot be used together");
+  if (cl.scramble && !cl.autoplayHints) return failure("--scramble needs --autoplay-hints");
   if (cl.after && cl.screenshot.empty()) return failure("--after needs --screenshot");
   if (cl.headless && !cl.screenshot.empty())
     return failure("--screenshot needs the window; it cannot be used with --headless");

@@ -8,17 +8,21 @@
 
 struct CommandLine {
   bool headless = false;
-  std::optional<long> frames;      // run this many frames, then exit 0
-  std::string dataDir;             // empty: the platform default
-  std::string scene;               // start scene; empty: the default one
+  std::optional<long> frames;  // run this many frames, then exit 0
+  std::string dataDir;         // empty: the platform default
+  std::string scene;           // start scene; empty: the default one
   uint64_t seed = 1;
-  std::optional<int> level;        // regular puzzle level 1..66
-  std::optional<int> challenge;    // challenge level 1..10
-  std::optional<int> lot;          // lot-management level 1..; checked against the assets
+  std::optional<int> level;      // regular puzzle level 1..66
+  std::optional<int> challenge;  // challenge level 1..10
+  std::optional<int> lot;        // lot-management level 1..; checked against the assets
   // Play the level's shortest solution through the pointer and report how
   // it ended; needs --level or --challenge. With --lot: keep the lot busy.
   bool autoplay = false;
-  std::string adsConfig;           // simulated ad networks' behaviour file
+  // Play by the hints alone after `scramble` seeded random safe swipes, and
+  // report whether that won in the scrambled position's minimum.
+  bool autoplayHints = false;
+  std::optional<int> scramble;
+  std::string adsConfig;  // simulated ad networks' behaviour file
   // Windowed only: write a PNG of the game after `after` seconds (default 1)
   // of its real clock, then quit.
   std::string screenshot;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "ads/analytics/firebase_analytics.h"
+#include "app/autoplay/hint_player.h"
 #include "app/autoplay/lot_player.h"
 #include "app/autoplay/solution_player.h"
 #include "app/data_directory_hold.h"
@@ -77,6 +78,28 @@ void PrintAutoplayOutcome(const CommandLine& options, const SolutionPlayer& play
               level ? *options.level : *options.challenge, OutcomeName(player.outcome()));
   if (player.outcome() != SolutionPlayer::Outcome::NotBuilt)
     std::printf(", moves %d, seconds %.1f", player.movesMade(), player.seconds());
+  if (!player.problem().empty()) std::printf(": %s", player.problem().c_str());
+  std::printf("\n");
+  std::fflush(stdout);
+}
+
+HintPlayer* StartHintPlay(platform::World& world, const CommandLine& options) {
+  platform::GameObject* holder = world.CreateObject("HintAutoplay");
+  world.DontDestroyOnLoad(holder);
+  auto* player = holder->AddComponent<HintPlayer>();
+  player->scrambleMoves = options.scramble.value_or(0);
+  player->seed = options.seed;
+  return player;
+}
+
+// "level 12: won, moves 7, hints 7, remaining minimum 7", and why it got stuck.
+void PrintHintPlayOutcome(const CommandLine& options, const HintPlayer& player) {
+  const bool level = options.level.has_value();
+  std::printf("%s %d: %s", level ? "level" : "challenge",
+              level ? *options.level : *options.challenge, OutcomeName(player.outcome()));
+  if (player.outcome() != HintPlayer::Outcome::NotBuilt)
+    std::printf(", moves %d, hints %d, remaining minimum %d", player.movesMade(),
+                player.hintsUsed(), player.remainingMinimum());
   if (!player.problem().empty()) std::printf(": %s", player.problem().c_str());
   std::printf("\n");
   std::fflush(stdout);
@@ -217,6 +240,11 @@ int RunApp(const CommandLine& options) {
           GSF_SaveLoad::WaitForSaves(p.world());
           PrintAutoplayOutcome(options, p);
         };
+      if (options.autoplayHints)
+        StartHintPlay(w, options)->onFinished = [&options](HintPlayer& p) {
+          GSF_SaveLoad::WaitForSaves(p.world());
+          PrintHintPlayOutcome(options, p);
+        };
     };
     if (auto code = RunInWindow(world, options, startWindowed)) {
       PrintLotAutoplay(options, lotPlayer);
@@ -227,20 +255,27 @@ int RunApp(const CommandLine& options) {
   const bool puzzleAutoplay = options.autoplay && !options.lot;
   SolutionPlayer* player = puzzleAutoplay ? StartAutoplay(world, options) : nullptr;
   LotPlayer* lotPlayer = options.autoplay && options.lot ? StartLotAutoplay(world) : nullptr;
+  HintPlayer* hints = options.autoplayHints ? StartHintPlay(world, options) : nullptr;
 
   platform::HeadlessRunner runner(world);
   long frames = 0;
   // Without a frame budget a headless run lasts a minute of game time, an
   // autoplay ten.
-  const long budget = options.frames ? *options.frames : 60 * 60 * (player ? 10 : 1);
-  while (frames < budget && !world.app().quitRequested && !(player && player->finished())) {
+  const long budget = options.frames ? *options.frames : 60 * 60 * (player || hints ? 10 : 1);
+  while (frames < budget && !world.app().quitRequested && !(player && player->finished()) &&
+         !(hints && hints->finished())) {
     runner.step();
     ++frames;
   }
   if (player) player->giveUp("no outcome after " + std::to_string(frames) + " frames");
+  if (hints) hints->giveUp("no outcome after " + std::to_string(frames) + " frames");
   settleBeforeTheLastLines(world);
   printSummary(world, frames);
   PrintLotAutoplay(options, lotPlayer);
+  if (hints) {
+    PrintHintPlayOutcome(options, *hints);
+    return hints->proved() ? 0 : 1;
+  }
   if (player) {
     PrintAutoplayOutcome(options, *player);
     return player->outcome() == SolutionPlayer::Outcome::Won ? 0 : 1;

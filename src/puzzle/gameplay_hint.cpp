@@ -45,6 +45,9 @@ void GameplayHandler::HintPowerUp() {
   // A hint is spent only when the board had one to show.
   if (!showHint || !showHint()) return;
   setHintStock(stock - 1);
+  // A player who found the button needs no introduction to it (one due
+  // later in this level would hold back the swipe the hint shows).
+  world().prefs().SetInt(pref_keys::kHintPowerUpTutorial, 1);
   Show(hintTutorialPanel, false);
   showHand(hintPowerUpBtn, false);
   const bool challenge = _gameManager && _gameManager->isChallangeLevel;

@@ -77,6 +77,26 @@ TEST(Executable, AutoplayPlaysALevelAndChallengeToTheEnd) {
   }
 }
 
+// The check by hints prints its line and succeeds only on a win in the
+// scrambled position's minimum; the player's own hints are left as they were.
+TEST(Executable, AutoplayByHintsReportsMovesHintsAndTheRemainingMinimum) {
+  testing_support::TempDir dir;
+  GameRun r = RunGame("--headless --level 30 --scramble 12 --seed 4 --autoplay-hints --data-dir " +
+                      dir.path());
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  const size_t line = r.output.find("\nlevel 30: won, moves ");
+  ASSERT_NE(line, std::string::npos) << r.output;
+  int moves = -1, hints = -1, remaining = -2;
+  ASSERT_EQ(std::sscanf(r.output.c_str() + line,
+                        "\nlevel 30: won, moves %d, hints %d, remaining minimum %d", &moves, &hints,
+                        &remaining),
+            3);
+  EXPECT_EQ(moves, remaining);
+  EXPECT_EQ(hints, moves);
+  EXPECT_EQ(platform::ReadFile(dir.file("prefs.json")).value_or("").find("1000000"),
+            std::string::npos);
+}
+
 // ---------------------------------------------------------------- hostile places
 
 int lineCount(const std::string& text) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/autoplay/player_hands.h"
 #include "level_asset/level_asset.h"
 #include "level_model/solver.h"
 #include "level_model/swipe.h"
@@ -25,33 +26,11 @@ namespace {
 using platform::Vec2;
 using platform::Vec3;
 
-bool Showing(const platform::Ref<platform::GameObject>& panel) {
-  return panel && panel->activeInHierarchy();
-}
-
 // A vehicle that moved this far since the swipe began drove, metres.
 constexpr float kMovedMetres = 0.05f;
-// Half the length of the shortest vehicle, the car, metres.
-constexpr float kHalfCarLength = piece_measures::kVehicleBodies[lot_grid::kCar].length / 2;
 
-// How far beyond the parking area's edge a leaving vehicle's centre is on
-// the exit road, past the exit zone and the walls, metres.
-constexpr float kOnTheRoad = lot_grid::kExitZoneDepth + lot_grid::kRoadOffset - 0.5f;
-
-// Screen direction of a swipe: x to the right, y up the screen, as the
-// camera looks down on the lot with +x to the right and +z up.
-Vec2 screenDirection(level_model::Swipe s) {
-  switch (s) {
-    case level_model::Swipe::Left:
-      return {-1, 0};
-    case level_model::Swipe::Right:
-      return {1, 0};
-    case level_model::Swipe::Up:
-      return {0, 1};
-    case level_model::Swipe::Down:
-      return {0, -1};
-  }
-  return {0, 0};
+bool Showing(const platform::Ref<platform::GameObject>& panel) {
+  return panel && panel->activeInHierarchy();
 }
 
 }  // namespace
@@ -72,64 +51,28 @@ const char* OutcomeName(SolutionPlayer::Outcome outcome) {
   return "playing";
 }
 
-void SolutionPlayer::Start() {
-  StartCoroutine(play());
-}
-
 bool SolutionPlayer::vehicleDriving() const {
-  for (const auto& v : vehicles_) {
-    if (!v || !(v->startMoving || v->isWaiting || v->boundaryFlag)) continue;
-    // A leaving vehicle crosses the boundary while it still turns onto the
-    // road beside the lot, where its tail can clip a vehicle at the lot's
-    // edge: it is out of everyone's way once it is on the road.
-    const Vec3 p = v->transform().position();
-    const float outside = std::max(std::fabs(p.x) - lot_grid::HalfWidth(lot_),
-                                   std::fabs(p.z) - lot_grid::HalfDepth(lot_));
-    if (outside < kOnTheRoad) return true;
-  }
-  return false;
+  return player_hands::VehicleDriving(vehicles_, lot_);
 }
 
 bool SolutionPlayer::decided() const {
-  GameplayHandler* gh = GameplayHandler::instance(world());
-  return gh && (Showing(gh->completePanel) || Showing(gh->failPanel) || Showing(gh->revivePenal));
+  return player_hands::Decided(world());
 }
 
 void SolutionPlayer::closePopups() {
-  GameplayHandler* gh = GameplayHandler::instance(world());
-  if (!gh) return;
-  for (const auto* panel : {&gh->grannyPanel, &gh->challangeModeTutorial}) {
-    if (!Showing(*panel)) continue;
-    for (platform::Button* b : (*panel)->GetComponentsInChildren<platform::Button>()) {
-      if (b->interactable && b->gameObject().activeInHierarchy()) {
-        b->Click();
-        break;
-      }
-    }
-  }
+  player_hands::ClosePopups(world());
 }
 
 Vec2 SolutionPlayer::pressPoint(const MovementScript& vehicle) {
-  platform::Camera* camera = platform::Camera::main(world());
-  const platform::Transform& t = vehicle.transform();
-  Vec2 first{0, 0};
-  // Along the roof from the middle out to either end, as a player taps the
-  // part of a vehicle they can see when a taller one stands in front of it.
-  for (float along : {0.0f, 0.3f, -0.3f, 0.6f, -0.6f, 0.9f, -0.9f}) {
-    const Vec3 at = t.position() + t.forward() * (along * kHalfCarLength) + Vec3{0, 0.7f, 0};
-    const Vec3 screen = camera->WorldToScreenPoint(at);
-    const Vec2 point{screen.x, screen.y};
-    if (along == 0.0f) first = point;
-    platform::RaycastHit hit;
-    if (platform::Physics::Raycast(world(), camera->ScreenPointToRay(point), hit) &&
-        hit.gameObject() == &vehicle.gameObject())
-      return point;
-  }
-  return first;
+  return player_hands::PressPoint(world(), vehicle);
 }
 
 bool SolutionPlayer::adOnScreen() {
-  return platform::AdNetworksOf(world()).simulation->currentOverlay() != nullptr;
+  return player_hands::AdOnScreen(world());
+}
+
+void SolutionPlayer::Start() {
+  StartCoroutine(play());
 }
 
 void SolutionPlayer::finish(Outcome outcome, std::string problem) {
@@ -205,9 +148,9 @@ platform::Sequence SolutionPlayer::play() {
       }
       const Vec3 before = v->transform().position();
       const Vec2 from = pressPoint(*v);
-      const Vec2 way =
-          screenDirection(level_model::SwipeFor(level->vehicles[move.vehicle].facing, move.drive)) *
-          swipePixels;
+      const Vec2 way = player_hands::ScreenDirection(level_model::SwipeFor(
+                           level->vehicles[move.vehicle].facing, move.drive)) *
+                       swipePixels;
       // That ad may come up in the middle of a swipe and take the pointer:
       // the swipe is then made again once the ad is closed.
       bool adCameUp = false;
