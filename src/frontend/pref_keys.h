@@ -16,6 +16,4 @@ inline constexpr const char* kChallangeCleared = "ChallangeCleared";
 inline constexpr const char* kHintPowerUps = "HintPowerUps";
 // 1 once the hint's button was introduced.
 inline constexpr const char* kHintPowerUpTutorial = "HintPowerUpTutorial";
-// Followed by the regular level 1..66: the most stars a win of it earned, 1..3.
-inline constexpr const char* kLevelStars = "LevelStars";
 }  // namespace pref_keys

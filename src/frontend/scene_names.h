@@ -8,4 +8,6 @@ inline constexpr const char* kSplash = "SplashScreen";
 inline constexpr const char* kMainMenu = "MainMenu";
 inline constexpr const char* kPuzzle = "ZazurirEvu";
 inline constexpr const char* kLot = "LotManagementAStar";
+// The map of the levels, reached from the main menu.
+inline constexpr const char* kLevelSelection = "LevelSelection";
 }  // namespace scene_names

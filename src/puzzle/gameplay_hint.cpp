@@ -8,9 +8,9 @@
 #include "frontend/pref_keys.h"
 #include "platform/world.h"
 #include "progress/game_manager.h"
+#include "progress/level_stars.h"
 #include "progress/save_data_ranges.h"
 #include "puzzle/gameplay_handler.h"
-#include "puzzle/level_stars.h"
 #include "puzzle/scene_refs.h"
 
 namespace {
@@ -19,6 +19,8 @@ using scene_refs::SetText;
 using scene_refs::Show;
 
 constexpr int kHintId = 4;
+// The first level shows its moves by hand: the hint is introduced from the next.
+constexpr int kHintIntroductionLevel = 2;
 
 void showHand(const platform::Ref<platform::GameObject>& button, bool on) {
   if (button && button->childCount() > 0) button->child(0)->SetActive(on);
@@ -60,6 +62,7 @@ void GameplayHandler::HintPowerUp() {
 bool GameplayHandler::introduceHint() {
   platform::PlayerPrefs& prefs = world().prefs();
   if (HintStock() < 1 || prefs.GetInt(pref_keys::kHintPowerUpTutorial, 0) != 0) return false;
+  if (!inChallengeLevel() && levelNum < kHintIntroductionLevel) return false;
   if (!hintPowerUpBtn || !hintPowerUpBtn->activeInHierarchy()) return false;
   prefs.SetInt(pref_keys::kHintPowerUpTutorial, 1);
   Show(hintTutorialPanel, true);

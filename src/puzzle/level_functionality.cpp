@@ -13,9 +13,6 @@ namespace {
 constexpr int kBarrierButtonLevel = 11;
 constexpr int kCharacterButtonLevel = 16;
 constexpr int kHammerButtonLevel = 22;
-// The hint's button from this level on (the first level shows its moves by
-// hand), and on every challenge.
-constexpr int kHintButtonLevel = 2;
 
 void Show(const platform::Ref<platform::GameObject>& o, bool visible) {
   if (o) o->SetActive(visible);
@@ -83,5 +80,5 @@ void LevelFunctionality::PowerUpBtnsActivation() {
        level < kHammerButtonLevel
            ? save->HammerPowerUpTutorial && vehicles
            : vehicles && save->BarrierPowerUpTutorial && save->CharacterPowerUpTutorial);
-  Show(gh->hintPowerUpBtn, vehicles && level >= kHintButtonLevel);
+  Show(gh->hintPowerUpBtn, vehicles);
 }

@@ -1,10 +1,14 @@
 #include "puzzle_world/level_information.h"
 
+#include <algorithm>
+
+#include "frontend/gsf_level_selection.h"
 #include "frontend/gsf_main_menu.h"
 #include "platform/game_object.h"
 #include "platform/ui.h"
 #include "progress/gsf_save_load.h"
 #include "progress/save_data.h"
+#include "progress/save_file_session.h"
 
 namespace {
 // The button listens from this long after its first frame, seconds of game time.
@@ -24,8 +28,17 @@ platform::Sequence LevelInformation::ListenAfterDelay() {
 void LevelInformation::SetLevelToPlay() {
   SaveData* save = SaveData::Instance(world());
   if (!save) return;
+  // Replaying an earlier level does not take the player's progress back:
+  // the file keeps the level reached until play catches up with it.
+  if (save->ParkingLevel > levelNum)
+    SaveFileSessionOf(world()).keepParkingLevelAtLeast =
+        std::max(SaveFileSessionOf(world()).keepParkingLevelAtLeast, save->ParkingLevel);
   save->ParkingLevel = levelNum;
   GSF_SaveLoad::SaveProgress(world());
-  // Starting the puzzle mode is the main menu's play action.
-  if (GSF_MainMenu* menu = GSF_MainMenu::instance(world())) menu->onMenuPlayClick(0);
+  // Starting the puzzle mode is the main menu's play action, or the level
+  // map's where the button stands on the map.
+  if (GSF_MainMenu* menu = GSF_MainMenu::instance(world()))
+    menu->onMenuPlayClick(0);
+  else if (GSF_LevelSelection* map = GSF_LevelSelection::instance(world()))
+    map->PlayLevel();
 }

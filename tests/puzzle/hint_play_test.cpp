@@ -10,8 +10,8 @@
 #include "level_model/board.h"
 #include "level_model/hint.h"
 #include "platform/highlight.h"
+#include "progress/level_stars.h"
 #include "progress/save_data.h"
-#include "puzzle/level_stars.h"
 #include "puzzle_world/movement_script.h"
 #include "rules_fixture.h"
 #include "scenes/puzzle/hint_guide.h"
@@ -113,10 +113,12 @@ TEST(HintButton, WithoutStockItOffersOneForCoinsOrAVideo) {
   EXPECT_EQ(gh.hintCount->text, "1");
 }
 
-TEST(HintButton, IsIntroducedOnceWhenNoOtherPowerUpIsAndHiddenOnTheFirstLevel) {
+TEST(HintButton, IsIntroducedOnceWhenNoOtherPowerUpIsButNotOnTheFirstLevel) {
   RulesScene first;
   first.start(1, queueLevel(), [&] { first.world.prefs().SetInt(pref_keys::kHintPowerUps, 2); });
-  EXPECT_FALSE(first.gh().hintPowerUpBtn->activeSelf());
+  first.run.stepSeconds(2);
+  EXPECT_TRUE(first.gh().hintPowerUpBtn->activeSelf());
+  EXPECT_FALSE(first.gh().isTutorialActiveFlag);
   RulesScene s;
   s.start(5, queueLevel(), [&] { s.world.prefs().SetInt(pref_keys::kHintPowerUps, 2); });
   s.run.stepSeconds(2);

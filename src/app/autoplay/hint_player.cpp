@@ -25,6 +25,8 @@ using platform::Vec2;
 constexpr int kCheckStock = 1'000'000;
 // Moves beyond the remaining minimum after which the check calls it stuck.
 constexpr int kSpareMoves = 30;
+// Swipes tried for one move before the check calls it stuck.
+constexpr int kAttempts = 3;
 
 bool Showing(const platform::Ref<platform::GameObject>& panel) {
   return panel && panel->activeInHierarchy();
@@ -56,6 +58,7 @@ void HintPlayer::finish(Outcome outcome, std::string problem) {
   outcome_ = outcome;
   problem_ = std::move(problem);
   world().prefs().SetInt(pref_keys::kHintPowerUps, stockBefore_);
+  world().prefs().SetInt(pref_keys::kHintPowerUpTutorial, tutorialBefore_);
   if (onFinished) onFinished(*this);
 }
 
@@ -122,6 +125,9 @@ platform::Sequence HintPlayer::play() {
   platform::PlayerPrefs& prefs = world().prefs();
   stockBefore_ = prefs.GetInt(pref_keys::kHintPowerUps, 0);
   prefs.SetInt(pref_keys::kHintPowerUps, kCheckStock);
+  // The check knows the button: no introduction holds its scramble back.
+  tutorialBefore_ = prefs.GetInt(pref_keys::kHintPowerUpTutorial, 0);
+  prefs.SetInt(pref_keys::kHintPowerUpTutorial, 1);
   auto buildFailure = [this] {
     auto report = world().shared<LevelBuildReport>();
     return report ? report->failure : std::string();
@@ -159,9 +165,23 @@ platform::Sequence HintPlayer::play() {
     const level_model::Move m = open[rng() % open.size()];
     MovementScript* v = vehicles_[m.vehicle].get();
     if (!v) break;
-    co_await StartCoroutine(swipe(*v, player_hands::ScreenDirection(level_model::SwipeFor(
-                                          level.vehicles[m.vehicle].facing, m.drive)) *
-                                          swipePixels));
+    const Vec2 way = player_hands::ScreenDirection(
+                         level_model::SwipeFor(level.vehicles[m.vehicle].facing, m.drive)) *
+                     swipePixels;
+    // A safe move always changes the board; one that did not was taken by
+    // an ad coming up mid-swipe, and is made again.
+    bool drove = false;
+    // A boss level's budget is the player's, not the scramble's to spend.
+    lf->totalMoves = budget;
+    for (int attempt = 0; attempt < kAttempts && !drove; ++attempt) {
+      co_await StartCoroutine(swipe(*v, way));
+      co_await StartCoroutine(settle());
+      drove = guide_->readBoard(error) != now;
+    }
+    if (!drove) {
+      finish(Outcome::Stuck, "scramble " + std::to_string(k + 1) + " drove nothing");
+      co_return;
+    }
   }
   co_await StartCoroutine(settle());
   std::string error;
@@ -198,9 +218,18 @@ platform::Sequence HintPlayer::play() {
       finish(Outcome::Stuck, "move " + std::to_string(moves_ + 1) + " never got its turn");
       co_return;
     }
-    co_await StartCoroutine(
-        swipe(*v, player_hands::ScreenDirection(guide_->swipe()) * swipePixels));
-    ++moves_;
+    // The moves are the game's own count: a swipe an ad took is made again.
+    const int before = gh->movesMade;
+    const Vec2 way = player_hands::ScreenDirection(guide_->swipe()) * swipePixels;
+    for (int attempt = 0; attempt < kAttempts && gh->movesMade == before; ++attempt) {
+      co_await StartCoroutine(swipe(*v, way));
+      co_await StartCoroutine(settle());
+    }
+    if (gh->movesMade == before) {
+      finish(Outcome::Stuck, "move " + std::to_string(moves_ + 1) + " was never taken");
+      co_return;
+    }
+    moves_ += gh->movesMade - before;
   }
   const double deadline = world().time().time + moveTimeout;
   co_await platform::WaitUntil{

@@ -67,6 +67,7 @@ class HintPlayer : public platform::Component {
   int hints_ = 0;
   int remaining_ = -1;
   int stockBefore_ = 0;
+  int tutorialBefore_ = 0;
   std::string problem_;
 };
 

@@ -3,8 +3,9 @@
 #include "ads/banner_clearance.h"
 #include "frontend/active_components.h"
 #include "frontend/current_pack_picture.h"
-#include "frontend/landscape_columns.h"
 #include "frontend/gsf_main_menu.h"
+#include "frontend/landscape_columns.h"
+#include "frontend/scene_names.h"
 #include "platform/world.h"
 #include "progress/save_data.h"
 #include "scenes/frontend/backdrop.h"
@@ -129,15 +130,23 @@ void BuildHome(World& world, GameObject* safe, GSF_MainMenu& menu, GameObject* c
     picture->pictures.push_back(VehiclePackPicture(i));
   const SaveData* save = SaveData::Instance(world);
   heroImage->sprite = VehiclePackPicture(save ? save->currentVehiclePack : 0);
-  GameObject* play = Button(world, buttons, "PlayButton", {0, -40}, {340, 100}, "PLAY", kGo,
+  GameObject* play = Button(world, buttons, "PlayButton", {-50, -40}, {240, 100}, "PLAY", kGo,
                             kWhite, Call(menu, [](GSF_MainMenu& m) { m.onMenuPlayClick(0); }), 48);
   play->SetActive(false);
+  // Beside it, the map of the levels, to replay one for its stars.
+  GameObject* map = Card(world, buttons, "LevelsButton", {125, -40}, {90, 100}, kSun, false);
+  map->AddComponent<platform::Button>();
+  Caption(world, map, "Glyph", {0, 14}, {80, 50}, "\xE2\x96\xA6", 40, kInk);
+  Caption(world, map, "Label", {0, -30}, {88, 26}, "LEVELS", 16, kInk);
+  OnClick(map, Call(menu, [](GSF_MainMenu& m) {
+            m.StartCoroutine(m.loadScene(scene_names::kLevelSelection));
+          }));
   GameObject* lot = lotButton(world, buttons, menu);
   GameObject* chal = squareButton(world, buttons, "ChallengesButton", -176, "\xE2\x98\x85",
                                   "CHALLENGES", {0.6f, 0.36f, 0.9f, 1}, kWhite);
   GameObject* garage = squareButton(world, buttons, "GarageButton", 0, "$", "GARAGE", kSun, kInk);
-  GameObject* gear = squareButton(world, buttons, "SettingsButton", 176, "\xE2\x9A\x99",
-                                  "SETTINGS", {0.3f, 0.42f, 0.6f, 1}, kWhite);
+  GameObject* gear = squareButton(world, buttons, "SettingsButton", 176, "\xE2\x9A\x99", "SETTINGS",
+                                  {0.3f, 0.42f, 0.6f, 1}, kWhite);
   platform::Ref<GameObject> c(challenges), st(settings);
   OnClick(chal, [c] {
     if (c) c->SetActive(true);
@@ -154,7 +163,7 @@ void BuildHome(World& world, GameObject* safe, GSF_MainMenu& menu, GameObject* c
   clearTopBanner(safe, showcase, clearance);
   auto* entrance = world.CreateObject("Entrance")->AddComponent<ActiveComponents>();
   entrance->delayValue = kEntranceStep;
-  for (GameObject* o : {play, lot, chal, garage, gear})
+  for (GameObject* o : {play, map, lot, chal, garage, gear})
     entrance->componentsToEnableWithDelay.emplace_back(o);
 }
 

@@ -155,17 +155,21 @@ void BuildExitDialog(World& world, GameObject* root, GSF_MainMenu& menu) {
   menu.ExitDialogue = panel;
 }
 
-void BuildLoadingScreen(World& world, GameObject* root, GSF_MainMenu& menu) {
+GameObject* BuildLoadingPanel(World& world, GameObject* root, platform::Ref<platform::Image>& bar) {
   GameObject* screen = Stretch(world, root, "LoadingScreen", false);
   screen->AddComponent<platform::Image>()->color = kNight;
   BuildTitle(world, screen, 160);
   GameObject* track =
       Card(world, screen, "BarTrack", {0, -120}, {412, 40}, {0.05f, 0.07f, 0.15f, 1});
   GameObject* fill = Card(world, track, "Fill", {0, 0}, {400, 28}, kSun);
-  menu.fillbar = fill->GetComponent<platform::Image>();
-  menu.fillbar->fillAmount = 0;
+  bar = fill->GetComponent<platform::Image>();
+  bar->fillAmount = 0;
   Caption(world, screen, "LoadingText", {0, -175}, {400, 40}, front_texts::kLoading, 24, kWhite);
-  menu.loadingscreen = screen;
+  return screen;
+}
+
+void BuildLoadingScreen(World& world, GameObject* root, GSF_MainMenu& menu) {
+  menu.loadingscreen = BuildLoadingPanel(world, root, menu.fillbar);
 }
 
 }  // namespace menu_scene

@@ -3,6 +3,8 @@
 // home screen, the challenge list, the settings, the exit dialog, the
 // loading screen and the garage shop with its pack pictures.
 #include "platform/game_object.h"
+#include "platform/object.h"
+#include "platform/ui.h"
 
 class BannerClearance;
 class GSF_MainMenu;
@@ -27,6 +29,9 @@ platform::GameObject* BuildSettings(platform::World& world, platform::GameObject
                                     GSF_MainMenu& menu);
 void BuildExitDialog(platform::World& world, platform::GameObject* root, GSF_MainMenu& menu);
 void BuildLoadingScreen(platform::World& world, platform::GameObject* root, GSF_MainMenu& menu);
+// The loading screen with its bar, hidden; `bar` is its fill.
+platform::GameObject* BuildLoadingPanel(platform::World& world, platform::GameObject* root,
+                                        platform::Ref<platform::Image>& bar);
 platform::GameObject* BuildShop(platform::World& world, platform::GameObject* root,
                                 GSF_MainMenu& menu);
 // The studio whose cameras draw each pack's picture once.

@@ -1,15 +1,14 @@
-#include "puzzle/level_stars.h"
+#include "progress/level_stars.h"
 
 #include <algorithm>
 #include <string>
 
-#include "frontend/pref_keys.h"
 #include "platform/prefs.h"
 
 namespace {
 
 std::string starsKey(int level) {
-  return pref_keys::kLevelStars + std::to_string(level);
+  return kLevelStarsKey + std::to_string(level);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@ class PlayerPrefs;
 }
 
 inline constexpr int kMaxStars = 3;
+// Followed by the regular level 1..66: the most stars a win of it earned.
+inline constexpr const char* kLevelStarsKey = "LevelStars";
 
 // 1 to 3; 0 when the minimum is unknown (0 or less).
 int StarsFor(int moves, int minimum);

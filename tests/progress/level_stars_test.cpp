@@ -1,4 +1,4 @@
-#include "puzzle/level_stars.h"
+#include "progress/level_stars.h"
 
 #include <gtest/gtest.h>
 
