@@ -10,6 +10,7 @@
 #include "platform/world.h"
 #include "progress/game_manager.h"
 #include "progress/gsf_save_load.h"
+#include "progress/level_stars.h"
 #include "progress/load_progress.h"
 #include "progress/save_data.h"
 
@@ -98,7 +99,7 @@ void GSF_MainMenu::ResetSaveData() {
   for (int k = 1; k <= kChallangeCount; ++k)
     prefs.DeleteKey(pref_keys::kChallangeCleared + std::to_string(k));
   for (int level = 1; level <= GameManager::totalParkingLevels; ++level)
-    prefs.DeleteKey(pref_keys::kLevelStars + std::to_string(level));
+    prefs.DeleteKey(kLevelStarsKey + std::to_string(level));
   prefs.Save();
   // A fresh record, written at once as the first file of a new player.
   LoadProgressRecord(world(), true);

@@ -1,9 +1,12 @@
 #include "monkey/progress_watch.h"
 
+#include <algorithm>
+
 #include "frontend/pref_keys.h"
 #include "platform/world.h"
 #include "progress/game_manager.h"
 #include "progress/save_data.h"
+#include "progress/save_file_session.h"
 
 namespace monkey {
 
@@ -25,7 +28,9 @@ ProgressSnapshot ReadProgress(platform::World& world) {
   if (!s) return p;
   p.coins = s->Coins;
   p.cash = s->Cash;
-  p.level = s->ParkingLevel;
+  // A replayed earlier level (the map, --level) keeps the level reached in
+  // the save file: that is the player's progress, not the level on the board.
+  p.level = std::max(s->ParkingLevel, SaveFileSessionOf(world).keepParkingLevelAtLeast);
   p.lotLevel = s->LotManagementLevel;
   p.vehiclePacks = owned(s->vehiclesPack);
   p.trailPacks = owned(s->trailsPack);
