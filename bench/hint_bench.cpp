@@ -43,9 +43,7 @@ LotState scrambled(const GridLevel& level, std::mt19937_64& rng, int moves) {
   const Board board(level);
   LotState s = board.start();
   for (int k = 0; k < moves; ++k) {
-    std::vector<Move> open;
-    for (const Move& m : board.usefulMoves(s))
-      if (!board.isWon(board.apply(s, m, board.slide(s, m)))) open.push_back(m);
+    const std::vector<Move> open = ScrambleMoves(board, s);
     if (open.empty()) break;
     const Move m = open[rng() % open.size()];
     s = board.apply(s, m, board.slide(s, m));

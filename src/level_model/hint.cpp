@@ -130,6 +130,13 @@ HintAnswer HintSearch::next(const LotState& now) {
   return a;
 }
 
+std::vector<Move> ScrambleMoves(const Board& board, const LotState& s) {
+  std::vector<Move> open;
+  for (const Move& m : board.usefulMoves(s))
+    if (!board.isWon(board.apply(s, m, board.slide(s, m)))) open.push_back(m);
+  return open;
+}
+
 const char* HintKindName(HintAnswer::Kind kind) {
   switch (kind) {
     case HintAnswer::Kind::Move:

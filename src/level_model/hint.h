@@ -74,6 +74,10 @@ class HintSearch {
 // stops, or to the lot's edge, nearest first (empty when it does not drive).
 std::vector<Cell> RouteCellsDriven(const GridLevel& level, const LotState& s, Move m);
 
+// The moves from `s` that risk no pedestrian (the board's rule) and do not
+// win: what a check that scrambles a level may play before asking for hints.
+std::vector<Move> ScrambleMoves(const Board& board, const LotState& s);
+
 const char* HintKindName(HintAnswer::Kind kind);
 
 }  // namespace level_model

@@ -31,11 +31,7 @@ class LevelMap : public MenuFixture {
   }
   // The menu, then its LEVELS button tapped at its centre.
   std::unique_ptr<Launch> openMap() {
-    auto l = openMenu();
-    pointer = std::make_unique<platform::ScreenPointer>(l->world, 540, 960);
-    l->run.stepSeconds(0.5);
-    EXPECT_TRUE(
-        l->run.runUntil([&] { return platform::VisibleAdOverlays(l->world).empty(); }, 600));
+    auto l = openMenuToPress();
     tap(*l, l->world.Find("MenuCanvas")->findChild("SafeArea/Home/Buttons/LevelsButton"));
     EXPECT_TRUE(l->run.runUntil(
         [&] { return l->world.scenes().activeSceneName() == scene_names::kLevelSelection; }, 300));
@@ -46,20 +42,9 @@ class LevelMap : public MenuFixture {
         l->run.runUntil([&] { return platform::VisibleAdOverlays(l->world).empty(); }, 600));
     return l;
   }
-  void tap(Launch& l, const GameObject* object) {
-    ASSERT_NE(object, nullptr);
-    const auto rect = pointer->screenRect(*object);
-    ASSERT_TRUE(rect) << object->name << " is not on screen";
-    pointer->press(rect->center());
-    l.run.step();
-    pointer->release(rect->center());
-    l.run.step();
-  }
   static LevelTile& tile(Launch& l, int n) {
     return *GSF_LevelSelection::instance(l.world)->tiles[static_cast<size_t>(n - 1)];
   }
-
-  std::unique_ptr<platform::ScreenPointer> pointer;
 };
 
 TEST_F(LevelMap, ShowsEveryLevelOpenUpToTheLevelReachedWithItsStarsAndBosses) {

@@ -1,6 +1,7 @@
 #include "menu_fixture.h"
 
 #include "frontend/scene_names.h"
+#include "platform/render/ad_views.h"
 #include "progress/gsf_save_load.h"
 #include "progress/load_progress.h"
 
@@ -18,6 +19,25 @@ std::unique_ptr<Launch> MenuFixture::openMenu() {
   auto l = launch(scene_names::kMainMenu);
   l->run.stepSeconds(0.25);
   return l;
+}
+
+std::unique_ptr<Launch> MenuFixture::openMenuToPress() {
+  auto l = openMenu();
+  pointer = std::make_unique<platform::ScreenPointer>(l->world, 540, 960);
+  // Until the staged entrance has shown every home button, seconds.
+  l->run.stepSeconds(0.5);
+  EXPECT_TRUE(l->run.runUntil([&] { return platform::VisibleAdOverlays(l->world).empty(); }, 600));
+  return l;
+}
+
+void MenuFixture::tap(Launch& l, const platform::GameObject* object) {
+  ASSERT_NE(object, nullptr);
+  const auto rect = pointer->screenRect(*object);
+  ASSERT_TRUE(rect) << object->name << " is not on screen";
+  pointer->press(rect->center());
+  l.run.step();
+  pointer->release(rect->center());
+  l.run.step();
 }
 
 bool MenuFixture::savedRecord(SaveData& out) {

@@ -6,6 +6,7 @@
 
 #include "front_fixture.h"
 #include "frontend/gsf_main_menu.h"
+#include "platform/render/screen_pointer.h"
 #include "progress/save_data.h"
 
 namespace front_testing {
@@ -22,6 +23,13 @@ class MenuFixture : public FrontFixture {
   // The record as the save file holds it now, read the way the game reads
   // it; false when its hash is not accepted.
   bool savedRecord(SaveData& out);
+  // The menu as a player meets it: its staged entrance shown and the ad it
+  // may open with waited out, `pointer` pressing its screen.
+  std::unique_ptr<Launch> openMenuToPress();
+  // A press and release at the centre of `object`, a frame each.
+  void tap(Launch& l, const platform::GameObject* object);
+
+  std::unique_ptr<platform::ScreenPointer> pointer;
 };
 
 }  // namespace front_testing

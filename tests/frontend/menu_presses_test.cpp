@@ -26,30 +26,9 @@ using front_testing::MenuFixture;
 using platform::GameObject;
 using platform::Vec2;
 
-// Until the staged entrance has shown every home button, seconds.
-constexpr double kEntrance = 0.5;
-
 class MenuPresses : public MenuFixture {
  protected:
-  std::unique_ptr<Launch> open() {
-    auto l = openMenu();
-    pointer = std::make_unique<platform::ScreenPointer>(l->world, 540, 960);
-    l->run.stepSeconds(kEntrance);
-    // The ad the menu may open with is waited out, as a player would.
-    EXPECT_TRUE(
-        l->run.runUntil([&] { return platform::VisibleAdOverlays(l->world).empty(); }, 600));
-    return l;
-  }
-  // A press and release at the centre of `object`, a frame each.
-  void tap(Launch& l, const GameObject* object) {
-    ASSERT_NE(object, nullptr);
-    const auto rect = pointer->screenRect(*object);
-    ASSERT_TRUE(rect) << object->name << " is not on screen";
-    pointer->press(rect->center());
-    l.run.step();
-    pointer->release(rect->center());
-    l.run.step();
-  }
+  std::unique_ptr<Launch> open() { return openMenuToPress(); }
   static GameObject* find(Launch& l, const char* path) {
     GameObject* root = l.world.Find("MenuCanvas");
     return root ? root->findChild(path) : nullptr;
@@ -58,8 +37,6 @@ class MenuPresses : public MenuFixture {
     auto* t = o ? o->GetComponent<platform::Text>() : nullptr;
     return t ? t->text : "(no label)";
   }
-
-  std::unique_ptr<platform::ScreenPointer> pointer;
 };
 
 // WCAG's relative luminance and contrast ratio, the box laid over `under`.

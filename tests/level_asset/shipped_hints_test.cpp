@@ -37,9 +37,7 @@ LotState scramble(const Board& board, std::mt19937_64& rng) {
   LotState s = board.start();
   const int moves = static_cast<int>(rng() % (kLongestScramble + 1));
   for (int k = 0; k < moves; ++k) {
-    std::vector<Move> open;
-    for (const Move& m : board.usefulMoves(s))
-      if (!board.isWon(board.apply(s, m, board.slide(s, m)))) open.push_back(m);
+    const std::vector<Move> open = ScrambleMoves(board, s);
     if (open.empty()) break;
     const Move m = open[rng() % open.size()];
     s = board.apply(s, m, board.slide(s, m));

@@ -158,9 +158,7 @@ platform::Sequence HintPlayer::play() {
       finish(Outcome::Stuck, "scramble " + std::to_string(k + 1) + ": " + error);
       co_return;
     }
-    std::vector<level_model::Move> open;
-    for (const level_model::Move& m : board.usefulMoves(*now))
-      if (!board.isWon(board.apply(*now, m, board.slide(*now, m)))) open.push_back(m);
+    const std::vector<level_model::Move> open = level_model::ScrambleMoves(board, *now);
     if (open.empty()) break;
     const level_model::Move m = open[rng() % open.size()];
     MovementScript* v = vehicles_[m.vehicle].get();
