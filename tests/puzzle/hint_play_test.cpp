@@ -1,8 +1,8 @@
 // The HINT button in the real scene and the check that plays by hints
 // alone (`--autoplay-hints`): its stock, price and introduction, what it
-// shows after moves and a hammer, waiting for a walker where a move crosses
-// a route, the stars of a win, and scrambled shipped levels won in exactly
-// their remaining minimum through presses and swipes.
+// shows after moves, a hammer, a revive and a power-up, waiting for a walker
+// where a move crosses a route, the stars of a win, and scrambled shipped
+// levels won in exactly their remaining minimum through presses and swipes.
 #include <gtest/gtest.h>
 
 #include "app/autoplay/hint_player.h"
@@ -94,6 +94,52 @@ TEST(HintButton, AfterAHammerTheBoardIsReadWithoutTheSmashedVehicle) {
   ASSERT_TRUE(g.showing());
   // Car 1 no longer blocks car 0: two cars leave in two moves.
   EXPECT_EQ(g.remaining(), 2);
+}
+
+// Car 0 drives up into a walker standing at row 6; car 1 leaves on its own.
+TEST(HintButton, AfterAReviveTheBoardIsReadWithTheVehicleTheReviveTookOff) {
+  TestLevel t;
+  t.vehicle(lot_grid::kCar, 3, 1, "+z").vehicle(lot_grid::kCar, 0, 0, "+z");
+  t.pedestrian(0, {{3, 6}});
+  RulesScene s(puzzle_testing::Ads::VideosFill);
+  s.start(5, t.data, [&] { giveHints(s, 2); });
+  MovementScript* car = s.vehicle(0);
+  s.swipe(*car, {0, 40});
+  ASSERT_TRUE(s.run.runUntil([&] { return car->hasHitTheGranny; }, 200));
+  RulesScene::click(s.gh().reviveToResetBtn);
+  ASSERT_TRUE(s.watchVideo());
+  s.run.stepSeconds(1);
+  RulesScene::click(s.gh().hintPowerUpBtn);
+  s.run.step(2);
+  HintGuide& g = guide(s);
+  ASSERT_TRUE(g.showing());
+  EXPECT_EQ(g.remaining(), 1);
+  // Car 0 counts as gone: the one left is car 1.
+  EXPECT_EQ(g.vehicle(), s.vehicle(0));
+  ASSERT_EQ(s.vehicles().size(), 1u);
+}
+
+// Car 0 (+z) has a barrier above it and car 1 across its way down. With the
+// barriers off it drives up through theirs: the hint then sees car 1 alone.
+TEST(HintButton, AfterThePlayerDroveThroughABarrierThePositionIsTheOneOnTheBoard) {
+  TestLevel t;
+  t.vehicle(lot_grid::kCar, 3, 1, "+z").vehicle(lot_grid::kCar, 2, 0, "+x");
+  t.barrier(0, 3, 4);
+  RulesScene s;
+  s.start(15, t.data, [&] {
+    giveHints(s, 2);
+    SaveData::Instance(s.world)->BarrierPowerUps = 1;
+    SaveData::Instance(s.world)->BarrierPowerUpTutorial = true;
+  });
+  EXPECT_EQ(s.gh().levelMinimum, 2);
+  RulesScene::click(s.gh().disableBarriersPowerUpBtn);
+  ASSERT_TRUE(s.driveOut(0, {0, 60}));
+  s.run.stepSeconds(1);
+  RulesScene::click(s.gh().hintPowerUpBtn);
+  s.run.step(2);
+  HintGuide& g = guide(s);
+  ASSERT_TRUE(g.showing());
+  EXPECT_EQ(g.remaining(), 1);
 }
 
 TEST(HintButton, WithoutStockItOffersOneForCoinsOrAVideo) {
