@@ -1,5 +1,7 @@
 #include "platform/application.h"
 
+#include <algorithm>
+
 #include "platform/log.h"
 
 namespace platform {
@@ -12,6 +14,13 @@ LinkResult Application::OpenURL(const std::string& url) {
   }
   openedUrls.push_back(url);
   return linkOpener ? linkOpener(url) : LinkResult::Opened;
+}
+
+float Screen::PhoneDpi(int width, int height) {
+  const float scale = std::min(static_cast<float>(std::max(width, 1)) / kPhoneWidth,
+                               static_cast<float>(std::max(height, 1)) / kPhoneHeight);
+  constexpr float kDpDpi = 160;
+  return kDpDpi * (kPhoneWidth / kPhoneWidthDp) * scale;
 }
 
 }  // namespace platform

@@ -47,9 +47,18 @@ struct Application {
 };
 
 struct Screen {
+  // The interface is laid out for a phone screen of this many pixels, 360 dp
+  // wide, and scaled to fit the window; ads are sized in dp.
+  static constexpr float kPhoneWidth = 540, kPhoneHeight = 960, kPhoneWidthDp = 360;
+
+  // The density that makes a dp on this screen what it is on the scaled
+  // phone screen, dots per inch (160 dpi is one pixel per dp): ads then
+  // take the share of the window they take of the phone's screen.
+  static float PhoneDpi(int width, int height);
+
   int width = 540;
   int height = 960;
-  float dpi = 160;
+  float dpi = PhoneDpi(540, 960);
   enum class Orientation { Portrait, Landscape } orientation = Orientation::Portrait;
   // The part of the screen free of notches and bars, pixels.
   Vec4 safeArea{0, 0, 540, 960};

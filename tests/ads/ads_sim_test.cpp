@@ -76,13 +76,18 @@ TEST_F(AdsSimTest, AnEmptyUnitIsRefusedAsTheRealNetworkDoes) {
 }
 
 TEST_F(AdsSimTest, AnchoredAdaptiveBannersTakeTheNetworksHeight) {
-  // 540 x 960 px at 160 dpi: 960 dp high, a tenth capped at 90 dp.
-  auto banner = networks->primary.CreateBanner("unit-a", AdSize{540, 0, true}, AdPosition::Top);
-  EXPECT_EQ(banner->size().width, 540);
-  EXPECT_EQ(banner->size().height, 90);
+  // 540 x 960 px, a phone 360 dp wide: 640 dp high, a tenth.
+  EXPECT_EQ(networks->primary.screenWidthDp(), 360);
+  auto banner = networks->primary.CreateBanner("unit-a", AdSize{360, 0, true}, AdPosition::Top);
+  EXPECT_EQ(banner->size().width, 360);
+  EXPECT_EQ(banner->size().height, 64);
+  // 960 x 400 at 160 dpi: 400 dp high, a tenth; and never above 90 dp.
   w().screen().width = 960;
   w().screen().height = 400;
+  w().screen().dpi = 160;
   EXPECT_EQ(networks->primary.AnchoredAdaptiveSize(960).height, 40);
+  w().screen().height = 1200;
+  EXPECT_EQ(networks->primary.AnchoredAdaptiveSize(960).height, 90);
 }
 
 // ---------------------------------------------------------------- fills

@@ -82,9 +82,19 @@ std::vector<std::shared_ptr<BannerView>> PrimaryAdNetwork::liveBanners() const {
   return out;
 }
 
+bool PrimaryAdNetwork::fitsScreen(AdSize size) const {
+  const Screen& screen = simulation_->world().screen();
+  const float dpPerPixel = kBaseDpi / screen.dpi;
+  // Half a dp of rounding: a banner as wide as the screen fits it.
+  return static_cast<float>(size.width) <= screen.width * dpPerPixel + 0.5f &&
+         static_cast<float>(size.height) <= screen.height * dpPerPixel + 0.5f;
+}
+
 std::vector<std::shared_ptr<BannerView>> PrimaryAdNetwork::visibleBanners() const {
   auto out = liveBanners();
-  std::erase_if(out, [](const auto& banner) { return !banner->isVisible(); });
+  std::erase_if(out, [this](const auto& banner) {
+    return !banner->isVisible() || !fitsScreen(banner->size());
+  });
   return out;
 }
 

@@ -55,10 +55,14 @@ class PrimaryAdNetwork {
   AdSize AnchoredAdaptiveSize(int widthDp) const;
   // The screen's width in dp, for full-width banners.
   int screenWidthDp() const;
+  // Whether a banner of `size` fits on the screen as it is now; one that
+  // does not (a full-width banner after the screen turned) is not shown.
+  bool fitsScreen(AdSize size) const;
 
   // --- for tests and the front end ---
   // Banners created and not destroyed, oldest first.
   std::vector<std::shared_ptr<BannerView>> liveBanners() const;
+  // Those on screen: loaded, not hidden, and as large as they say.
   std::vector<std::shared_ptr<BannerView>> visibleBanners() const;
   AdSimulation& simulation() const { return *simulation_; }
 

@@ -123,14 +123,6 @@ Vec2 SdlWindow::windowSize() const {
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-float SdlWindow::dpi() const {
-  float ddpi = 0;
-  int display = SDL_GetWindowDisplayIndex(window_);
-  if (SDL_GetDisplayDPI(display < 0 ? 0 : display, &ddpi, nullptr, nullptr) != 0 || ddpi <= 0)
-    return 160;
-  return ddpi;
-}
-
 void SdlWindow::swap() {
   SDL_GL_SwapWindow(window_);
 }

@@ -40,7 +40,6 @@ class SdlWindow {
   Vec2 drawableSize() const;
   // Points of the window, as mouse positions are reported.
   Vec2 windowSize() const;
-  float dpi() const;
   void swap();
   SDL_Window* handle() const { return window_; }
   // "OpenGL 4.5 (Core Profile) Mesa 22.3.6" and the like.

@@ -205,7 +205,8 @@ void WindowedLoop::updateScreen() {
   Screen& s = world_.screen();
   s.width = static_cast<int>(size.x);
   s.height = static_cast<int>(size.y);
-  s.dpi = window_.dpi();
+  // The window is a phone screen scaled to fit it, ads included.
+  s.dpi = Screen::PhoneDpi(s.width, s.height);
   s.orientation =
       s.height >= s.width ? Screen::Orientation::Portrait : Screen::Orientation::Landscape;
   s.safeArea = {0, 0, size.x, size.y};

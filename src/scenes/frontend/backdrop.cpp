@@ -1,5 +1,6 @@
 #include "scenes/frontend/backdrop.h"
 
+#include "ads/banner_clearance.h"
 #include "scenes/frontend/front_texts.h"
 #include "scenes/frontend/menu_widgets.h"
 
@@ -42,4 +43,13 @@ void BuildTitle(World& world, GameObject* parent, float y, float scale) {
           static_cast<int>(72 * scale), kSun);
   Caption(world, parent, "Subtitle", {0, y - 66 * scale}, {500, 40 * scale},
           front_texts::kGameSubtitle, static_cast<int>(28 * scale), kWhite);
+}
+
+void KeepClearOfTopBanner(GameObject* root, const std::vector<GameObject*>& parts) {
+  // The band is the phone screen's height, centred.
+  constexpr float kHalfScreen = 480;
+  auto* clearance = root->AddComponent<BannerClearance>();
+  for (GameObject* part : parts)
+    if (auto* rect = part ? part->GetComponent<platform::RectTransform>() : nullptr)
+      clearance->squeeze(*rect, kHalfScreen, -kHalfScreen);
 }

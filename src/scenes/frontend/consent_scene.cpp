@@ -64,4 +64,8 @@ void BuildConsentScene(World& world) {
   consent->TermConditionsLink = links.termsOfUse;
   BuildConsentDialog(world, root, *consent);
   consent->messageUi = ToastLine(world, root, "Message", {0, -400});
+  // The dialog's shade covers the whole screen; its card keeps clear.
+  KeepClearOfTopBanner(root,
+                       {root->findChild("Title"), root->findChild("Subtitle"),
+                        consent->dialog->findChild("Card"), &consent->messageUi->gameObject()});
 }

@@ -23,6 +23,8 @@ void BuildSplashScene(World& world) {
       Card(world, root, "BarTrack", {0, -160}, kBarSize + Vec2{12, 12}, {0.05f, 0.07f, 0.15f, 1});
   GameObject* fill = Card(world, track, "Fill", {0, 0}, kBarSize, kSun);
   Caption(world, root, "LoadingText", {0, -215}, {400, 40}, front_texts::kLoading, 24, kWhite);
+  KeepClearOfTopBanner(root, {root->findChild("Title"), root->findChild("Subtitle"), track,
+                              root->findChild("LoadingText")});
   GameObject* splashObject = world.CreateObject("GSF_SplashScreen");
   // No full-screen ad over the bar; the splash lets them in once it is full.
   splashObject->AddComponent<AdFreeScreen>();

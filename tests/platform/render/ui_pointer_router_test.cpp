@@ -261,6 +261,56 @@ TEST_F(AdRouterTest, ATapOnAVisibleBannerOpensTheAdvertisersPage) {
   EXPECT_FALSE(send(Kind::Press, {270, 480}));
 }
 
+TEST_F(AdRouterTest, ABannerIsAsWideAsItSaysAtEveryWindowSizeOrNotShown) {
+  platform::HeadlessRunner run(world);
+  struct Size {
+    int width, height;
+  };
+  for (Size size :
+       {Size{540, 960}, {960, 540}, {1280, 720}, {720, 1280}, {200, 200}, {4000, 300}}) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    // As the window sets its screen.
+    world.screen().width = size.width;
+    world.screen().height = size.height;
+    world.screen().dpi = platform::Screen::PhoneDpi(size.width, size.height);
+    const auto at = platform::CanvasScale::forScreen(size.width, size.height);
+    auto full = ads.primary.CreateBanner("full", {ads.primary.screenWidthDp(), 0, true},
+                                         platform::AdPosition::Top);
+    auto standard = ads.primary.CreateBanner("standard", platform::AdSize::Banner(),
+                                             platform::AdPosition::Bottom);
+    full->LoadAd({});
+    standard->LoadAd({});
+    ASSERT_TRUE(run.runUntil([&] { return full->isVisible() && standard->isVisible(); }, 600));
+    EXPECT_EQ(ads.primary.visibleBanners().size(), 2u);
+    // On screen, in window pixels: the full-width one spans the window, the
+    // standard one is as wide as its 320 dp say on a 360 dp phone.
+    const float fullWidth = platform::BannerRect(full->size(), full->position(), at).size().x;
+    EXPECT_NEAR(fullWidth * at.scale, size.width, 1.5f);
+    // (the screen's width in whole dp: within one of its pixels)
+    EXPECT_NEAR(fullWidth, full->size().width * platform::kAdPixelsPerDp,
+                platform::kAdPixelsPerDp / 2);
+    const float standardWidth =
+        platform::BannerRect(standard->size(), standard->position(), at).size().x;
+    EXPECT_NEAR(standardWidth, 320 * platform::kAdPixelsPerDp, 0.01f);
+    full->Destroy();
+    standard->Destroy();
+  }
+  // A full-width banner of a landscape window no longer fits once the
+  // window stands upright: it is not shown, and nothing is under it to press.
+  world.screen() = platform::Screen{};
+  world.screen().width = 960;
+  world.screen().height = 540;
+  world.screen().dpi = platform::Screen::PhoneDpi(960, 540);
+  auto wide = ads.primary.CreateBanner("full", {ads.primary.screenWidthDp(), 0, true},
+                                       platform::AdPosition::Top);
+  wide->LoadAd({});
+  ASSERT_TRUE(run.runUntil([&] { return wide->isVisible(); }, 600));
+  world.screen() = platform::Screen{};
+  EXPECT_TRUE(wide->isVisible()) << "loaded and not hidden by the game";
+  EXPECT_TRUE(ads.primary.visibleBanners().empty());
+  EXPECT_TRUE(platform::CollectAdTargets(world, canvas).empty());
+}
+
 TEST(BannerRect, SizesInDpOnAPhoneWideCanvas) {
   const auto canvas = platform::CanvasScale::forScreen(540, 960);
   using platform::AdPosition;
