@@ -242,9 +242,13 @@ void GSF_SaveLoad::LoadProgress(platform::World& world) {
 }
 
 void GSF_SaveLoad::DeleteProgress(platform::World& world) {
+  SaveFileSession& session = SaveFileSessionOf(world);
+  // The level reached goes with the progress: a replay's floor would
+  // otherwise come back with the next save.
+  session.keepParkingLevelAtLeast = 0;
   const std::string path = GetSavePath(world);
   if (path.empty()) return;
-  if (SaveFileSession& session = SaveFileSessionOf(world); session.leftAlone) {
+  if (session.leftAlone) {
     // The progress kept in memory goes; the file stays.
     session.inMemory.reset();
     platform::Debug::LogError("The save file " + path + " is left as it is; it is not deleted");

@@ -7,6 +7,7 @@
 namespace platform {
 class World;
 }
+struct SaveData;
 
 struct SaveFileSession {
   // The file at the save path is not to be written over: it could not be
@@ -20,10 +21,17 @@ struct SaveFileSession {
   // That progress lives in memory was said (once a run).
   bool toldInMemory = false;
   // While the level played is below this, the file keeps this level
-  // (`--level` replays an earlier level without taking the player's
-  // progress back); 0 when no such floor holds.
+  // (an earlier level replayed does not take the player's progress back,
+  // see PlayLevelKeepingProgress); 0 when no such floor holds.
   int keepParkingLevelAtLeast = 0;
 };
 
 // The world's session, made on first use.
 SaveFileSession& SaveFileSessionOf(platform::World& world);
+
+// Makes `level` the regular level to play next in `record`. A level below
+// the one reached is a replay: the file keeps the level reached until play
+// catches up with it, so quitting during the replay loses nothing. Every
+// way to replay an earlier level goes through here (REPLAY on the
+// completion panel, `--level`).
+void PlayLevelKeepingProgress(platform::World& world, SaveData& record, int level);

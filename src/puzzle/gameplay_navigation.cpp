@@ -12,6 +12,7 @@
 #include "progress/game_manager.h"
 #include "progress/gsf_save_load.h"
 #include "progress/save_data.h"
+#include "progress/save_file_session.h"
 #include "puzzle/gameplay_handler.h"
 #include "puzzle/puzzle_texts.h"
 #include "puzzle/scene_refs.h"
@@ -54,8 +55,10 @@ void GameplayHandler::RestartLevel() {
 void GameplayHandler::RestartLevelOnCompletePanl() {
   Show(AdaptiveBannerPanel, false);
   if (!inChallengeLevel() && _saveData) {
+    // The level just won is played again; the file keeps the level reached,
+    // so quitting during the replay loses nothing.
     if (Showing(completePanel) && _saveData->ParkingLevel >= 2)
-      --_saveData->ParkingLevel;
+      PlayLevelKeepingProgress(world(), *_saveData, _saveData->ParkingLevel - 1);
     else if (lastLevelFlag)
       _saveData->ParkingLevel = totalLevels;
     GSF_SaveLoad::SaveProgress(world());

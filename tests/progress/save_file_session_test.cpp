@@ -42,4 +42,18 @@ TEST_F(ProgressTest, ALevelFloorHoldsTheStoredLevelUntilPlayCatchesUp) {
   EXPECT_EQ(loaded.Coins, 77);
 }
 
+TEST_F(ProgressTest, AResetForgetsTheLevelFloor) {
+  SaveData reached = SampleRecord();
+  reached.ParkingLevel = 20;
+  saveRecord(reached);
+  SaveData& live = *SaveData::Instance(world);
+  PlayLevelKeepingProgress(world, live, 4);
+  EXPECT_EQ(SaveFileSessionOf(world).keepParkingLevelAtLeast, 20);
+  // A reset straight after: the new player starts at level 1, in the file too.
+  GSF_SaveLoad::DeleteProgress(world);
+  live = SaveData();
+  GSF_SaveLoad::SaveProgress(world);
+  EXPECT_EQ(fileJson()["ParkingLevel"], 1);
+}
+
 }  // namespace

@@ -136,9 +136,20 @@ TEST(LevelOutcome, ReplayFromTheCompletionPanelPlaysTheLevelJustWon) {
     RulesScene::click(RulesScene::buttonIn(
         c.gameComplete ? gh.gameCompleteBtns : gh.levelCompleteBtns, "ReplayButton"));
     EXPECT_EQ(save(s).ParkingLevel, c.level);
+    // The file keeps the level reached: a player who quits during the
+    // replay comes back to the next level, not to the one replayed. After
+    // the last level the next is level 66 again, as the button says.
+    const int reached = c.gameComplete ? c.level : c.level + 1;
+    const std::string kept = "\"ParkingLevel\": " + std::to_string(reached) + ",";
+    EXPECT_NE(saveFile(s).find(kept), std::string::npos) << saveFile(s);
     ASSERT_TRUE(s.reloaded());
     ASSERT_TRUE(s.runUntilBuilt());
     EXPECT_EQ(s.gh().levelNum, c.level);
+    // Winning the replay leads on as the first win did.
+    ASSERT_TRUE(clearLot(s));
+    EXPECT_EQ(save(s).ParkingLevel, c.gameComplete ? 1 : c.level + 1);
+    EXPECT_NE(saveFile(s).find("\"ParkingLevel\": " + std::to_string(save(s).ParkingLevel) + ","),
+              std::string::npos);
   }
 }
 

@@ -12,13 +12,10 @@
 
 namespace {
 
-// Known and reported, not this code's to mend: REPLAY on the completion
-// panel takes the level back by one (the way the puzzle's rules have it),
-// which the player's check counts as a level lost; and a challenge entered
-// whose introduction goes on a swipe over the board leaves the puzzle with
-// no button but the banners and nothing that moves.
-const char* const kKnownFindings[] = {"(after pressing ReplayButton)",
-                                      "s of presses and swipes (on screen: banner banner;"};
+// Known and reported, not this code's to mend: a challenge entered whose
+// introduction goes on a swipe over the board leaves the puzzle with no
+// button but the banners and nothing that moves.
+const char* const kKnownFindings[] = {"s of presses and swipes (on screen: banner banner;"};
 
 bool known(const monkey::Finding& f) {
   return std::any_of(std::begin(kKnownFindings), std::end(kKnownFindings),

@@ -19,12 +19,7 @@ GameManager& loadedSession(platform::World& world) {
 void PreparePuzzleLevel(platform::World& world, int level) {
   GameManager& session = loadedSession(world);
   session.isChallangeLevel = false;
-  SaveData& save = *SaveData::Instance(world);
-  // Replaying an earlier level does not take the player's progress back:
-  // the file keeps the level reached until play catches up with it.
-  if (save.ParkingLevel > level)
-    SaveFileSessionOf(world).keepParkingLevelAtLeast = save.ParkingLevel;
-  save.ParkingLevel = level;
+  PlayLevelKeepingProgress(world, *SaveData::Instance(world), level);
 }
 
 void PreparePuzzleChallenge(platform::World& world, int challenge) {
