@@ -74,8 +74,13 @@ void measure(AuditRow& r, const AuditOptions& options) {
 
 struct Checker {
   Audit& audit;
+  int point;
   void fail(const AuditRow& r, const std::string& what) {
-    audit.problems.push_back("level " + LevelName(r.level.index) + ": " + what);
+    audit.problems.push_back({point, "level " + LevelName(r.level.index) + ": " + what});
+  }
+  void fail(const std::string& what) { audit.problems.push_back({point, what}); }
+  void failAt(int other, const AuditRow& r, const std::string& what) {
+    audit.problems.push_back({other, "level " + LevelName(r.level.index) + ": " + what});
   }
 };
 
@@ -94,7 +99,7 @@ void checkDistinct(Audit& audit, const AuditOptions& options) {
         copies[b].push_back(a);
     }
   });
-  Checker c{audit};
+  Checker c{audit, 1};
   for (int b = 0; b < n; ++b) {
     for (int a : copies[b]) {
       parent[findRoot(parent, a)] = findRoot(parent, b);
@@ -106,7 +111,7 @@ void checkDistinct(Audit& audit, const AuditOptions& options) {
 }
 
 void checkFillerAndIdeas(Audit& audit) {
-  Checker c{audit};
+  Checker c{audit, 3};
   int filler = 0, vehicles = 0;
   IdeaSet seen = 0;
   for (AuditRow& r : audit.rows) {
@@ -125,11 +130,10 @@ void checkFillerAndIdeas(Audit& audit) {
   }
   audit.ideas = seen;
   if (4 * filler > vehicles)
-    audit.problems.push_back("levels 11-66: " + std::to_string(filler) + " of " +
-                             std::to_string(vehicles) + " vehicles are filler");
+    Checker{audit, 2}.fail("levels 11-66: " + std::to_string(filler) + " of " +
+                           std::to_string(vehicles) + " vehicles are filler");
   if (popcount(seen) < kMinIdeas)
-    audit.problems.push_back("only " + std::to_string(popcount(seen)) +
-                             " ideas: " + level_model::IdeaList(seen));
+    c.fail("only " + std::to_string(popcount(seen)) + " ideas: " + level_model::IdeaList(seen));
 }
 
 const AuditRow* regularRow(const Audit& audit, int level) {
@@ -139,7 +143,7 @@ const AuditRow* regularRow(const Audit& audit, int level) {
 }
 
 void checkCurve(Audit& audit) {
-  Checker c{audit};
+  Checker c{audit, 4};
   for (int level = kFirstRepositioningLevel; level <= 66; ++level) {
     const AuditRow* r = regularRow(audit, level);
     const AuditRow* before = regularRow(audit, level - 1);
@@ -155,28 +159,31 @@ void checkCurve(Audit& audit) {
   }
   const AuditRow* top = regularRow(audit, 66);
   if (top && top->extra < kTopExtra)
-    c.fail(*top, std::to_string(top->extra) + " moves beyond one per vehicle");
+    c.failAt(5, *top, std::to_string(top->extra) + " moves beyond one per vehicle");
   for (int level = 56; level <= 66; ++level) {
     const AuditRow* r = regularRow(audit, level);
     if (!r) continue;
     if (level < 66 && r->extra < kLastRoundExtra)
-      c.fail(*r, std::to_string(r->extra) + " moves beyond one per vehicle");
+      c.failAt(5, *r, std::to_string(r->extra) + " moves beyond one per vehicle");
     if (r->randomRatio > 0 && r->randomRatio < kRandomRatio)
-      c.fail(*r, "a random player needs only " + std::to_string(r->randomRatio) + "x");
+      c.failAt(5, *r, "a random player needs only " + std::to_string(r->randomRatio) + "x");
   }
 }
 
 void checkPositions(Audit& audit, const AuditOptions& options) {
-  std::vector<std::string> found(audit.rows.size());
+  std::vector<std::vector<AuditProblem>> found(audit.rows.size());
   ForEachIndex(audit.rows.size(), options.threads, [&](std::size_t i) {
     const AuditRow& r = audit.rows[i];
+    auto fail = [&](int point, const std::string& what) {
+      found[i].push_back({point, "level " + LevelName(r.level.index) + ": " + what});
+    };
     const level_model::SpaceFigures f = level_model::MapStateSpace(r.level, {kMapStates});
     if (!f.complete) {
-      found[i] = "more than " + std::to_string(kMapStates) + " positions, dead ends unchecked";
+      fail(5, "more than " + std::to_string(kMapStates) + " positions, dead ends unchecked");
     } else if (f.deadEnds > 0) {
-      found[i] = std::to_string(f.deadEnds) + " dead-end positions";
+      fail(5, std::to_string(f.deadEnds) + " dead-end positions");
     } else if (isChallenge(r.level.index) && f.startRepositioning < 2 + numberOf(r.level.index)) {
-      found[i] = "only " + std::to_string(f.startRepositioning) + " repositioning moves";
+      fail(6, "only " + std::to_string(f.startRepositioning) + " repositioning moves");
     }
     if (!r.level.pedestrians.empty() && r.minMoves > 1) {
       const level_model::Solution timed =
@@ -184,16 +191,15 @@ void checkPositions(Audit& audit, const AuditOptions& options) {
                                        level_model::PedestrianRule::TimedCrossing});
       if (timed.status != level_model::SolveStatus::GaveUp ||
           timed.statesExplored >= level_model::SolveOptions{}.maxStates)
-        found[i] += (found[i].empty() ? "" : "; ") + std::string("shorter by timing a crossing");
+        fail(5, "shorter by timing a crossing");
     }
   });
-  Checker c{audit};
-  for (std::size_t i = 0; i < found.size(); ++i)
-    if (!found[i].empty()) c.fail(audit.rows[i], found[i]);
+  for (const auto& list : found)
+    audit.problems.insert(audit.problems.end(), list.begin(), list.end());
 }
 
 void checkChallengesAndPedestrians(Audit& audit) {
-  Checker c{audit};
+  Checker c{audit, 6};
   std::vector<IdeaSet> challengeIdeas;
   int pedestrianLevels = 0;
   for (const AuditRow& r : audit.rows) {
@@ -204,8 +210,8 @@ void checkChallengesAndPedestrians(Audit& audit) {
     challengeIdeas.push_back(r.ideas);
   }
   if (pedestrianLevels < kPedestrianLevels)
-    audit.problems.push_back("pedestrians change the solution on only " +
-                             std::to_string(pedestrianLevels) + " levels");
+    Checker{audit, 7}.fail("pedestrians change the solution on only " +
+                           std::to_string(pedestrianLevels) + " levels");
 }
 
 }  // namespace

@@ -46,11 +46,19 @@ struct AuditOptions {
   int threads = 1;
 };
 
+// A point of the set that a level (or the set) misses: 1 distinct puzzles,
+// 2 filler, 3 ideas, 4 the curve, 5 depth (dead ends and timed crossings
+// among it), 6 challenges, 7 pedestrians.
+struct AuditProblem {
+  int point = 0;
+  std::string text;
+};
+
 struct Audit {
   // In the playing order.
   std::vector<AuditRow> rows;
   // Each point that fails, in words, naming the level.
-  std::vector<std::string> problems;
+  std::vector<AuditProblem> problems;
   int distinctPuzzles = 0;
   level_model::IdeaSet ideas = 0;
 };

@@ -64,7 +64,7 @@ int AuditCommand(const std::vector<std::string>& args, const std::string& defaul
       << audit.distinctPuzzles << " distinct puzzles of " << audit.rows.size() << "; "
       << std::popcount(static_cast<unsigned>(audit.ideas)) << " ideas ("
       << level_model::IdeaList(audit.ideas) << ")\n";
-  for (const std::string& p : audit.problems) out << "problem: " << p << "\n";
+  for (const AuditProblem& p : audit.problems) out << "point " << p.point << ": " << p.text << "\n";
   return audit.problems.empty() ? kExitOk : kExitRejected;
 }
 

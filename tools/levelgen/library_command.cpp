@@ -13,7 +13,7 @@ int LibraryCommand(const std::vector<std::string>& args, std::ostream& out, std:
   auto a = Arguments::parse(args,
                             {"--width", "--height", "--vehicles", "--barriers", "--openings",
                              "--climb", "--seeds", "--jobs", "--out", "--lengths", "--evaluate",
-                             "--lot", "--pick", "--max-positions", "--write"},
+                             "--lot", "--pick", "--max-positions", "--write", "--from"},
                             {"--search"}, error);
   if (!a) {
     err << "levelgen library: " << error << "\n";

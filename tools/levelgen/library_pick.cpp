@@ -24,12 +24,15 @@
 #include "level_model/embed_core.h"
 #include "level_model/ideas.h"
 #include "level_model/puzzle_identity.h"
+#include "level_model/random_player.h"
 #include "level_model/state_space.h"
 #include "levelgen/arguments.h"
 #include "levelgen/commands.h"
 #include "levelgen/library_file.h"
 #include "levelgen/library_levels.h"
 #include "levelgen/parallel.h"
+#include "levelgen/ship.h"
+#include "levelgen/shipped_plan.h"
 
 namespace levelgen {
 
@@ -71,8 +74,8 @@ LotSize challengeLot(int c) {
 int targetExtra(int level) {
   static const int round[6][11] = {
       {0, 0, 0, 1, 1, 1, 1, 1, 2, 2, 3}, {1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4},
-      {2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5}, {3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 7},
-      {4, 4, 5, 5, 5, 5, 6, 6, 6, 6, 9}, {6, 6, 6, 6, 7, 7, 7, 7, 8, 8, 15},
+      {2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5}, {3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 7},
+      {3, 4, 4, 4, 4, 5, 5, 5, 5, 5, 8}, {6, 6, 6, 6, 7, 7, 8, 8, 9, 10, 15},
   };
   return round[(level - 1) / 11][(level - 1) % 11];
 }
@@ -101,19 +104,33 @@ bool freeCell(const GridLevel& level, level_model::Cell c) {
   return true;
 }
 
-// Two-cell routes: along each lane that runs out of the puzzle's -X and -Z
-// sides to the lot's edge, just outside the puzzle, and one apart from
-// everything (the first free pair of cells outside the puzzle's cells).
+// Routes along each lane that runs out of the puzzle (one and two cells
+// long), and one apart from everything (the first free pair of cells
+// outside the puzzle's cells).
 std::vector<level_model::Pedestrian> routesFor(const GridLevel& laid, const GridLevel& core) {
   const level_model::Cell at{laid.width - core.width, laid.height - core.height};
   std::vector<level_model::Pedestrian> out;
-  for (int row = 0; row < core.height; ++row) {
-    if (at.col < 3 || level_model::IsClosed(core, level_model::Direction::NegativeX, row)) continue;
-    out.push_back({{{at.col - 2, at.row + row}, {at.col - 3, at.row + row}}});
-  }
-  for (int col = 0; col < core.width; ++col) {
-    if (at.row < 3 || level_model::IsClosed(core, level_model::Direction::NegativeZ, col)) continue;
-    out.push_back({{{at.col + col, at.row - 2}, {at.col + col, at.row - 3}}});
+  auto along = [&](level_model::Cell first, level_model::Direction outwards) {
+    const level_model::Cell second = level_model::Step(first, outwards);
+    if (freeCell(laid, first)) out.push_back({{first}});
+    if (freeCell(laid, first) && freeCell(laid, second)) out.push_back({{first, second}});
+  };
+  // Each open opening of the puzzle's edge: outside it on the -X and -Z
+  // sides, inside it, on the lane's last cells, on the +X and +Z sides
+  // (the lot's edge).
+  using level_model::Direction;
+  for (Direction side :
+       {Direction::NegativeX, Direction::NegativeZ, Direction::PositiveX, Direction::PositiveZ}) {
+    const bool acrossX = level_model::AxisOf(side) == level_model::Axis::X;
+    for (int lane = 0; lane < (acrossX ? core.height : core.width); ++lane) {
+      if (level_model::IsClosed(core, side, lane)) continue;
+      const int k = acrossX ? at.row + lane : at.col + lane;
+      const Direction inwards = acrossX ? Direction::NegativeX : Direction::NegativeZ;
+      const bool positive = level_model::SignOf(side) > 0;
+      const int edge =
+          positive ? (acrossX ? laid.width : laid.height) - 1 : (acrossX ? at.col : at.row) - 1;
+      along(acrossX ? level_model::Cell{edge, k} : level_model::Cell{k, edge}, inwards);
+    }
   }
   const std::vector<level_model::Cell> used = level_model::CoreCells(laid, core, at);
   auto away = [&](level_model::Cell c) {
@@ -144,7 +161,13 @@ std::vector<Candidate> candidatesIn(const std::vector<LibraryEntry>& entries, Lo
     std::vector<std::vector<level_model::Pedestrian>> options{{}};
     if (routes) {
       options.clear();
-      for (const level_model::Pedestrian& p : routesFor(*laid, core)) options.push_back({p});
+      const std::vector<level_model::Pedestrian> single = routesFor(*laid, core);
+      for (const level_model::Pedestrian& p : single) options.push_back({p});
+      // Two walkers on two lanes out, the one apart from everything left out.
+      for (std::size_t x = 0; x + 1 < single.size(); ++x)
+        for (std::size_t y = x + 1; y + 1 < single.size(); ++y)
+          if (single[x].route.front() != single[y].route.front())
+            options.push_back({single[x], single[y]});
     }
     for (const auto& r : options) {
       Candidate c;
@@ -204,7 +227,11 @@ std::vector<Candidate> challengeCandidates(const std::vector<LibraryEntry>& entr
   return out;
 }
 
-bool sound(const GridLevel& level, int minimum) {
+// The last round also asks a player moving at random for five times the
+// minimum or more.
+bool sound(const GridLevel& level, int minimum, int index) {
+  if (index >= 55 && index < 66 && level_model::PlayRandomly(level).meanMoves < 5.0 * minimum)
+    return false;
   const level_model::SpaceFigures f = level_model::MapStateSpace(level, {3'000'000});
   if (!f.complete || f.deadEnds > 0) return false;
   if (level.pedestrians.empty()) return true;
@@ -236,14 +263,15 @@ struct Picker {
   // The best candidate by `score` (lower is better) that passes `fits` and
   // is no copy and sound.
   template <class Fits, class Score>
-  const Candidate* best(const std::vector<Candidate>& pool, Fits fits, Score score) const {
+  const Candidate* best(const std::vector<Candidate>& pool, int index, Fits fits,
+                        Score score) const {
     std::vector<const Candidate*> order;
     for (const Candidate& c : pool)
       if (fits(c) && ideasFit(c)) order.push_back(&c);
     std::stable_sort(order.begin(), order.end(),
                      [&](const Candidate* a, const Candidate* b) { return score(*a) < score(*b); });
     for (const Candidate* c : order)
-      if (!copies(*c) && sound(c->level, c->minimum)) return c;
+      if (!copies(*c) && sound(c->level, c->minimum, index)) return c;
     return nullptr;
   }
   void take(const Candidate* c) {
@@ -267,6 +295,177 @@ void writeLevels(const std::vector<LibraryLevel>& levels, std::ostream& out) {
            "      if (auto l = ReadLibraryLevel(line)) out.push_back(*l);\n";
   }
   out << "    return out;\n  }();\n  return levels;\n}\n\n}  // namespace levelgen\n";
+}
+
+struct PickResult {
+  std::vector<LibraryLevel> chosen;
+  // Asset indices no puzzle was found for: the plan makes them.
+  std::vector<int> unfilled;
+  int filled = 0;
+};
+
+// One pass along the curve; `fixed` are levels the set holds besides the
+// picked ones, which no pick may copy.
+PickResult pickAll(const std::vector<Candidate> (&pools)[4],
+                   const std::vector<Candidate> (&challengePools)[3],
+                   const std::vector<Candidate>& fixed, std::ostream& out) {
+  Picker pick;
+  for (const Candidate& f : fixed) pick.picked.push_back(&f);
+  PickResult result;
+  std::vector<LibraryLevel>& chosen = result.chosen;
+  std::vector<IdeaSet> challengeIdeas;
+  int filled = 0;
+  const Candidate* before = nullptr;
+  // The last four challenges need the deepest car-out puzzles, which the
+  // last round would take first: they are chosen before it, held against
+  // its picks, and taken in their turn when their ideas are known by then.
+  std::vector<const Candidate*> reserved(11, nullptr);
+  std::vector<const Candidate*> deepest;
+  for (const Candidate& k : challengePools[2]) deepest.push_back(&k);
+  std::stable_sort(deepest.begin(), deepest.end(),
+                   [](const Candidate* x, const Candidate* y) { return x->extra > y->extra; });
+  for (int c = 10; c >= 7; --c) {
+    for (const Candidate* k : deepest) {
+      if (k->extra < 2 + c) break;
+      const bool taken = std::any_of(reserved.begin(), reserved.end(), [&](const Candidate* r) {
+        return r && (r->ideas == k->ideas ||
+                     level_model::SolutionTransfers(r->essence, k->essence, 40) ||
+                     level_model::SolutionTransfers(k->essence, r->essence, 40));
+      });
+      if (taken || pick.copies(*k) || !sound(k->level, k->minimum, 149 + c)) continue;
+      reserved[c] = k;
+      break;
+    }
+  }
+  for (const Candidate* r : reserved)
+    if (r) pick.picked.push_back(r);
+  auto challenge = [&](int c) {
+    // The first challenge is the blocking chain the plan lays out
+    // (blocking_chain.h): its one idea, in a lot of seven vehicles.
+    if (c == 1) {
+      pick.seen |= level_model::IdeaBit(level_model::Idea::BlockingChain);
+      challengeIdeas.push_back(level_model::IdeaBit(level_model::Idea::BlockingChain));
+      ++filled;
+      out << "challenge 1: the plan's blocking chain\n";
+      return;
+    }
+    auto fresh = [&](const Candidate& k) {
+      return std::find(challengeIdeas.begin(), challengeIdeas.end(), k.ideas) ==
+             challengeIdeas.end();
+    };
+    const Candidate* got = nullptr;
+    if (c >= 7) {
+      const Candidate* r = reserved[c];
+      if (r && pick.ideasFit(*r) && fresh(*r)) got = r;
+    } else {
+      const std::vector<Candidate>& pool = challengePools[c <= 3 ? 0 : 1];
+      got = pick.best(
+          pool, 149 + c,
+          [&](const Candidate& k) {
+            const bool heldBack =
+                std::any_of(reserved.begin(), reserved.end(),
+                            [&](const Candidate* r) { return r && r->ideas == k.ideas; });
+            return !heldBack && k.extra >= 2 + c && fresh(k);
+          },
+          [&](const Candidate& k) { return std::abs(k.extra - (2 + c)) - 2 * pick.fresh(k); });
+    }
+    out << "challenge " << c << ": ";
+    if (!got) {
+      out << "none\n";
+      result.unfilled.push_back(149 + c);
+      return;
+    }
+    ++filled;
+    // A reserved one stands among the picks already.
+    if (c >= 7) {
+      pick.seen |= got->ideas;
+    } else {
+      pick.take(got);
+    }
+    challengeIdeas.push_back(got->ideas);
+    LibraryLevel l = got->source;
+    l.index = 149 + c;
+    chosen.push_back(l);
+    out << "minimum " << got->minimum << ", repositioning " << got->extra << ", "
+        << level_model::IdeaList(got->ideas) << "\n";
+  };
+  for (int level = 4; level <= 66; ++level) {
+    const std::vector<Candidate>& pool = pools[level <= 10   ? 0
+                                               : level < 16  ? 1
+                                               : level <= 33 ? 2
+                                                             : 3];
+    const bool afterBoss = (level - 1) % 11 == 0;
+    const int target = targetExtra(level);
+    const Candidate* got = nullptr;
+    for (const bool topDepth : {true, false}) {
+      got = pick.best(
+          pool, level - 1,
+          [&](const Candidate& c) {
+            // Deep puzzles are few: none is spent far above the curve.
+            const bool boss = level % 11 == 0;
+            if (!boss && c.extra > target + (level < 45 || level > 55 ? 2 : 1)) return false;
+            // The depth the last round promises.
+            // (Level 66 asks for 15; when no puzzle has that, the deepest one.)
+            if (level >= 56 && c.extra < (level == 66 && topDepth ? 15 : 6)) return false;
+            if (!before) return true;
+            if (afterBoss) return c.minimum < before->minimum && c.extra < before->extra;
+            return c.minimum >= before->minimum && c.extra >= before->extra;
+          },
+          [&](const Candidate& c) {
+            // A walker in the way is welcome where the puzzle is near the
+            // curve, until eight levels have one.
+            const bool walkerWelcome =
+                level >= 16 && pick.pedestrianLevels < 8 && std::abs(c.extra - target) <= 3;
+            const int wantPedestrian = walkerWelcome ? 16 : 0;
+            return 6 * std::abs(c.extra - target) - 4 * pick.fresh(c) -
+                   wantPedestrian * c.pedestrianMatters +
+                   static_cast<int>(c.essence.filler.size()) +
+                   (c.minimum - (before ? before->minimum : 0));
+          });
+      if (got || level != 66) break;
+    }
+    out << "level " << level << " (extra " << target << "): ";
+    if (!got) {
+      out << "none\n";
+      result.unfilled.push_back(level - 1);
+    } else {
+      ++filled;
+      pick.take(got);
+      before = got;
+      LibraryLevel l = got->source;
+      l.index = level - 1;
+      chosen.push_back(l);
+      out << "minimum " << got->minimum << ", " << got->vehicles << " vehicles, extra "
+          << got->extra << ", filler " << got->essence.filler.size() << ", "
+          << level_model::IdeaList(got->ideas) << (got->pedestrianMatters ? " *" : "") << "\n";
+    }
+    if (level % 10 == 0 && level / 10 <= 6) challenge(level / 10);
+  }
+  for (int c = 7; c <= 10; ++c) challenge(c);
+  out << filled << " of 73 picked; " << std::popcount(static_cast<unsigned>(pick.seen))
+      << " ideas: " << level_model::IdeaList(pick.seen) << "; pedestrians matter on "
+      << pick.pedestrianLevels << "\n";
+  result.filled = filled;
+  return result;
+}
+
+// The levels the plan makes itself at these indices (the generator's, not
+// the library's), as candidates to hold the picks against.
+std::vector<Candidate> planLevels(const std::vector<int>& indices) {
+  std::vector<Candidate> out;
+  const std::vector<PlannedLevel> plan = ShippedPlan();
+  for (int index : indices) {
+    const PlannedLevel* found = FindPlannedLevel(plan, index);
+    if (!found || found->handMade) continue;
+    PlannedLevel p = *found;
+    p.fromLibrary = false;
+    const ShippedLevel s = ShipLevel(p, {}, "");
+    if (!s.ok) continue;
+    Candidate c;
+    c.level = s.level;
+    if (measure(c)) out.push_back(std::move(c));
+  }
+  return out;
 }
 
 }  // namespace
@@ -300,90 +499,36 @@ int LibraryPick(const Arguments& a, std::ostream& out, std::ostream& err) {
   std::vector<Candidate> challengePools[3];
   for (int k = 0; k < 3; ++k)
     challengePools[k] = challengeCandidates(entries, challengeLot(1 + 3 * k), threads);
-  out << entries.size() << " puzzles; candidates " << pools[0].size() << ", " << pools[1].size()
-      << ", " << pools[2].size() << ", " << pools[3].size() << "; challenges "
+  int reach = 0;
+  for (const Candidate& c : challengePools[2]) reach = std::max(reach, c.extra);
+  out << "the challenges' car-out vehicles need up to " << reach << " repositioning moves\n";
+  int walkers = 0;
+  for (const auto& pool : pools)
+    for (const Candidate& c : pool) walkers += c.pedestrianMatters;
+  out << entries.size() << " puzzles; " << walkers
+      << " candidates with a walker in the way; candidates " << pools[0].size() << ", "
+      << pools[1].size() << ", " << pools[2].size() << ", " << pools[3].size() << "; challenges "
       << challengePools[0].size() << ", " << challengePools[1].size() << ", "
       << challengePools[2].size() << "\n";
-  Picker pick;
-  std::vector<LibraryLevel> chosen;
-  std::vector<IdeaSet> challengeIdeas;
-  int filled = 0;
-  const Candidate* before = nullptr;
-  auto challenge = [&](int c) {
-    // The first challenge is the blocking chain the plan lays out
-    // (blocking_chain.h): its one idea, in a lot of seven vehicles.
-    if (c == 1) {
-      pick.seen |= level_model::IdeaBit(level_model::Idea::BlockingChain);
-      challengeIdeas.push_back(level_model::IdeaBit(level_model::Idea::BlockingChain));
-      ++filled;
-      out << "challenge 1: the plan's blocking chain\n";
-      return;
+  // The plan's own levels beside the picks: challenge 1, then whatever the
+  // library has no puzzle for, until the picks stand against them.
+  std::vector<int> planned{150};
+  PickResult result;
+  for (int pass = 0; pass < 3; ++pass) {
+    std::ostringstream log;
+    const std::vector<Candidate> fixed = planLevels(planned);
+    result = pickAll(pools, challengePools, fixed, log);
+    std::vector<int> next{150};
+    next.insert(next.end(), result.unfilled.begin(), result.unfilled.end());
+    const bool settled = next == planned;
+    planned = next;
+    if (settled || pass == 2) {
+      out << log.str();
+      break;
     }
-    const std::vector<Candidate>& pool = challengePools[c <= 3 ? 0 : c <= 6 ? 1 : 2];
-    const Candidate* got = pick.best(
-        pool,
-        [&](const Candidate& k) {
-          return k.extra >= 2 + c && std::find(challengeIdeas.begin(), challengeIdeas.end(),
-                                               k.ideas) == challengeIdeas.end();
-        },
-        [&](const Candidate& k) { return std::abs(k.extra - (2 + c)) - 2 * pick.fresh(k); });
-    out << "challenge " << c << ": ";
-    if (!got) {
-      out << "none\n";
-      return;
-    }
-    ++filled;
-    pick.take(got);
-    challengeIdeas.push_back(got->ideas);
-    LibraryLevel l = got->source;
-    l.index = 149 + c;
-    chosen.push_back(l);
-    out << "minimum " << got->minimum << ", repositioning " << got->extra << ", "
-        << level_model::IdeaList(got->ideas) << "\n";
-  };
-  for (int level = 4; level <= 66; ++level) {
-    const std::vector<Candidate>& pool = pools[level <= 10   ? 0
-                                               : level < 16  ? 1
-                                               : level <= 33 ? 2
-                                                             : 3];
-    const bool afterBoss = (level - 1) % 11 == 0;
-    const int target = targetExtra(level);
-    const Candidate* got = pick.best(
-        pool,
-        [&](const Candidate& c) {
-          // Deep puzzles are few: none is spent far above the curve.
-          const bool boss = level % 11 == 0;
-          if (!boss && c.extra > target + 2) return false;
-          if (!before) return true;
-          if (afterBoss) return c.minimum < before->minimum && c.extra < before->extra;
-          return c.minimum >= before->minimum && c.extra >= before->extra;
-        },
-        [&](const Candidate& c) {
-          const int wantPedestrian = level >= 16 && pick.pedestrianLevels < 12 ? 3 : 0;
-          return 6 * std::abs(c.extra - target) - 4 * pick.fresh(c) -
-                 wantPedestrian * c.pedestrianMatters + static_cast<int>(c.essence.filler.size()) +
-                 (c.minimum - (before ? before->minimum : 0));
-        });
-    out << "level " << level << " (extra " << target << "): ";
-    if (!got) {
-      out << "none\n";
-    } else {
-      ++filled;
-      pick.take(got);
-      before = got;
-      LibraryLevel l = got->source;
-      l.index = level - 1;
-      chosen.push_back(l);
-      out << "minimum " << got->minimum << ", " << got->vehicles << " vehicles, extra "
-          << got->extra << ", filler " << got->essence.filler.size() << ", "
-          << level_model::IdeaList(got->ideas) << (got->pedestrianMatters ? " *" : "") << "\n";
-    }
-    if (level % 10 == 0 && level / 10 <= 6) challenge(level / 10);
   }
-  for (int c = 7; c <= 10; ++c) challenge(c);
-  out << filled << " of 73 picked; " << std::popcount(static_cast<unsigned>(pick.seen))
-      << " ideas: " << level_model::IdeaList(pick.seen) << "; pedestrians matter on "
-      << pick.pedestrianLevels << "\n";
+  std::vector<LibraryLevel>& chosen = result.chosen;
+  const int filled = result.filled;
   if (a.has("--write")) {
     std::sort(chosen.begin(), chosen.end(),
               [](const LibraryLevel& x, const LibraryLevel& y) { return x.index < y.index; });

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <fstream>
 #include <mutex>
+#include <sstream>
 
 #include "level_model/core_text.h"
 #include "level_model/deep_core.h"
@@ -109,6 +110,20 @@ int LibrarySearch(const Arguments& a, std::ostream& out, std::ostream& err) {
       return kExitUsage;
     }
     r.lengths = *lengths;
+  }
+  // With --from, every seed climbs on from that library file's first puzzle.
+  std::optional<level_model::GridLevel> from;
+  if (a.has("--from")) {
+    std::ifstream in(a.text("--from"), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::vector<LibraryEntry> entries = ReadLibraryText(text.str());
+    level_model::GridLevel core;
+    if (entries.empty() || !level_model::ParseCoreText(entries.front().map, core, error)) {
+      err << "levelgen library: --from needs a library file\n";
+      return kExitUsage;
+    }
+    from = core;
   }
   std::ofstream file(a.text("--out"), std::ios::binary | std::ios::app);
   if (!file) {
