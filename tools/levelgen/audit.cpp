@@ -222,7 +222,11 @@ std::string LevelName(int index) {
 
 Audit AuditLevels(const std::vector<GridLevel>& levels, const AuditOptions& options) {
   Audit audit;
-  for (const GridLevel& l : levels) audit.rows.push_back({.level = l});
+  for (const GridLevel& l : levels) {
+    AuditRow row;
+    row.level = l;
+    audit.rows.push_back(std::move(row));
+  }
   std::sort(audit.rows.begin(), audit.rows.end(), [](const AuditRow& a, const AuditRow& b) {
     return playOrder(a.level.index) < playOrder(b.level.index);
   });
