@@ -33,5 +33,5 @@ SaveFileSession& SaveFileSessionOf(platform::World& world);
 // the one reached is a replay: the file keeps the level reached until play
 // catches up with it, so quitting during the replay loses nothing. Every
 // way to replay an earlier level goes through here (REPLAY on the
-// completion panel, `--level`).
+// completion panel, a tile of the level map, `--level`).
 void PlayLevelKeepingProgress(platform::World& world, SaveData& record, int level);

@@ -1,7 +1,5 @@
 #include "puzzle_world/level_information.h"
 
-#include <algorithm>
-
 #include "frontend/gsf_level_selection.h"
 #include "frontend/gsf_main_menu.h"
 #include "platform/game_object.h"
@@ -28,12 +26,8 @@ platform::Sequence LevelInformation::ListenAfterDelay() {
 void LevelInformation::SetLevelToPlay() {
   SaveData* save = SaveData::Instance(world());
   if (!save) return;
-  // Replaying an earlier level does not take the player's progress back:
-  // the file keeps the level reached until play catches up with it.
-  if (save->ParkingLevel > levelNum)
-    SaveFileSessionOf(world()).keepParkingLevelAtLeast =
-        std::max(SaveFileSessionOf(world()).keepParkingLevelAtLeast, save->ParkingLevel);
-  save->ParkingLevel = levelNum;
+  // Replaying an earlier level does not take the player's progress back.
+  PlayLevelKeepingProgress(world(), *save, levelNum);
   GSF_SaveLoad::SaveProgress(world());
   // Starting the puzzle mode is the main menu's play action, or the level
   // map's where the button stands on the map.
