@@ -1,7 +1,11 @@
 #pragma once
 // Rectangles of screen pixels, for copying only the parts of a frame that
-// are drawn over.
+// are drawn over, and for drawing again only the parts that changed.
+#include <cstddef>
 #include <vector>
+
+#include "platform/math.h"
+#include "platform/mesh/mesh_data.h"
 
 namespace platform {
 
@@ -14,10 +18,34 @@ struct PixelRect {
 
 // The smallest rectangle holding both.
 PixelRect Union(const PixelRect& a, const PixelRect& b);
+bool Overlap(const PixelRect& a, const PixelRect& b);
+
+// The screen rectangle round points of the world seen through `viewProj`
+// on a `width` x `height` screen; a point behind the eye takes the whole
+// screen (the rectangle cannot be bounded).
+class ScreenCover {
+ public:
+  ScreenCover(const Mat4& viewProj, int width, int height)
+      : viewProj_(viewProj), width_(width), height_(height) {}
+  void add(Vec3 p);
+  void addBox(const Bounds& b);
+  // The rectangle covered since the last take, `margin` pixels wider each
+  // way and cut to the screen; empty (zero area) when it lies off it.
+  PixelRect take(int margin);
+
+ private:
+  Mat4 viewProj_;
+  int width_, height_;
+  Vec2 lo_{1e30f}, hi_{-1e30f};
+};
 
 // `rects` with every two whose common rectangle holds no more pixels than
 // the two apart merged into it, until no two are left so; every pixel of
 // `rects` stays covered. Fewer copies, and pixels in an overlap copied once.
 std::vector<PixelRect> MergeOverlapping(std::vector<PixelRect> rects);
+// `rects` merged, two at a time (those whose union adds the fewest pixels),
+// until at most `most` are left.
+std::vector<PixelRect> MergeToAtMost(std::vector<PixelRect> rects, size_t most);
+long TotalArea(const std::vector<PixelRect>& rects);
 
 }  // namespace platform

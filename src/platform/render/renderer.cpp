@@ -136,6 +136,7 @@ void Renderer::copySceneStats() {
   stats_.outlines = s.outlines;
   stats_.moving = s.moving;
   stats_.layerDrawn = s.layerDrawn;
+  stats_.layerPixels = s.layerPixels;
 }
 
 std::vector<uint8_t> Renderer::ReadPixels(int width, int height) {

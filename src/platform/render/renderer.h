@@ -24,6 +24,8 @@ struct RenderStats {
   // layer was drawn again this frame.
   int moving = 0;
   bool layerDrawn = false;
+  // Pixels of the layer drawn again (all of them when it was drawn whole).
+  int layerPixels = 0;
   // The screen was drawn this frame (not left as it was).
   bool frameDrawn = false;
 };

@@ -30,6 +30,10 @@ struct ScenePass::Item {
   // Has stood still (same mesh, place and colour) for a few frames: drawn
   // into the static layer, and casting the layer's shadows.
   bool settled = false;
+  // The mesh, its place and colour, as a number.
+  uint64_t key = 0;
+  // The screen camera's pixels it covers with its shadow (settled ones).
+  PixelRect rect;
   // Bounding sphere and box in the world, metres.
   Vec3 center{0};
   float radius = 0;
@@ -74,6 +78,11 @@ constexpr float kSmallCasterRadius = 1.0f;
 constexpr int kSettleFrames = 2;
 // People's blob shadows drawn, at most.
 constexpr int kMaxBlobs = 32;
+// How much wider than its shadow on the ground (metres) a mesh's pixels
+// are taken, for the soft edge of the shadow's filters (the mask's texels
+// are 6 to 16 cm), and the pixels round it that the smoothing reads.
+constexpr float kShadowSoftEdge = 0.3f;
+constexpr int kLayerMargin = 6;
 // Rectangles of the static layer's depth copied under what moves, at most
 // (the busiest level has 15 vehicles, a few people and particle bursts).
 constexpr size_t kMaxDepthCopies = 24;
@@ -99,6 +108,20 @@ struct Frustum {
 
 Bounds merge(const Bounds& a, const Bounds& b) {
   return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+// The shadows' frame stays while what it must hold still fits in it and
+// fills most of it: a parked vehicle that drives off the edge of the still
+// ones would move every shadow by a fraction of a texel, and the static
+// layer would have to be drawn again whole.
+Bounds KeptFocus(const Bounds& kept, const Bounds& wanted) {
+  constexpr float kSlack = 0.01f;
+  constexpr float kFill = 0.8f;
+  const bool inside = glm::all(glm::greaterThanEqual(wanted.min, kept.min - Vec3{kSlack})) &&
+                      glm::all(glm::lessThanEqual(wanted.max, kept.max + Vec3{kSlack}));
+  const Vec3 w = wanted.size(), k = kept.size();
+  const bool fills = w.x >= kFill * k.x && w.z >= kFill * k.z && w.y >= kFill * k.y;
+  return inside && fills ? kept : wanted;
 }
 
 }  // namespace
@@ -155,7 +178,7 @@ bool ScenePass::init(bool gles, std::string* error) {
 void ScenePass::prepare(World& world, int quality) {
   stats_ = {};
   gather(world);
-  focus_ = shadowFocus(world);
+  focus_ = KeptFocus(focus_, shadowFocus(world));
   renderShadows(quality);
 }
 
@@ -203,6 +226,7 @@ void ScenePass::gather(World& world) {
     Settle& settle = history_[r];
     settle.frames = settle.key == key.value ? settle.frames + 1 : 0;
     settle.key = key.value;
+    it.key = key.value;
     settle.seen = frame_;
     it.settled = settle.frames >= kSettleFrames && !it.transparent && !it.walker;
     index[r] = items_.size();
@@ -397,23 +421,24 @@ void ScenePass::drawOverlays(const Mat4& viewProj, const Mat4& view, const Camer
   }
 }
 
-uint64_t ScenePass::layerKey(const Mat4& viewProj, int width, int height,
-                             const Camera& camera) const {
+uint64_t ScenePass::layerBase(const Mat4& viewProj, int width, int height, const Camera& camera,
+                              bool smooth) const {
   PictureHash h;
   h.add(viewProj);
   h.add(width);
   h.add(height);
+  h.add(smooth);
   h.add(camera.backgroundColor);
-  h.add(shadowKey_);
-  h.add(groundKey_);
   h.add(shadowTaps_);
   h.add(groundShadows_);
   mixLight(h);
-  for (const Item& it : items_) {
-    if (!it.settled) continue;
-    h.add(it.mesh);
-    h.add(it.instance);
+  // The frames the shadows are drawn in (not what casts them: a caster
+  // that comes or goes changes only the pixels of its own shadow).
+  if (shadowTaps_ > 0) {
+    h.add(lightViewProj_);
+    h.add(normalOffset_);
   }
+  if (groundShadows_) h.add(groundFrame_.asUniform());
   return h.value;
 }
 
@@ -467,24 +492,24 @@ void ScenePass::drawScreenCamera(const Camera& camera, int width, int height, Fx
   const Vec3 eye = camera.transform().position();
   GLint target = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-  const uint64_t key = layerKey(viewProj, width, height, camera);
-  if (key != layerKey_ || layerSmooth_ != (aa != nullptr)) {
-    // The still meshes, once, anti-aliased when asked.
-    layer_.bind(width, height);
-    const Color& bg = camera.backgroundColor;
-    glClearColor(bg.r, bg.g, bg.b, 1);
-    glClearStencil(0);
-    glDepthMask(GL_TRUE);
-    glStencilMask(0xFF);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    drawItems(viewProj, eye, camera, false, Subset::Settled);
-    if (aa) {
-      smoothLayer_.bind(width, height);
-      aa->draw(layer_.colour(), width, height);
-    }
-    layerKey_ = key;
-    layerSmooth_ = aa != nullptr;
+  // The still meshes, and the pixels each covers with its shadow.
+  std::vector<LayerPiece> pieces;
+  ScreenCover cover(viewProj, width, height);
+  for (Item& it : items_) {
+    if (!it.settled) continue;
+    coverWithShadow(cover, it, kShadowSoftEdge);
+    it.rect = cover.take(kLayerMargin);
+    pieces.push_back({it.key, it.rect});
+  }
+  const uint64_t base = layerBase(viewProj, width, height, camera, aa != nullptr);
+  const LayerPlan plan = damage_.plan(base, pieces, width, height);
+  if (plan.whole) drawLayer(viewProj, eye, camera, width, height, aa, nullptr);
+  for (const PixelRect& r : plan.rects) drawLayer(viewProj, eye, camera, width, height, aa, &r);
+  if (plan.whole || !plan.rects.empty()) {
+    damage_.drawn(base, pieces);
     stats_.layerDrawn = true;
+    stats_.layerPixels += plan.whole ? width * height : 0;
+    for (const PixelRect& r : plan.rects) stats_.layerPixels += r.area();
   }
   // The frame starts from the layer: its colour (smoothed) and its depth.
   const FrameTarget& colour = aa ? smoothLayer_ : layer_;
@@ -504,60 +529,66 @@ void ScenePass::drawScreenCamera(const Camera& camera, int width, int height, Fx
   drawOverlays(viewProj, view, camera, height);
 }
 
+void ScenePass::coverWithShadow(ScreenCover& cover, const Item& it, float pad) const {
+  cover.addBox(it.box);
+  if (!it.castShadows || it.walker) return;
+  // Where its top corners land on the ground along the light: the hull of
+  // those and its box holds its shadow on the ground and on whatever stands
+  // between.
+  for (int i = 0; i < 4; ++i) {
+    const Vec3 top{i & 1 ? it.box.max.x : it.box.min.x, it.box.max.y,
+                   i & 2 ? it.box.max.z : it.box.min.z};
+    const Vec3 p = FlattenOntoGround(top, light_->toLight);
+    for (int k = 0; k < (pad > 0 ? 4 : 1); ++k)
+      cover.add(p + Vec3{k & 1 ? pad : -pad, 0, k & 2 ? pad : -pad});
+  }
+}
+
+void ScenePass::drawLayer(const Mat4& viewProj, Vec3 eye, const Camera& camera, int width,
+                          int height, FxaaPass* aa, const PixelRect* part) {
+  layer_.bind(width, height);
+  if (part) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(part->x0, part->y0, part->x1 - part->x0, part->y1 - part->y0);
+  }
+  const Color& bg = camera.backgroundColor;
+  glClearColor(bg.r, bg.g, bg.b, 1);
+  glClearStencil(0);
+  glDepthMask(GL_TRUE);
+  glStencilMask(0xFF);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  drawItems(viewProj, eye, camera, false, Subset::Settled, part);
+  if (aa) {
+    // The smoothing reads a few pixels round each: the part's margin holds them.
+    smoothLayer_.bind(width, height);
+    aa->draw(layer_.colour(), width, height);
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
 std::vector<PixelRect> ScenePass::overlayRects(const Mat4& viewProj, int width, int height) const {
-  const Vec2 screen{static_cast<float>(width), static_cast<float>(height)};
+  ScreenCover cover(viewProj, width, height);
   std::vector<PixelRect> rects;
-  Vec2 lo{1e30f}, hi{-1e30f};
-  auto cover = [&](Vec3 p) {
-    const Vec4 clip = viewProj * Vec4(p, 1);
-    // Behind the eye: the rectangle cannot be bounded, take the whole screen.
-    if (clip.w <= 0.01f) {
-      lo = {0, 0};
-      hi = screen;
-      return;
-    }
-    const Vec2 px = (Vec2(clip) / clip.w * 0.5f + 0.5f) * screen;
-    lo = glm::min(lo, px);
-    hi = glm::max(hi, px);
-  };
-  auto coverBox = [&](const Bounds& b) {
-    for (int i = 0; i < 8; ++i)
-      cover({i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y, i & 4 ? b.max.z : b.min.z});
-  };
-  // The rectangle covered since the last, with a pixel's margin for the
-  // edges' rounding; nothing when it lies off the screen.
+  // A pixel's margin for the edges' rounding; nothing when off the screen.
   auto close = [&] {
-    PixelRect r;
-    r.x0 = std::clamp(static_cast<int>(std::floor(lo.x)) - 2, 0, width);
-    r.y0 = std::clamp(static_cast<int>(std::floor(lo.y)) - 2, 0, height);
-    r.x1 = std::clamp(static_cast<int>(std::ceil(hi.x)) + 2, 0, width);
-    r.y1 = std::clamp(static_cast<int>(std::ceil(hi.y)) + 2, 0, height);
-    if (r.x1 > r.x0 && r.y1 > r.y0) rects.push_back(r);
-    lo = Vec2{1e30f};
-    hi = Vec2{-1e30f};
+    const PixelRect r = cover.take(2);
+    if (r.area() > 0) rects.push_back(r);
   };
   for (const Item& it : items_) {
     if (it.settled) continue;
-    coverBox(it.box);
-    // Its shadow on the ground.
-    if (it.castShadows && !it.walker)
-      for (int i = 0; i < 4; ++i) {
-        const Vec3 top{i & 1 ? it.box.max.x : it.box.min.x, it.box.max.y,
-                       i & 2 ? it.box.max.z : it.box.min.z};
-        cover(FlattenOntoGround(top, light_->toLight));
-      }
+    coverWithShadow(cover, it, 0);
     close();
   }
   for (const GroundBlob& b : blobs_) {
     const Vec2 a = glm::min(b.foot, b.tip) - Vec2{b.radius};
     const Vec2 c = glm::max(b.foot, b.tip) + Vec2{b.radius};
-    coverBox({{a.x, 0, a.y}, {c.x, kDecalHeight, c.y}});
+    cover.addBox({{a.x, 0, a.y}, {c.x, kDecalHeight, c.y}});
     close();
   }
   // Particles come by the hundred, in a few bursts: one rectangle round them all.
   for (const ParticleQuad& q : quads_) {
     const float r = std::max(q.halfSize.x, q.halfSize.y);
-    coverBox({q.center - Vec3{r}, q.center + Vec3{r}});
+    cover.addBox({q.center - Vec3{r}, q.center + Vec3{r}});
   }
   if (!quads_.empty()) close();
   rects = MergeOverlapping(std::move(rects));
@@ -610,12 +641,13 @@ void ScenePass::drawDecals(const Mat4& viewProj) {
 }
 
 void ScenePass::drawItems(const Mat4& viewProj, Vec3 eye, const Camera& camera, bool transparent,
-                          Subset subset) {
+                          Subset subset, const PixelRect* part) {
   const Frustum frustum(viewProj);
   std::vector<const Item*> list;
   for (const Item& it : items_) {
     if (subset == Subset::Settled && !it.settled) continue;
     if (subset == Subset::Moving && it.settled) continue;
+    if (part && !Overlap(it.rect, *part)) continue;
     if (it.transparent == transparent && frustum.sees(it.center, it.radius)) list.push_back(&it);
   }
   if (subset == Subset::Moving) stats_.moving += static_cast<int>(list.size());

@@ -8,9 +8,11 @@
 // still for a few frames (the ground, the parked vehicles, the props) are
 // drawn once into it, anti-aliased, and each frame starts from a copy of it;
 // only what moves (walkers, a driving vehicle, markers, particles) is drawn
-// anew, with its shadow laid over the ground. The layer is drawn again when
-// the camera, the light, the screen or anything in it changes. Shadows come
-// from the still meshes only, so that a moving one never redraws them.
+// anew, with its shadow laid over the ground. When a still mesh starts,
+// stops or changes, only the pixels it and its shadow cover are drawn again
+// (LayerDamage); the whole layer, when the camera, the light, the screen or
+// the look changes. Shadows come from the still meshes only, so that a
+// moving one never redraws them.
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -24,6 +26,7 @@
 #include "platform/render/ground_decals.h"
 #include "platform/render/ground_shadow.h"
 #include "platform/render/instance_buffer.h"
+#include "platform/render/layer_damage.h"
 #include "platform/render/particle_effects.h"
 #include "platform/render/picture_hash.h"
 #include "platform/render/pixel_rects.h"
@@ -45,6 +48,8 @@ struct SceneStats {
   // layer itself was drawn again.
   int moving = 0;
   bool layerDrawn = false;
+  // Pixels of the layer drawn again.
+  int layerPixels = 0;
 };
 
 class ScenePass {
@@ -89,14 +94,21 @@ class ScenePass {
   void renderShadows(int quality);
   void renderShadowMap(const std::vector<const Item*>& casters, const LightFrame& frame, int size);
   void renderGroundShadow(const std::vector<const Item*>& casters);
+  // `part` (optional): only the meshes over those pixels.
   void drawItems(const Mat4& viewProj, Vec3 eye, const Camera& camera, bool transparent,
-                 Subset subset = Subset::All);
+                 Subset subset = Subset::All, const PixelRect* part = nullptr);
   // What goes over the ground each frame: the moving bodies' and people's shadows.
   void drawDecals(const Mat4& viewProj);
   // The static layer's depth into the bound frame under `rects`.
   void copyLayerDepth(const std::vector<PixelRect>& rects, int width, int height);
   void drawOverlays(const Mat4& viewProj, const Mat4& view, const Camera& camera, int height);
-  uint64_t layerKey(const Mat4& viewProj, int width, int height, const Camera& camera) const;
+  // What the whole static layer depends on, as a number.
+  uint64_t layerBase(const Mat4& viewProj, int width, int height, const Camera& camera,
+                     bool smooth) const;
+  // The still meshes into the static layer (and smoothed when `aa`): all of
+  // it, or only `part`.
+  void drawLayer(const Mat4& viewProj, Vec3 eye, const Camera& camera, int width, int height,
+                 FxaaPass* aa, const PixelRect* part);
   void mixLight(PictureHash& h) const;
   // Where this frame draws over the static layer: a rectangle for each
   // moving mesh with its shadow, person's blob and particle, those that
@@ -104,6 +116,8 @@ class ScenePass {
   // the screen while several vehicles drive, and the layer's depth is copied
   // into each).
   std::vector<PixelRect> overlayRects(const Mat4& viewProj, int width, int height) const;
+  // The pixels `it` covers with its shadow, that `pad` metres wider on the ground.
+  void coverWithShadow(ScreenCover& cover, const Item& it, float pad) const;
   void drawGround(const std::vector<const Item*>& ground, const Mat4& viewProj, Vec3 eye,
                   const Camera& camera);
   // Sets the lighting uniforms of `program` and makes it current.
@@ -133,8 +147,7 @@ class ScenePass {
   long frame_ = 0;
   // The static layer as drawn and smoothed, and what it was drawn from.
   FrameTarget layer_, smoothLayer_{false};
-  uint64_t layerKey_ = 0;
-  bool layerSmooth_ = false;
+  LayerDamage damage_;
   MeshCache meshes_;
   InstanceBuffer instances_;
   std::vector<MeshInstance> instanceData_;

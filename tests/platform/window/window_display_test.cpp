@@ -296,4 +296,41 @@ TEST(WindowDisplay, AFrameThatLooksAsTheLastOneDrewIsNotDrawnAgain) {
   EXPECT_TRUE(s.renderer.render(s.world, 540, 960));
 }
 
+// A box that moves and stops again is drawn into the static layer again
+// over its own pixels only (where it left and where it stopped, with their
+// shadows); the screen then looks exactly as a layer drawn whole would.
+TEST(WindowDisplay, AStillMeshThatMovedRedrawsOnlyItsPartOfTheLayer) {
+  StillAndMoving s;
+  if (!s.open()) GTEST_SKIP() << "no display: " << s.error;
+  s.world.screen().width = 540;
+  s.world.screen().height = 960;
+  // Still boxes round the lot, as its walls are: the shadows' frame is theirs.
+  for (float at : {-9.0f, 9.0f})
+    s.box("Corner", platform::Meshes::kBox, {1, 2, 1}, {0.8f, 0.8f, 0.8f, 1}, {at, 1, at});
+  for (int i = 0; i < 4; ++i) s.frame();
+  s.mover->transform().localPosition += platform::Vec3{-1.5f, 0, 4};
+  const platform::RenderStats left = s.frame();
+  EXPECT_TRUE(left.layerDrawn);
+  EXPECT_GT(left.layerPixels, 0);
+  EXPECT_LT(left.layerPixels, 540 * 960 / 4) << "only where the box stood";
+  int layerPixels = 0;
+  for (int i = 0; i < 4; ++i) layerPixels += s.frame().layerPixels;
+  EXPECT_GT(layerPixels, 0) << "it settled where it stopped";
+  EXPECT_LT(layerPixels, 540 * 960 / 4);
+  const std::vector<uint8_t> partly = platform::Renderer::ReadPixels(540, 960);
+  platform::Renderer whole;
+  ASSERT_TRUE(whole.init(s.window.gles(), &s.error)) << s.error;
+  for (int i = 0; i < 5; ++i) {
+    s.world.RunFrame(1.0 / 60);
+    whole.render(s.world, 540, 960);
+  }
+  EXPECT_EQ(whole.stats().layerPixels, 0) << "settled, so the last frame only copied it";
+  const std::vector<uint8_t> fresh = platform::Renderer::ReadPixels(540, 960);
+  size_t differing = 0;
+  for (size_t i = 0; i < fresh.size(); i += 4)
+    if (fresh[i] != partly[i] || fresh[i + 1] != partly[i + 1] || fresh[i + 2] != partly[i + 2])
+      ++differing;
+  EXPECT_EQ(differing, 0u);
+}
+
 }  // namespace
