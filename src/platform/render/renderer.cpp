@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -23,6 +24,10 @@ namespace platform {
 namespace {
 // Seen when no camera draws to the screen.
 const Color kEmptyScreen{0.12f, 0.13f, 0.16f, 1};
+// A kept frame is drawn again in at most this many parts, and whole when
+// they would cover more than this share of the screen.
+constexpr size_t kMaxFrameParts = 6;
+constexpr double kWholeFrameShare = 0.6;
 
 std::vector<Camera*> camerasByDepth(World& world) {
   std::vector<Camera*> cams;
@@ -41,10 +46,17 @@ struct Renderer::Parts {
   FxaaPass fxaa;
   // What each picture was last drawn from: an unchanged view is not drawn again.
   std::map<std::string, uint64_t> pictureKeys;
+  UiPass::PictureVersions pictureVersions;
   ScaledScreen scaled;
   // What the screen showed when last drawn.
   uint64_t drawnKey = 0;
   bool drawnOnce = false;
+  // The default framebuffer keeps the frame last drawn (setFrameKept), of
+  // this size, with the screen camera's overlay of that frame in it.
+  bool frameKept = false;
+  bool keptValid = false;
+  int keptWidth = 0, keptHeight = 0;
+  std::vector<PixelRect> keptOverlay;
 };
 
 Renderer::Renderer() : parts_(std::make_unique<Parts>()) {}
@@ -55,19 +67,23 @@ bool Renderer::init(bool gles, std::string* error) {
          parts_->fxaa.init(gles, error);
 }
 
-bool Renderer::render(World& world, int width, int height, const UiPointerRouter* router,
-                      bool onlyIfChanged) {
-  stats_ = {};
-  const int quality = std::clamp(world.app().qualityLevel, 0, 2);
-  parts_->scene.prepare(world, quality);
-  const std::vector<Camera*> cams = camerasByDepth(world);
-  const UiLayout layout = UiLayout::Build(world, CanvasScale::forScreen(width, height));
-  const std::set<std::string> shown = ShownPictures(layout);
-  // Pictures first, so that the interface shows this frame's.
+void Renderer::setFrameKept(bool kept) {
+  parts_->frameKept = kept;
+  parts_->keptValid = false;
+}
+
+void Renderer::forgetFrame() {
+  parts_->keptValid = false;
+}
+
+uint64_t Renderer::drawPictures(const std::vector<Camera*>& cams,
+                                const std::set<std::string>& shown) {
+  PictureHash versions;
   for (Camera* c : cams) {
     if (c->targetTexture.empty()) continue;
     if (c->onlyWhenShown && !shown.count(c->targetTexture)) continue;
     const uint64_t key = parts_->scene.viewKey(*c, RenderTargets::kSize, RenderTargets::kSize);
+    versions.add(key);
     auto known = parts_->pictureKeys.find(c->targetTexture);
     if (known != parts_->pictureKeys.end() && known->second == key &&
         parts_->targets.has(c->targetTexture))
@@ -75,9 +91,22 @@ bool Renderer::render(World& world, int width, int height, const UiPointerRouter
     parts_->pictureKeys[c->targetTexture] = key;
     parts_->targets.bind(c->targetTexture);
     parts_->scene.drawCamera(*c, RenderTargets::kSize, RenderTargets::kSize, true);
+    parts_->pictureVersions[parts_->targets.texture(c->targetTexture)] = key;
     ++stats_.cameras;
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return versions.value;
+}
+
+bool Renderer::render(World& world, int width, int height, const UiPointerRouter* router,
+                      bool onlyIfChanged) {
+  stats_ = {};
+  const int quality = std::clamp(world.app().qualityLevel, 0, 2);
+  parts_->scene.prepare(world, quality);
+  const std::vector<Camera*> cams = camerasByDepth(world);
+  const UiLayout layout = UiLayout::Build(world, CanvasScale::forScreen(width, height));
+  // Pictures first, so that the interface shows this frame's.
+  const uint64_t pictures = drawPictures(cams, ShownPictures(layout));
   // The lowest quality draws the 3D picture at a lower resolution.
   const bool scaled = quality == 0;
   int w = width, h = height;
@@ -85,46 +114,116 @@ bool Renderer::render(World& world, int width, int height, const UiPointerRouter
     w = ScaledScreen::ScaledSize(width);
     h = ScaledScreen::ScaledSize(height);
   }
-  // What the screen will show: its size and quality, each screen camera's
-  // view, a picture drawn anew, the interface.
+  std::vector<Camera*> screenCams;
+  for (Camera* c : cams)
+    if (c->targetTexture.empty()) screenCams.push_back(c);
+  // What the screen will show: its size and quality, the pictures' views,
+  // each screen camera's view, the interface.
   PictureHash frame;
   frame.add(width);
   frame.add(height);
   frame.add(quality);
-  frame.add(stats_.cameras);
-  for (Camera* c : cams)
-    if (c->targetTexture.empty()) frame.add(parts_->scene.viewKey(*c, w, h));
-  frame.add(parts_->ui.record(world, layout, width, height, parts_->targets, router));
+  frame.add(pictures);
+  for (Camera* c : screenCams) frame.add(parts_->scene.viewKey(*c, w, h));
+  frame.add(parts_->ui.record(world, layout, width, height, parts_->targets,
+                              parts_->pictureVersions, router));
   if (onlyIfChanged && parts_->drawnOnce && frame.value == parts_->drawnKey) {
     copySceneStats();
     return false;
   }
   parts_->drawnKey = frame.value;
   parts_->drawnOnce = true;
-  if (scaled) parts_->scaled.bind(width, height);
-  bool cleared = false;
-  for (Camera* c : cams) {
-    if (!c->targetTexture.empty()) continue;
-    // The first screen camera draws over its static layer, anti-aliased
-    // above the lowest quality; any others draw over it.
-    if (!cleared)
-      parts_->scene.drawScreenCamera(*c, w, h, quality >= 1 ? &parts_->fxaa : nullptr);
-    else
-      parts_->scene.drawCamera(*c, w, h, false);
-    cleared = true;
+  const bool drew = scaled ? drawScaled(screenCams, width, height, w, h)
+                           : drawScreen(screenCams, width, height, quality);
+  parts_->ui.drawn();
+  copySceneStats();
+  stats_.frameDrawn = drew;
+  return drew;
+}
+
+bool Renderer::drawScaled(const std::vector<Camera*>& screenCams, int width, int height, int w,
+                          int h) {
+  // The layer's size differs from the screen's: never kept in parts.
+  parts_->keptValid = false;
+  parts_->scaled.bind(width, height);
+  for (size_t i = 0; i < screenCams.size(); ++i) {
+    if (i == 0) {
+      parts_->scene.updateLayer(*screenCams[0], w, h, nullptr);
+      parts_->scene.drawScreenCamera(*screenCams[0], w, h,
+                                     parts_->scene.overlayRects(*screenCams[0], w, h));
+    } else {
+      parts_->scene.drawCamera(*screenCams[i], w, h, false);
+    }
     ++stats_.cameras;
   }
-  if (scaled && cleared) parts_->scaled.present(width, height);
-  if (scaled) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!screenCams.empty()) parts_->scaled.present(width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);
-  if (!cleared) {
-    glClearColor(kEmptyScreen.r, kEmptyScreen.g, kEmptyScreen.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  }
+  if (screenCams.empty()) clearEmpty();
   parts_->ui.play();
-  copySceneStats();
-  stats_.frameDrawn = true;
   return true;
+}
+
+bool Renderer::drawScreen(const std::vector<Camera*>& screenCams, int width, int height,
+                          int quality) {
+  FxaaPass* aa = quality >= 1 ? &parts_->fxaa : nullptr;
+  LayerPlan layer;
+  layer.whole = true;
+  std::vector<PixelRect> overlay;
+  if (!screenCams.empty()) {
+    layer = parts_->scene.updateLayer(*screenCams[0], width, height, aa);
+    overlay = parts_->scene.overlayRects(*screenCams[0], width, height);
+  }
+  // Kept from the last frame: only what changed since, if that is little.
+  std::optional<std::vector<PixelRect>> changed;
+  if (parts_->frameKept && parts_->keptValid && parts_->keptWidth == width &&
+      parts_->keptHeight == height && screenCams.size() <= 1 && !layer.whole)
+    changed = changedParts(layer.rects, overlay, width, height);
+  parts_->keptOverlay = overlay;
+  parts_->keptValid = parts_->frameKept;
+  parts_->keptWidth = width;
+  parts_->keptHeight = height;
+  if (changed && changed->empty()) return false;
+  if (changed) glEnable(GL_SCISSOR_TEST);
+  const std::vector<PixelRect> whole = {{0, 0, width, height}};
+  for (const PixelRect& r : changed ? *changed : whole) {
+    glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+    for (size_t i = 0; i < screenCams.size(); ++i) {
+      if (i == 0)
+        parts_->scene.drawScreenCamera(*screenCams[0], width, height, overlay);
+      else
+        parts_->scene.drawCamera(*screenCams[i], width, height, false);
+    }
+    glViewport(0, 0, width, height);
+    if (screenCams.empty()) clearEmpty();
+    parts_->ui.play();
+  }
+  glDisable(GL_SCISSOR_TEST);
+  stats_.cameras += static_cast<int>(screenCams.size());
+  stats_.framePixels = static_cast<int>(changed ? TotalArea(*changed) : width * height);
+  return true;
+}
+
+std::optional<std::vector<PixelRect>> Renderer::changedParts(const std::vector<PixelRect>& layer,
+                                                             const std::vector<PixelRect>& overlay,
+                                                             int width, int height) const {
+  // The layer's new parts, what moves now and where it was, the interface's changes.
+  std::vector<PixelRect> rects = layer;
+  rects.insert(rects.end(), overlay.begin(), overlay.end());
+  rects.insert(rects.end(), parts_->keptOverlay.begin(), parts_->keptOverlay.end());
+  const std::vector<PixelRect> ui = parts_->ui.changedSinceDrawn();
+  rects.insert(rects.end(), ui.begin(), ui.end());
+  if (rects.empty()) return rects;
+  rects = MergeToAtMost(MergeOverlapping(std::move(rects)), kMaxFrameParts);
+  // Most of the screen: drawn whole, in one go.
+  if (static_cast<double>(TotalArea(rects)) > kWholeFrameShare * width * height)
+    return std::nullopt;
+  return rects;
+}
+
+void Renderer::clearEmpty() {
+  glClearColor(kEmptyScreen.r, kEmptyScreen.g, kEmptyScreen.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void Renderer::copySceneStats() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <string>
 #include <unordered_map>
 
@@ -86,6 +85,8 @@ constexpr int kLayerMargin = 6;
 // Rectangles of the static layer's depth copied under what moves, at most
 // (the busiest level has 15 vehicles, a few people and particle bursts).
 constexpr size_t kMaxDepthCopies = 24;
+// Side of the screen's tiles that particles mark, pixels.
+constexpr int kParticleTile = 32;
 
 struct Frustum {
   Vec4 planes[6];
@@ -485,10 +486,13 @@ uint64_t ScenePass::viewKey(const Camera& camera, int width, int height) const {
   return h.value;
 }
 
-void ScenePass::drawScreenCamera(const Camera& camera, int width, int height, FxaaPass* aa) {
+Mat4 ScenePass::screenViewProj(const Camera& camera, int width, int height) {
   const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
-  const Mat4 view = camera.viewMatrix();
-  const Mat4 viewProj = camera.projectionMatrix(aspect) * view;
+  return camera.projectionMatrix(aspect) * camera.viewMatrix();
+}
+
+LayerPlan ScenePass::updateLayer(const Camera& camera, int width, int height, FxaaPass* aa) {
+  const Mat4 viewProj = screenViewProj(camera, width, height);
   const Vec3 eye = camera.transform().position();
   GLint target = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
@@ -508,11 +512,22 @@ void ScenePass::drawScreenCamera(const Camera& camera, int width, int height, Fx
   if (plan.whole || !plan.rects.empty()) {
     damage_.drawn(base, pieces);
     stats_.layerDrawn = true;
-    stats_.layerPixels += plan.whole ? width * height : 0;
-    for (const PixelRect& r : plan.rects) stats_.layerPixels += r.area();
+    stats_.layerPixels += plan.whole ? width * height : static_cast<int>(TotalArea(plan.rects));
   }
+  layerSmooth_ = aa != nullptr;
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  return plan;
+}
+
+void ScenePass::drawScreenCamera(const Camera& camera, int width, int height,
+                                 const std::vector<PixelRect>& overlay) {
+  const Mat4 view = camera.viewMatrix();
+  const Mat4 viewProj = screenViewProj(camera, width, height);
+  const Vec3 eye = camera.transform().position();
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
   // The frame starts from the layer: its colour (smoothed) and its depth.
-  const FrameTarget& colour = aa ? smoothLayer_ : layer_;
+  const FrameTarget& colour = layerSmooth_ ? smoothLayer_ : layer_;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, colour.framebuffer());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
   glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -523,7 +538,7 @@ void ScenePass::drawScreenCamera(const Camera& camera, int width, int height, Fx
   glStencilMask(0xFF);
   glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   glViewport(0, 0, width, height);
-  copyLayerDepth(overlayRects(viewProj, width, height), width, height);
+  copyLayerDepth(overlay, width, height);
   drawItems(viewProj, eye, camera, false, Subset::Moving);
   drawDecals(viewProj);
   drawOverlays(viewProj, view, camera, height);
@@ -566,8 +581,8 @@ void ScenePass::drawLayer(const Mat4& viewProj, Vec3 eye, const Camera& camera, 
   glDisable(GL_SCISSOR_TEST);
 }
 
-std::vector<PixelRect> ScenePass::overlayRects(const Mat4& viewProj, int width, int height) const {
-  ScreenCover cover(viewProj, width, height);
+std::vector<PixelRect> ScenePass::overlayRects(const Camera& camera, int width, int height) const {
+  ScreenCover cover(screenViewProj(camera, width, height), width, height);
   std::vector<PixelRect> rects;
   // A pixel's margin for the edges' rounding; nothing when off the screen.
   auto close = [&] {
@@ -585,17 +600,38 @@ std::vector<PixelRect> ScenePass::overlayRects(const Mat4& viewProj, int width, 
     cover.addBox({{a.x, 0, a.y}, {c.x, kDecalHeight, c.y}});
     close();
   }
-  // Particles come by the hundred, in a few bursts: one rectangle round them all.
+  // Particles come by the hundred, in bursts and trails: the tiles of the
+  // screen they touch, merged, rather than a rectangle each (or one round
+  // them all, which a trail across the lot would make most of the screen).
+  const int cols = (width + kParticleTile - 1) / kParticleTile;
+  const int rows = (height + kParticleTile - 1) / kParticleTile;
+  std::vector<bool> touched(static_cast<size_t>(cols * rows), false);
   for (const ParticleQuad& q : quads_) {
     const float r = std::max(q.halfSize.x, q.halfSize.y);
     cover.addBox({q.center - Vec3{r}, q.center + Vec3{r}});
+    const PixelRect p = cover.take(2);
+    for (int y = p.y0 / kParticleTile; y * kParticleTile < p.y1; ++y)
+      for (int x = p.x0 / kParticleTile; x * kParticleTile < p.x1; ++x)
+        touched[static_cast<size_t>(y * cols + x)] = true;
   }
-  if (!quads_.empty()) close();
-  rects = MergeOverlapping(std::move(rects));
-  // Merging tries pairs over and over: past a few dozen, one round them all.
-  if (rects.size() > kMaxDepthCopies)
-    rects = {std::accumulate(rects.begin() + 1, rects.end(), rects.front(), Union)};
-  return rects;
+  // Each row's runs of touched tiles, one rectangle a run.
+  for (int y = 0; y < rows; ++y)
+    for (int x = 0; x < cols; ++x) {
+      if (!touched[static_cast<size_t>(y * cols + x)]) continue;
+      const int start = x;
+      while (x + 1 < cols && touched[static_cast<size_t>(y * cols + x + 1)]) ++x;
+      rects.push_back({start * kParticleTile, y * kParticleTile,
+                       std::min((x + 1) * kParticleTile, width),
+                       std::min((y + 1) * kParticleTile, height)});
+    }
+  // Outlines grow their meshes by a few pixels (and may flash on still ones).
+  if (camera.GetComponent<OutlineRenderer>())
+    for (const Outline& o : outlines_) {
+      for (size_t i : o.items) cover.addBox(items_[i].box);
+      const PixelRect r = cover.take(static_cast<int>(kOutlinePixels) + 2);
+      if (r.area() > 0) rects.push_back(r);
+    }
+  return MergeToAtMost(MergeOverlapping(std::move(rects)), kMaxDepthCopies);
 }
 
 void ScenePass::copyLayerDepth(const std::vector<PixelRect>& rects, int width, int height) {

@@ -66,9 +66,19 @@ class ScenePass {
   // What `camera` would draw at `width` x `height` now, as a number: the
   // same number, the same picture (a picture need not be drawn again).
   uint64_t viewKey(const Camera& camera, int width, int height) const;
-  // The screen's camera, over a copy of the static layer, into the bound
-  // framebuffer; `aa` (optional) smooths the layer's edges when it is drawn.
-  void drawScreenCamera(const Camera& camera, int width, int height, FxaaPass* aa);
+  // The screen camera's static layer brought up to date, whole or in parts
+  // (returned); `aa` (optional) smooths its edges.
+  LayerPlan updateLayer(const Camera& camera, int width, int height, FxaaPass* aa);
+  // Where the screen camera draws over its static layer this frame: a
+  // rectangle for each moving mesh with its shadow, person's blob, outline,
+  // and one round the particles, those that overlap much merged (one
+  // rectangle round them all would take in most of the screen while several
+  // vehicles drive, and the layer's depth is copied into each).
+  std::vector<PixelRect> overlayRects(const Camera& camera, int width, int height) const;
+  // The screen's camera over a copy of its static layer (updateLayer first)
+  // into the bound framebuffer, with the layer's depth under `overlay`.
+  void drawScreenCamera(const Camera& camera, int width, int height,
+                        const std::vector<PixelRect>& overlay);
   const SceneStats& stats() const { return stats_; }
 
  private:
@@ -110,12 +120,7 @@ class ScenePass {
   void drawLayer(const Mat4& viewProj, Vec3 eye, const Camera& camera, int width, int height,
                  FxaaPass* aa, const PixelRect* part);
   void mixLight(PictureHash& h) const;
-  // Where this frame draws over the static layer: a rectangle for each
-  // moving mesh with its shadow, person's blob and particle, those that
-  // overlap much merged (one rectangle around them all would take in most of
-  // the screen while several vehicles drive, and the layer's depth is copied
-  // into each).
-  std::vector<PixelRect> overlayRects(const Mat4& viewProj, int width, int height) const;
+  static Mat4 screenViewProj(const Camera& camera, int width, int height);
   // The pixels `it` covers with its shadow, that `pad` metres wider on the ground.
   void coverWithShadow(ScreenCover& cover, const Item& it, float pad) const;
   void drawGround(const std::vector<const Item*>& ground, const Mat4& viewProj, Vec3 eye,
@@ -148,6 +153,7 @@ class ScenePass {
   // The static layer as drawn and smoothed, and what it was drawn from.
   FrameTarget layer_, smoothLayer_{false};
   LayerDamage damage_;
+  bool layerSmooth_ = false;
   MeshCache meshes_;
   InstanceBuffer instances_;
   std::vector<MeshInstance> instanceData_;

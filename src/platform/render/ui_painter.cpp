@@ -44,25 +44,39 @@ bool UiPainter::init(bool gles, std::string* error) {
   return true;
 }
 
-void UiPainter::begin(int width, int height) {
+void UiPainter::begin(int width, int height, const std::unordered_map<GLuint, uint64_t>* pictures) {
   ++frame_;
   viewport_ = {static_cast<float>(width), static_cast<float>(height)};
   vertices_.clear();
   batches_.clear();
+  marks_.clear();
+  pictures_ = pictures;
   restarted_ = false;
 }
 
 uint64_t UiPainter::key() const {
   PictureHash h;
   h.add(viewport_);
-  h.add(atlasGeneration_);
-  for (const Batch& b : batches_) {
-    h.add(b.mode);
-    h.add(b.picture);
-    h.add(b.count);
-  }
-  h.mix(vertices_.data(), vertices_.size() * sizeof(float));
+  for (const Mark& m : marks_) h.add(m.key);
   return h.value;
+}
+
+std::vector<PixelRect> UiPainter::changedSinceDrawn() const {
+  // What lies between the longest common start and end of the two frames'
+  // quads is drawn again: a label changed, a panel come or gone.
+  const std::vector<Mark>& was = drawnMarks_;
+  const std::vector<Mark>& now = marks_;
+  size_t head = 0;
+  while (head < was.size() && head < now.size() && was[head].key == now[head].key) ++head;
+  size_t tail = 0;
+  while (tail < was.size() - head && tail < now.size() - head &&
+         was[was.size() - 1 - tail].key == now[now.size() - 1 - tail].key)
+    ++tail;
+  std::vector<PixelRect> rects;
+  for (const std::vector<Mark>* list : {&was, &now})
+    for (size_t i = head; i + tail < list->size(); ++i)
+      if ((*list)[i].rect.area() > 0) rects.push_back((*list)[i].rect);
+  return rects;
 }
 
 void UiPainter::play() {
@@ -134,6 +148,23 @@ void UiPainter::draw(const UiRect& px, Color color, const RectStyle& style, int 
     vertices_.insert(vertices_.end(), {corner[0], corner[1]});
     vertices_.insert(vertices_.end(), std::begin(fixed), std::end(fixed));
   }
+  PictureHash h;
+  h.add(fixed);
+  h.add(picture);
+  if (mode == kPicture && pictures_)
+    if (auto v = pictures_->find(picture); v != pictures_->end()) h.add(v->second);
+  // A label's texels may come back elsewhere, or another's in its place,
+  // once the atlas started afresh.
+  if (mode == kMask) h.add(atlasGeneration_);
+  const int w = static_cast<int>(viewport_.x), hgt = static_cast<int>(viewport_.y);
+  // Whole pixels round the quad, a pixel wider for its smoothed edge.
+  PixelRect r{static_cast<int>(std::floor(px.min.x)) - 1,
+              static_cast<int>(std::floor(px.min.y)) - 1, static_cast<int>(std::ceil(px.max.x)) + 1,
+              static_cast<int>(std::ceil(px.max.y)) + 1};
+  r = {std::clamp(r.x0, 0, w), std::clamp(r.y0, 0, hgt), std::clamp(r.x1, 0, w),
+       std::clamp(r.y1, 0, hgt)};
+  if (r.x1 <= r.x0 || r.y1 <= r.y0) r = {};
+  marks_.push_back({h.value, r});
 }
 
 void UiPainter::rect(const UiRect& px, Color color, const RectStyle& style) {

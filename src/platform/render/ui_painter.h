@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/render/gl_program.h"
+#include "platform/render/pixel_rects.h"
 #include "platform/render/text_atlas.h"
 #include "platform/render/text_rasterizer.h"
 #include "platform/render/ui_layout.h"
@@ -39,8 +40,10 @@ class UiPainter {
   UiPainter() = default;
   ~UiPainter();
   bool init(bool gles, std::string* error);
-  // Starts recording a frame of `width` x `height` pixels.
-  void begin(int width, int height);
+  // Starts recording a frame of `width` x `height` pixels. `pictures` gives
+  // each picture texture's version (its camera's view when last drawn), so
+  // that a quad showing a picture drawn anew counts as changed.
+  void begin(int width, int height, const std::unordered_map<GLuint, uint64_t>* pictures = nullptr);
   // The atlas started afresh while recording (it was full): the labels
   // recorded before are void, so the frame is to be recorded again.
   bool restarted() const { return restarted_; }
@@ -51,6 +54,12 @@ class UiPainter {
   void play();
   // Ends the frame: labels not drawn for a while are forgotten.
   void end();
+  // The pixels where this frame's interface differs from the one last drawn
+  // (drawn()): the quads that came, went, changed or moved in the order;
+  // none when it looks the same.
+  std::vector<PixelRect> changedSinceDrawn() const;
+  // This frame is on the screen now.
+  void drawn() { drawnMarks_ = marks_; }
 
   void rect(const UiRect& px, Color color, const RectStyle& style = {});
   // A texture over `px`; `uv` is (offset, extent) in the texture.
@@ -97,6 +106,14 @@ class UiPainter {
   // The frame's quads, and its batches over them.
   std::vector<float> vertices_;
   std::vector<Batch> batches_;
+  // Each quad as a number (what it draws, its picture's version or the
+  // atlas's generation) and its pixels; those of the frame last drawn.
+  struct Mark {
+    uint64_t key = 0;
+    PixelRect rect;
+  };
+  std::vector<Mark> marks_, drawnMarks_;
+  const std::unordered_map<GLuint, uint64_t>* pictures_ = nullptr;
   bool restarted_ = false;
   // How often the atlas started afresh: a label may come back in a region
   // another one had.

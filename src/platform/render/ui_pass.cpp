@@ -89,20 +89,22 @@ bool UiPass::init(bool gles, std::string* error) {
 }
 
 uint64_t UiPass::record(World& world, const UiLayout& layout, int width, int height,
-                        const RenderTargets& targets, const UiPointerRouter* router) {
-  recordOnce(world, layout, width, height, targets, router);
+                        const RenderTargets& targets, const PictureVersions& pictures,
+                        const UiPointerRouter* router) {
+  recordOnce(world, layout, width, height, targets, pictures, router);
   // The label atlas filled up and started afresh on the way: once more,
   // with room for all of this frame's labels.
-  if (painter_.restarted()) recordOnce(world, layout, width, height, targets, router);
+  if (painter_.restarted()) recordOnce(world, layout, width, height, targets, pictures, router);
   painter_.end();
   return painter_.key();
 }
 
 void UiPass::recordOnce(World& world, const UiLayout& layout, int width, int height,
-                        const RenderTargets& targets, const UiPointerRouter* router) {
+                        const RenderTargets& targets, const PictureVersions& pictures,
+                        const UiPointerRouter* router) {
   const CanvasScale& canvas = layout.canvas();
   sprites_ = &SpriteLibrary::of(world);
-  painter_.begin(width, height);
+  painter_.begin(width, height, &pictures);
   for (const UiNode& n : layout.nodes()) {
     NodeLook look;
     look.px = toScreen(n.rect, canvas.scale);

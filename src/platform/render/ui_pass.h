@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/render/ui_layout.h"
 #include "platform/render/ui_painter.h"
@@ -21,18 +23,26 @@ class SpriteLibrary;
 class UiPass {
  public:
   bool init(bool gles, std::string* error);
+  // Each camera picture's texture and its version (the view it was drawn from).
+  using PictureVersions = std::unordered_map<GLuint, uint64_t>;
+
   // Records the interface of `layout` (laid out for `width` x `height`)
   // and the ads over it; returns what it looks like as a number (the same
-  // number, the same picture, given the same camera pictures).
+  // number, the same picture).
   uint64_t record(World& world, const UiLayout& layout, int width, int height,
-                  const RenderTargets& targets, const UiPointerRouter* router);
+                  const RenderTargets& targets, const PictureVersions& pictures,
+                  const UiPointerRouter* router);
   // Draws what was recorded over the bound framebuffer.
   void play() { painter_.play(); }
+  // Where the recorded interface differs from the one last drawn (drawn()).
+  std::vector<PixelRect> changedSinceDrawn() const { return painter_.changedSinceDrawn(); }
+  void drawn() { painter_.drawn(); }
   const UiPainter& painter() const { return painter_; }
 
  private:
   void recordOnce(World& world, const UiLayout& layout, int width, int height,
-                  const RenderTargets& targets, const UiPointerRouter* router);
+                  const RenderTargets& targets, const PictureVersions& pictures,
+                  const UiPointerRouter* router);
   struct NodeLook;
   void drawNode(const UiNode& node, const NodeLook& look, const RenderTargets& targets);
   void drawImage(const UiNode& node, const NodeLook& look, const RenderTargets& targets);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/window/kept_back_buffer.h"
+
 namespace platform {
 namespace {
 // Share of the display a window may take at most.
@@ -70,9 +72,16 @@ bool SdlWindow::open(const WindowSpec& spec, std::string* error) {
   // ZAZURIR_GLES asks for the phone's OpenGL ES 3.0 first, to try that path on a desktop.
   const char* gles = SDL_getenv(kGlesVariable);
   const bool esFirst = gles && *gles && std::string(gles) != "0";
-  if (createContext(spec, esFirst, error)) return true;
-  const std::string first = error ? *error : "";
-  if (createContext(spec, !esFirst, error)) return true;
+  std::string first;
+  // On X11 through EGL first, which can keep the back buffer across swaps
+  // (KeepBackBufferAcrossSwaps); through GLX when EGL gives no context. The
+  // environment's SDL_VIDEO_X11_FORCE_EGL still decides when set.
+  for (const char* egl : {"1", "0"}) {
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, egl);
+    if (createContext(spec, esFirst, error)) return true;
+    if (first.empty() && error) first = *error;
+    if (createContext(spec, !esFirst, error)) return true;
+  }
   if (error)
     *error = "no OpenGL 3.3 core nor OpenGL ES 3.0 context (" + first + "; " + *error + ")";
   return false;
@@ -105,6 +114,7 @@ bool SdlWindow::createContext(const WindowSpec& spec, bool es, std::string* erro
   // The loop paces itself to the target frame rate.
   SDL_GL_SetSwapInterval(0);
   gles_ = es;
+  keepsBackBuffer_ = KeepBackBufferAcrossSwaps();
   const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
   // "4.5 (Core Profile) Mesa ..." or "OpenGL ES 3.2 Mesa ...".
   description_ = std::string(es ? "" : "OpenGL ") + (version ? version : "?");
@@ -125,6 +135,10 @@ Vec2 SdlWindow::windowSize() const {
 
 void SdlWindow::swap() {
   SDL_GL_SwapWindow(window_);
+}
+
+void SdlWindow::makeCurrent() {
+  SDL_GL_MakeCurrent(window_, context_);
 }
 
 }  // namespace platform

@@ -36,11 +36,15 @@ class SdlWindow {
   // Opens the window; false with the reason (no display, no OpenGL) otherwise.
   bool open(const WindowSpec& spec, std::string* error);
   bool gles() const { return gles_; }
+  // The back buffer keeps what was drawn into it across swaps.
+  bool keepsBackBuffer() const { return keepsBackBuffer_; }
   // Pixels of the drawing surface (more than the points on a high-DPI screen).
   Vec2 drawableSize() const;
   // Points of the window, as mouse positions are reported.
   Vec2 windowSize() const;
   void swap();
+  // Makes this window's context the current one (a program with two windows).
+  void makeCurrent();
   SDL_Window* handle() const { return window_; }
   // "OpenGL 4.5 (Core Profile) Mesa 22.3.6" and the like.
   const std::string& description() const { return description_; }
@@ -52,6 +56,7 @@ class SdlWindow {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool gles_ = false;
+  bool keepsBackBuffer_ = false;
   bool video_ = false;
   std::string description_;
 };

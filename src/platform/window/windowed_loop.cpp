@@ -42,6 +42,7 @@ WindowedLoop::~WindowedLoop() {
 bool WindowedLoop::start(std::string* error, int* exitCode) {
   *exitCode = 1;
   if (!renderer_.init(window_.gles(), error)) return false;
+  renderer_.setFrameKept(window_.keepsBackBuffer());
   if (!options_.inputScriptFile.empty()) {
     InputScriptResult parsed =
         LoadInputScript(options_.inputScriptFile,
@@ -68,7 +69,8 @@ bool WindowedLoop::start(std::string* error, int* exitCode) {
   updateScreen();
   Debug::Log("window: " + std::to_string(world_.screen().width) + " x " +
              std::to_string(world_.screen().height) + " pixels, " + window_.description() +
-             ", sound " + (output_ ? output_->driver() : std::string("off")) + ", haptics " +
+             (window_.keepsBackBuffer() ? ", frames kept" : "") + ", sound " +
+             (output_ ? output_->driver() : std::string("off")) + ", haptics " +
              (haptics_ ? "on" : "off"));
   return true;
 }
@@ -218,6 +220,7 @@ void WindowedLoop::draw() {
                     world_.time().unscaledTime + 1e-9 >= options_.screenshotAfter;
   // Only a frame that changes the picture is drawn, unless the window lost
   // its picture or one is to be read back.
+  if (redraw_) renderer_.forgetFrame();
   drawn_ = renderer_.render(world_, s.width, s.height, &router_, !(redraw_ || shot));
   redraw_ = false;
   if (!shot) return;

@@ -169,6 +169,8 @@ struct StillAndMoving {
   platform::GameObject* mover = nullptr;
   std::string error;
 
+  // The renderer's objects go with its own context (another window's may be current).
+  ~StillAndMoving() { window.makeCurrent(); }
   bool open() {
     platform::WindowSpec spec;
     spec.width = 540;
@@ -253,6 +255,7 @@ TEST(WindowDisplay, AFrameThatLooksAsTheLastOneDrewIsNotDrawnAgain) {
   s.world.screen().width = 540;
   s.world.screen().height = 960;
   platform::Text* label = nullptr;
+  platform::GameObject* snap = nullptr;
   {
     auto scope = s.world.construction();
     auto* canvas = s.world.CreateObject("Canvas");
@@ -262,6 +265,16 @@ TEST(WindowDisplay, AFrameThatLooksAsTheLastOneDrewIsNotDrawnAgain) {
     rect->sizeDelta = {300, 80};
     label = o->AddComponent<platform::Text>();
     label->text = "1250";
+    // A picture of the lot from a camera of its own, shown by an image.
+    snap = s.world.CreateObject("SnapCam");
+    snap->transform().localPosition = {0, 6, -14};
+    snap->transform().setLocalEulerAngles({25, 0, 0});
+    snap->AddComponent<platform::Camera>()->targetTexture = "snap";
+    auto* frame = s.world.CreateObject("Snapshot", canvas);
+    auto* picture = frame->AddComponent<platform::RectTransform>();
+    picture->anchorMin = picture->anchorMax = {0.5f, 0.2f};
+    picture->sizeDelta = {200, 200};
+    frame->AddComponent<platform::Image>()->sprite = "snap";
   }
   EXPECT_TRUE(s.changedFrame()) << "the first frame";
   // The boxes settle into the static layer within a few frames (each drawn).
@@ -282,6 +295,13 @@ TEST(WindowDisplay, AFrameThatLooksAsTheLastOneDrewIsNotDrawnAgain) {
         label->color = {1, 0.8f, 0.1f, 1};
       },
       [&] { s.world.app().qualityLevel = 0; },
+      // The picture's camera turns: the picture changes, and the screen with it.
+      [&] {
+        snap->transform().setLocalEulerAngles({25, 10, 0});
+      },
+      [&] {
+        snap->transform().setLocalEulerAngles({25, 20, 0});
+      },
   };
   for (size_t i = 0; i < changes.size(); ++i) {
     changes[i]();
@@ -331,6 +351,82 @@ TEST(WindowDisplay, AStillMeshThatMovedRedrawsOnlyItsPartOfTheLayer) {
     if (fresh[i] != partly[i] || fresh[i + 1] != partly[i + 1] || fresh[i + 2] != partly[i + 2])
       ++differing;
   EXPECT_EQ(differing, 0u);
+}
+
+// Where the window keeps its back buffer, each frame draws only what
+// changed since the last one (a box driving, a label counting, a panel
+// coming and going); after each swap the window holds exactly what a
+// renderer drawing every frame whole shows in a window of its own.
+TEST(WindowDisplay, AKeptFrameDrawsOnlyWhatChangedAndLooksAsAWholeOne) {
+  StillAndMoving s;
+  if (!s.open()) GTEST_SKIP() << "no display: " << s.error;
+  if (!s.window.keepsBackBuffer()) GTEST_SKIP() << "this window does not keep its back buffer";
+  // A second window drawn whole every frame, its renderer's objects going with its context.
+  struct WholeScreen {
+    platform::SdlWindow window;
+    platform::Renderer renderer;
+    ~WholeScreen() { window.makeCurrent(); }
+  } second;
+  platform::SdlWindow& wholeWindow = second.window;
+  platform::Renderer& whole = second.renderer;
+  platform::WindowSpec spec;
+  spec.width = 540;
+  spec.height = 960;
+  ASSERT_TRUE(wholeWindow.open(spec, &s.error) && whole.init(wholeWindow.gles(), &s.error))
+      << s.error;
+  s.world.screen().width = 540;
+  s.world.screen().height = 960;
+  s.window.makeCurrent();
+  s.renderer.setFrameKept(true);
+  platform::Text* label = nullptr;
+  platform::GameObject* panel = nullptr;
+  {
+    auto scope = s.world.construction();
+    for (float at : {-9.0f, 9.0f})
+      s.box("Corner", platform::Meshes::kBox, {1, 2, 1}, {0.8f, 0.8f, 0.8f, 1}, {at, 1, at});
+    auto* canvas = s.world.CreateObject("Canvas");
+    auto widget = [&](const char* name, platform::Vec2 at, platform::Vec2 size) {
+      auto* o = s.world.CreateObject(name, canvas);
+      auto* rect = o->AddComponent<platform::RectTransform>();
+      rect->anchorMin = rect->anchorMax = at;
+      rect->sizeDelta = size;
+      return o;
+    };
+    label = widget("Label", {0.5f, 0.9f}, {300, 80})->AddComponent<platform::Text>();
+    label->text = "0";
+    panel = widget("Panel", {0.5f, 0.3f}, {360, 200});
+    panel->AddComponent<platform::Image>()->color = {0.9f, 0.5f, 0.1f, 1};
+    panel->SetActive(false);
+  }
+  long partPixels = 0;
+  int parts = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    if (frame >= 6 && frame < 20) s.mover->transform().localPosition += platform::Vec3{0, 0, 0.4f};
+    if (frame % 5 == 0) label->text = std::to_string(frame);
+    if (frame == 25) panel->SetActive(true);
+    if (frame == 32) panel->SetActive(false);
+    s.world.RunFrame(1.0 / 60);
+    s.window.makeCurrent();
+    if (s.renderer.render(s.world, 540, 960, nullptr, true)) {
+      const platform::RenderStats& st = s.renderer.stats();
+      if (frame > 0 && st.framePixels < 540 * 960) {
+        ++parts;
+        partPixels += st.framePixels;
+      }
+      s.window.swap();
+    }
+    const std::vector<uint8_t> kept = platform::Renderer::ReadPixels(540, 960);
+    wholeWindow.makeCurrent();
+    whole.render(s.world, 540, 960);
+    const std::vector<uint8_t> fresh = platform::Renderer::ReadPixels(540, 960);
+    size_t differing = 0;
+    for (size_t i = 0; i < fresh.size(); i += 4)
+      differing +=
+          fresh[i] != kept[i] || fresh[i + 1] != kept[i + 1] || fresh[i + 2] != kept[i + 2];
+    EXPECT_EQ(differing, 0u) << "frame " << frame;
+  }
+  EXPECT_GT(parts, 10) << "frames drawn in parts";
+  EXPECT_LT(partPixels / std::max(parts, 1), 540 * 960 / 4) << "each a small part of the screen";
 }
 
 }  // namespace
