@@ -163,6 +163,14 @@ void GameplayHandler::LoadScene(int /*index*/) {
 }
 
 void GameplayHandler::popupCheckerAfterLevelGenerated() {
+  // A challenge's introduction is its start popup, as a boss level's is:
+  // the power-up introduction waits for its OK, and the pedestrian notices
+  // belong to the regular levels they are numbered by (over the
+  // introduction they covered its OK).
+  if (inChallengeLevel()) {
+    if (!challangeModeTutorial || !challangeModeTutorial->activeSelf()) TutorialCheckForPowerUp();
+    return;
+  }
   int entry = -1;
   for (int i = 0; i < 3; ++i)
     if (levelNum == puzzle_texts::kPedestrianNoticeLevels[i]) entry = i;

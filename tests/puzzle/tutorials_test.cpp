@@ -2,7 +2,9 @@
 // introductions (order, one per level, once per player) and the step panel.
 #include <gtest/gtest.h>
 
+#include "frontend/pref_keys.h"
 #include "platform/files.h"
+#include "platform/render/screen_pointer.h"
 #include "platform/render/ui_layout.h"
 #include "progress/gsf_save_load.h"
 #include "progress/save_data.h"
@@ -133,6 +135,89 @@ TEST(PowerUpIntroduction, ThePedestrianNoticeComesFirstAndBossLevelsShowNone) {
   s.run.stepSeconds(2);
   EXPECT_FALSE(s.gh().barrierTutorialPanel->activeSelf());
   EXPECT_FALSE(save(s).BarrierPowerUpTutorial);
+}
+
+// The widget a press at the centre of `o` on screen works, or none.
+const GameObject* topWidgetAtCentreOf(platform::World& world, const platform::ScreenPointer& p,
+                                      const GameObject& o) {
+  const platform::UiLayout l = platform::UiLayout::Build(world, p.canvas());
+  const int i = l.indexOf(&o);
+  if (i < 0) return nullptr;
+  const int hit = l.hitTest(l.nodes()[static_cast<size_t>(i)].rect.center());
+  const int widget = hit < 0 ? -1 : l.widgetFor(hit);
+  return widget < 0 ? nullptr : l.nodes()[static_cast<size_t>(widget)].object;
+}
+
+// A challenge's introduction is the popup of its start: no introduction of
+// a button and no pedestrian notice comes up over it (they covered its OK
+// and pointed at buttons under its dim, and the player was stuck), whatever
+// the player taps beside the card or swipes over the board meanwhile, with
+// the ads loading and showing their banners. Its OK closes it, the HUD is
+// the player's and the hint's introduction follows.
+TEST(PowerUpIntroduction, AChallengesIntroductionStaysOnTopUntilItsOkIsPressed) {
+  // The level reached decides the regular level's popups: 40 none, 16 the
+  // first pedestrian notice, 44 a boss level's.
+  for (int reached : {40, 16, 44}) {
+    SCOPED_TRACE(reached);
+    RulesScene s(puzzle_testing::Ads::VideosFill);
+    TestLevel t;
+    t.vehicle(lot_grid::kCarOut, 2, 0, "+z").vehicle(lot_grid::kCar, 0, 0, "+z").carOut();
+    t.pedestrian(0, {{4, 4}});
+    platform::ScreenPointer pointer(s.world, 540, 960);
+    s.startChallenge(2, t.data, [&] {
+      save(s).ParkingLevel = reached;
+      s.world.prefs().SetInt(pref_keys::kHintPowerUps, 2);
+      s.world.prefs().SetInt(pref_keys::kHintPowerUpTutorial, 0);
+    });
+    GameplayHandler& gh = s.gh();
+    GameObject* intro = gh.challangeModeTutorial.get();
+    ASSERT_TRUE(intro->activeSelf());
+    GameObject* ok = intro->findChild("CloseButton");
+    ASSERT_TRUE(ok);
+    auto tap = [&](Vec2 at) {
+      pointer.press(at);
+      s.run.step(1);
+      pointer.release(at);
+      s.run.step(1);
+    };
+    auto swipe = [&](Vec2 from, Vec2 way) {
+      pointer.press(from);
+      s.run.step(1);
+      for (int i = 1; i <= 6; ++i) {
+        pointer.move(from + way * (i / 6.0f));
+        s.run.step(1);
+      }
+      pointer.release(from + way);
+      s.run.step(1);
+    };
+    // Four seconds of play beside the card and over the board.
+    const Vec2 beside[] = {{20, 480}, {520, 300}, {270, 930}, {270, 40}};
+    for (int round = 0; round < 4; ++round) {
+      tap(beside[round]);
+      for (MovementScript* v : s.vehicles()) swipe(s.screenOf(*v), {0, 120});
+      swipe({270, 480}, {-150, 0});
+      s.run.stepSeconds(0.6);
+      EXPECT_TRUE(intro->activeSelf()) << round;
+      EXPECT_EQ(topWidgetAtCentreOf(s.world, pointer, *ok), ok) << round;
+      EXPECT_FALSE(gh.hintTutorialPanel->activeSelf()) << round;
+      EXPECT_FALSE(gh.grannyPanel->activeSelf()) << round;
+      EXPECT_FALSE(gh.bossLevelPopup->activeSelf()) << round;
+      for (MovementScript* v : s.vehicles()) EXPECT_FALSE(v->startMoving) << round;
+    }
+    EXPECT_EQ(s.world.prefs().GetInt(pref_keys::kHintPowerUpTutorial, 0), 0);
+    tap(pointer.screenRect(*ok)->center());
+    EXPECT_FALSE(intro->activeSelf());
+    s.run.stepSeconds(1.6);
+    EXPECT_TRUE(gh.hintTutorialPanel->activeSelf());
+    GameObject* pause = gh.HUD->findChild("PauseButton");
+    ASSERT_TRUE(pause);
+    EXPECT_EQ(topWidgetAtCentreOf(s.world, pointer, *pause), pause);
+    EXPECT_EQ(topWidgetAtCentreOf(s.world, pointer, *gh.hintPowerUpBtn), gh.hintPowerUpBtn.get());
+    // And the board is the player's again.
+    MovementScript* car = s.vehicle(1);
+    swipe(s.screenOf(*car), {0, 120});
+    EXPECT_TRUE(car->startMoving);
+  }
 }
 
 // ---------------------------------------------------------------- first level

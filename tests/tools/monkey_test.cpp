@@ -1,26 +1,14 @@
 // A short run of the random player over every scene, as a new player and as
 // one who reached level 40 with coins to spend (so the lot-management mode
 // is open): it must visit the scenes, play levels to positions the search
-// checks, and find nothing but what is known and reported.
+// checks, and find nothing.
 #include "monkey/monkey.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "support/temp_dir.h"
 
 namespace {
-
-// Known and reported, not this code's to mend: a challenge entered whose
-// introduction goes on a swipe over the board leaves the puzzle with no
-// button but the banners and nothing that moves.
-const char* const kKnownFindings[] = {"s of presses and swipes (on screen: banner banner;"};
-
-bool known(const monkey::Finding& f) {
-  return std::any_of(std::begin(kKnownFindings), std::end(kKnownFindings),
-                     [&](const char* k) { return f.what.find(k) != std::string::npos; });
-}
 
 struct Case {
   std::uint64_t seed;
@@ -30,7 +18,7 @@ struct Case {
 
 class MonkeyRun : public ::testing::TestWithParam<Case> {};
 
-TEST_P(MonkeyRun, VisitsTheScenesAndFindsNothingNew) {
+TEST_P(MonkeyRun, VisitsTheScenesAndFindsNothing) {
   testing_support::TempDir dir;
   monkey::MonkeyOptions o;
   o.seed = GetParam().seed;
@@ -45,7 +33,7 @@ TEST_P(MonkeyRun, VisitsTheScenesAndFindsNothingNew) {
     EXPECT_GT(r.scenes.count(scene), 0u) << scene;
   EXPECT_GT(r.positionsChecked, 0);
   for (const monkey::Finding& f : r.findings)
-    if (!known(f)) ADD_FAILURE() << "step " << f.step << " (" << f.scene << "): " << f.what;
+    ADD_FAILURE() << "step " << f.step << " (" << f.scene << "): " << f.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Players, MonkeyRun,
