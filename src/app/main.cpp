@@ -5,8 +5,11 @@
 
 #include "app/command_line.h"
 #include "app/run_app.h"
+#include "platform/termination.h"
 
 int main(int argc, char** argv) {
+  // Log-out, shutdown or Ctrl+C: the run ends as an exit would, saved.
+  platform::CatchTerminationRequests();
   std::vector<std::string> args(argv + 1, argv + argc);
   CommandLineResult parsed = ParseCommandLine(args);
   if (!parsed.options) {

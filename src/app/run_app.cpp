@@ -18,6 +18,7 @@
 #include "platform/files.h"
 #include "platform/headless_runner.h"
 #include "platform/log.h"
+#include "platform/termination.h"
 #include "platform/window/run_windowed.h"
 #include "platform/world.h"
 #include "progress/gsf_save_load.h"
@@ -35,8 +36,15 @@ namespace {
 // line saying a level was won is never read before its save would survive
 // the process being killed (a harness kills it on that line).
 void settleBeforeTheLastLines(platform::World& world) {
+  // Ended by the system: the record is saved once more as it stands (every
+  // change was saved already; this keeps a save that was still to come).
+  const int signal = platform::TerminationRequested();
+  if (signal && SaveData::Instance(world)) GSF_SaveLoad::SaveProgress(world);
   FirebaseAnalytics::SendPendingEvents(world);
   GSF_SaveLoad::WaitForSaves(world);
+  if (signal)
+    std::printf("zazurir: ended by %s, the progress saved\n",
+                platform::TerminationSignalName(signal));
 }
 
 void printSummary(platform::World& world, long frames) {
@@ -140,7 +148,7 @@ std::optional<int> RunInWindow(platform::World& world, const CommandLine& option
     if (run.firstFrameShown)
       std::printf("zazurir: first frame shown at %.6f s of the monotonic clock\n",
                   *run.firstFrameShown);
-    return run.exitCode;
+    return platform::TerminationRequested() ? 0 : run.exitCode;
   }
   if (!options.screenshot.empty() || !options.inputScript.empty()) {
     std::fprintf(stderr, "zazurir: no window for --screenshot or --input-script (%s)\n",
@@ -262,8 +270,8 @@ int RunApp(const CommandLine& options) {
   // Without a frame budget a headless run lasts a minute of game time, an
   // autoplay ten.
   const long budget = options.frames ? *options.frames : 60 * 60 * (player || hints ? 10 : 1);
-  while (frames < budget && !world.app().quitRequested && !(player && player->finished()) &&
-         !(hints && hints->finished())) {
+  while (frames < budget && !world.app().quitRequested && !platform::TerminationRequested() &&
+         !(player && player->finished()) && !(hints && hints->finished())) {
     runner.step();
     ++frames;
   }
@@ -271,6 +279,7 @@ int RunApp(const CommandLine& options) {
   if (hints) hints->giveUp("no outcome after " + std::to_string(frames) + " frames");
   settleBeforeTheLastLines(world);
   printSummary(world, frames);
+  if (platform::TerminationRequested()) return 0;
   PrintLotAutoplay(options, lotPlayer);
   if (hints) {
     PrintHintPlayOutcome(options, *hints);

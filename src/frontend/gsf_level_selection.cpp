@@ -74,9 +74,11 @@ void GSF_LevelSelection::Refresh() {
 }
 
 void GSF_LevelSelection::Update() {
-  // The back key goes to the menu; a window close is left to quit the game.
+  // The back key goes to the menu; a window close is left to the exit
+  // question, and so is the back that closes it again.
   using Request = platform::Application::BackRequest;
-  if (world().app().backRequest == Request::Key) {
+  const bool asked = exitQuestion && exitQuestion->asking();
+  if (world().app().backRequest == Request::Key && !asked) {
     world().app().TakeBackRequest();
     Back();
   }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "frontend/exit_question.h"
 #include "platform/component.h"
 #include "platform/game_object.h"
 #include "platform/object.h"
@@ -36,6 +37,8 @@ class GSF_LevelSelection : public platform::Component {
   platform::Ref<platform::Text> totalStars;
   platform::Ref<platform::GameObject> loadingscreen;
   platform::Ref<platform::Image> fillbar;
+  // "EXIT THE GAME?", which answers the window's close (and a back while it asks).
+  platform::Ref<ExitQuestion> exitQuestion;
   std::shared_ptr<platform::AsyncOperation> async;
 
   void Awake() override;

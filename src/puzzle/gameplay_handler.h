@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/exit_question.h"
 #include "platform/audio.h"
 #include "platform/component.h"
 #include "platform/game_object.h"
@@ -107,6 +108,8 @@ class GameplayHandler : public platform::Component {
   ObjectRef completePanel;
   ObjectRef failPanel;
   ObjectRef pausePanel;
+  // "EXIT THE GAME?": the window's close, and a back the pause does not take.
+  Ref<ExitQuestion> exitQuestion;
   ObjectRef levelCompleteBtns;
   ObjectRef gameCompleteBtns;
   ObjectRef challangeCompleteBtns;
@@ -288,6 +291,9 @@ class GameplayHandler : public platform::Component {
   const platform::NamedOperations* operations() const override;
 
  private:
+  // The back key or the window's close, this frame: in play back pauses and
+  // on the pause it resumes; anything else asks whether to exit.
+  void onBackRequested();
   void labelChallengeLevel();
   void labelRegularLevel();
   void showPedestrianNotice(int entry);

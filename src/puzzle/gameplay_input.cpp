@@ -33,6 +33,7 @@ bool GameplayHandler::isBossLevel() const {
 }
 
 void GameplayHandler::Update() {
+  onBackRequested();
   advancePowerUpTimers();
   if (!swipingEnabled || isRevive) return;
   const platform::Input& input = world().input();

@@ -5,6 +5,7 @@
 #include "ads/ad_pacing.h"
 #include "ads/gsf_ads_manager.h"
 #include "ads/my_ads_manager.h"
+#include "frontend/exit_question.h"
 #include "frontend/helper.h"
 #include "frontend/scene_names.h"
 #include "platform/log.h"
@@ -86,6 +87,21 @@ void GameplayHandler::PauseLevel() {
   if (TakeFullScreenAdChance(world(), AdChance::Pause, levelNum))
     GSF_AdsManager::ShowInterstitial(world());
   world().time().timeScale = 0;
+}
+
+void GameplayHandler::onBackRequested() {
+  using Back = platform::Application::BackRequest;
+  const Back request = world().app().TakeBackRequest();
+  if (request == Back::None) return;
+  ExitQuestion* question = exitQuestion.get();
+  if (!(question && question->asking()) && request == Back::Key) {
+    if (Showing(pausePanel)) return ResumeLevel();
+    // In play (no outcome, offer or panel up): the pause panel is the question.
+    const bool inPlay = swipingEnabled && !isRevive && !Showing(completePanel) &&
+                        !Showing(failPanel) && !Showing(revivePenal);
+    if (inPlay) return PauseLevel();
+  }
+  if (question) question->Answer(request);
 }
 
 void GameplayHandler::ResumeLevel() {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "frontend/exit_question.h"
 #include "frontend/scene_names.h"
 #include "platform/audio.h"
 #include "platform/files.h"
@@ -392,6 +393,68 @@ TEST(LevelOutcome, EveryWayOutOfThePauseLeavesAPlayableGame) {
     ASSERT_TRUE(s.runUntilBuilt());
     ASSERT_TRUE(clearLot(s));
   }
+}
+
+// ---------------------------------------------------------------- back and close
+
+using Back = platform::Application::BackRequest;
+
+void request(RulesScene& s, Back r) {
+  s.world.app().backRequest = r;
+  s.run.step();
+}
+
+bool asked(RulesScene& s) {
+  return s.gh().exitQuestion && s.gh().exitQuestion->asking();
+}
+
+TEST(LevelOutcome, BackPausesAndResumesAndTheWindowsCloseAsksFirst) {
+  RulesScene s;
+  s.start(4, cars(2));
+  GameplayHandler& gh = s.gh();
+  request(s, Back::Key);
+  EXPECT_TRUE(gh.pausePanel->activeSelf());
+  EXPECT_EQ(s.world.time().timeScale, 0);
+  request(s, Back::Key);
+  EXPECT_FALSE(gh.pausePanel->activeSelf()) << "a second back goes on playing";
+  EXPECT_EQ(s.world.time().timeScale, 1);
+  // The window's close asks, over the level, which stands still meanwhile.
+  request(s, Back::CloseWindow);
+  ASSERT_TRUE(asked(s));
+  EXPECT_EQ(s.world.time().timeScale, 0);
+  EXPECT_TRUE(s.world.audioListener().pause);
+  EXPECT_FALSE(s.world.app().quitRequested);
+  request(s, Back::Key);
+  EXPECT_FALSE(asked(s));
+  EXPECT_FALSE(gh.pausePanel->activeSelf());
+  EXPECT_EQ(s.world.time().timeScale, 1);
+  EXPECT_FALSE(s.world.audioListener().pause);
+  // Over the pause: closing the question leaves the pause as it was.
+  request(s, Back::Key);
+  request(s, Back::CloseWindow);
+  ASSERT_TRUE(asked(s));
+  RulesScene::click(gh.exitQuestion->panel->findChild("Card/StayButton"));
+  EXPECT_TRUE(gh.pausePanel->activeSelf());
+  EXPECT_EQ(s.world.time().timeScale, 0);
+  // Asked again, a close quits; so does EXIT.
+  request(s, Back::CloseWindow);
+  request(s, Back::CloseWindow);
+  EXPECT_TRUE(s.world.app().quitRequested);
+  EXPECT_EQ(s.world.app().exitCode, 0);
+}
+
+TEST(LevelOutcome, OnTheCompletionPanelBackAsksWhetherToExit) {
+  RulesScene s;
+  s.start(4, cars(1));
+  ASSERT_TRUE(clearLot(s));
+  ASSERT_TRUE(s.run.runUntil([&] { return s.gh().completePanel->activeSelf(); }, 60 * 5));
+  request(s, Back::Key);
+  EXPECT_TRUE(asked(s));
+  EXPECT_FALSE(s.gh().pausePanel->activeSelf());
+  request(s, Back::Key);
+  EXPECT_FALSE(asked(s));
+  RulesScene::click(RulesScene::buttonIn(s.gh().levelCompleteBtns, "NextButton"));
+  EXPECT_FALSE(s.world.app().quitRequested);
 }
 
 }  // namespace

@@ -56,6 +56,9 @@ bool SdlWindow::open(const WindowSpec& spec, std::string* error) {
   // Touches come as touches; the game's primary pointer is made from them here.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // SIGTERM and SIGINT stay the program's (platform/termination.h): SDL
+  // would make them a window close, which the menu answers with a question.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     if (error) *error = SDL_GetError();
     return false;

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "platform/log.h"
+#include "platform/termination.h"
 #include "platform/render/png_writer.h"
 #include "platform/window/sdl_haptics.h"
 #include "platform/world.h"
@@ -89,6 +90,8 @@ WindowedRun WindowedLoop::run() {
 
 bool WindowedLoop::finished() const {
   if (world_.app().quitRequested || scriptQuit_ || screenshotDone_) return true;
+  // The system's request ends the run on any screen, asking nothing.
+  if (TerminationRequested()) return true;
   return options_.frames && frames_ >= *options_.frames;
 }
 

@@ -7,6 +7,7 @@
 #include "frontend/ui_text_type_writer.h"
 #include "platform/world.h"
 #include "scenes/frontend/backdrop.h"
+#include "scenes/frontend/exit_question_panel.h"
 #include "scenes/frontend/front_texts.h"
 #include "scenes/frontend/frontend_scenes.h"
 #include "scenes/frontend/menu_widgets.h"
@@ -68,4 +69,5 @@ void BuildConsentScene(World& world) {
   KeepClearOfTopBanner(root,
                        {root->findChild("Title"), root->findChild("Subtitle"),
                         consent->dialog->findChild("Card"), &consent->messageUi->gameObject()});
+  BuildExitQuestion(world);
 }

@@ -9,4 +9,6 @@ inline constexpr const char* kConsentBody =
     "We keep your progress on this device and show ads to keep the game free. "
     "Please read and accept our Privacy Policy and Terms of Use.";
 inline constexpr const char* kLoading = "LOADING...";
+inline constexpr const char* kExitQuestion = "EXIT THE GAME?";
+inline constexpr const char* kProgressKept = "Your progress is saved.";
 }  // namespace front_texts

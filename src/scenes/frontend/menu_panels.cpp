@@ -148,7 +148,7 @@ GameObject* BuildSettings(World& world, GameObject* root, GSF_MainMenu& menu) {
 
 void BuildExitDialog(World& world, GameObject* root, GSF_MainMenu& menu) {
   GameObject* panel = nullptr;
-  GameObject* card = Dialog(world, root, "ExitDialogue", {440, 300}, "EXIT THE GAME?", &panel);
+  GameObject* card = Dialog(world, root, "ExitDialogue", {440, 300}, front_texts::kExitQuestion, &panel);
   Button(world, card, "StayButton", {-100, -70}, {180, 74}, "STAY", kGrey, kWhite, hide(panel));
   Button(world, card, "ExitButton", {100, -70}, {180, 74}, "EXIT", kStop, kWhite,
          Call(menu, [](GSF_MainMenu& m) { m.Exit(); }));

@@ -3,6 +3,7 @@
 #include "frontend/gsf_splash_screen.h"
 #include "platform/world.h"
 #include "scenes/frontend/backdrop.h"
+#include "scenes/frontend/exit_question_panel.h"
 #include "scenes/frontend/front_texts.h"
 #include "scenes/frontend/frontend_scenes.h"
 #include "scenes/frontend/menu_widgets.h"
@@ -33,4 +34,5 @@ void BuildSplashScene(World& world) {
   splash->WaitTime = kSplashSeconds;
   splash->fillBar = fill->GetComponent<platform::Image>();
   splash->fillBar->fillAmount = 0;
+  BuildExitQuestion(world);
 }

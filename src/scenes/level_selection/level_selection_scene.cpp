@@ -9,6 +9,7 @@
 #include "platform/world.h"
 #include "puzzle_world/level_information.h"
 #include "scenes/frontend/backdrop.h"
+#include "scenes/frontend/exit_question_panel.h"
 #include "scenes/frontend/menu_scene_parts.h"
 #include "scenes/frontend/menu_widgets.h"
 
@@ -85,9 +86,10 @@ void BuildLevelSelectionScene(World& world) {
   // shrink into what is left, so no tap meant for a level opens the ad.
   auto* clearance = safe->AddComponent<BannerClearance>();
   clearance->follow(*safe->findChild("TopBar")->GetComponent<platform::RectTransform>());
-  clearance->squeeze(*grid->GetComponent<platform::RectTransform>(),
-                     menu_scene::kHalfHeight - 90, -menu_scene::kHalfHeight);
+  clearance->squeeze(*grid->GetComponent<platform::RectTransform>(), menu_scene::kHalfHeight - 90,
+                     -menu_scene::kHalfHeight);
   map->loadingscreen = menu_scene::BuildLoadingPanel(world, root, map->fillbar);
+  map->exitQuestion = BuildExitQuestion(world);
 }
 
 void RegisterLevelSelectionScene(World& world) {

@@ -15,6 +15,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render.h"
 #include "platform/world.h"
+#include "scenes/frontend/exit_question_panel.h"
 #include "scenes/lot/lot_hud.h"
 #include "scenes/lot/lot_level_builder.h"
 #include "scenes/lot/lot_parts.h"
@@ -123,6 +124,8 @@ void BuildLotScene(World& world) {
     gc->allLevels.push_back(BuildLotLevel(world, levels->levels[i], static_cast<int>(i) + 1, refs));
   BuildLotHud(world, *gc);
   BuildLotOverlays(world, *gc);
+  // Back or the window's close asks first; the lot stands still meanwhile.
+  BuildExitQuestion(world);
 }
 
 void RegisterLotScene(World& world) {

@@ -13,6 +13,7 @@
 #include "puzzle_world/level_asset_list.h"
 #include "puzzle_world/level_generation.h"
 #include "puzzle_world/puzzle_tags.h"
+#include "scenes/frontend/exit_question_panel.h"
 #include "scenes/puzzle/barrier_templates.h"
 #include "scenes/puzzle/environment_templates.h"
 #include "scenes/puzzle/hint_guide.h"
@@ -168,6 +169,9 @@ void BuildPuzzleScene(World& world) {
       pictures.pedestrians[i] = image->sprite;
   BuildPictureStudio(world, pictures);
   buildLevelRoot(world, *gh, camera);
+  // Back pauses the level (the controller's); what it does not answer, and
+  // the window's close, the question does.
+  gh->exitQuestion = BuildExitQuestion(world, false);
 }
 
 void RegisterPuzzleScene(World& world) {

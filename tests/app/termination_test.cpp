@@ -1,0 +1,90 @@
+// The system's request to end (SIGTERM, as a desktop sends at log-out) on
+// every screen of the real executable, headless: within a second the game
+// has saved and exited with 0, whatever it was doing. (The splash is over
+// in a blink of the headless clock; the window's test ends one.)
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "game_run.h"
+#include "platform/files.h"
+#include "platform/world.h"
+#include "progress/gsf_save_load.h"
+#include "progress/load_progress.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Ended {
+  bool inTime = false;
+  int exitCode = -1;
+  std::string output;
+};
+
+// Starts the game with `args`, sends SIGTERM once it has run `after`
+// seconds, and waits at most `limit` seconds for it to end (killing it then).
+Ended terminate(const std::string& args, double after, double limit) {
+  int out[2];
+  if (pipe(out) != 0) return {};
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(out[1], STDOUT_FILENO);
+    dup2(out[1], STDERR_FILENO);
+    close(out[0]);
+    close(out[1]);
+    execl("/bin/sh", "sh", "-c", ("exec " + std::string(ZAZURIR_BINARY) + " " + args).c_str(),
+          nullptr);
+    _exit(127);
+  }
+  close(out[1]);
+  std::this_thread::sleep_for(std::chrono::duration<double>(after));
+  kill(pid, SIGTERM);
+  const auto asked = Clock::now();
+  Ended e;
+  int status = 0;
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (Clock::now() - asked > std::chrono::duration<double>(limit)) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  e.inTime = Clock::now() - asked <= std::chrono::duration<double>(limit);
+  e.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  char buffer[4096];
+  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) e.output.append(buffer, n);
+  close(out[0]);
+  return e;
+}
+
+TEST(Termination, OnEveryScreenTheGameSavesAndExitsWithZeroWithinASecond) {
+  for (const char* scene :
+       {"Consent", "MainMenu", "LevelSelection", "ZazurirEvu", "LotManagementAStar"}) {
+    SCOPED_TRACE(scene);
+    testing_support::TempDir dir;
+    // Frames enough for hours: only the signal ends the run.
+    const Ended e = terminate(
+        "--headless --frames 2000000000 --data-dir " + dir.path() + " --scene " + scene, 0.4, 1.0);
+    EXPECT_TRUE(e.inTime) << e.output;
+    EXPECT_EQ(e.exitCode, 0) << e.output;
+    EXPECT_NE(e.output.find("ended by SIGTERM, the progress saved"), std::string::npos) << e.output;
+    EXPECT_NE(e.output.find(std::string("on scene \"") + scene + "\""), std::string::npos);
+    if (std::string(scene) == "Consent") continue;  // nothing loaded yet, nothing to save
+    testing_support::LogCapture log;
+    platform::World reader(platform::WorldOptions{dir.path()});
+    LoadProgressRecord(reader);
+    EXPECT_TRUE(platform::FileExists(dir.file(GSF_SaveLoad::kSaveFileName)));
+    EXPECT_FALSE(log.contains(GSF_SaveLoad::kModificationWarning)) << "the save does not verify";
+  }
+}
+
+}  // namespace
