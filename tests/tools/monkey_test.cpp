@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "support/temp_dir.h"
 
 namespace {
@@ -43,5 +46,31 @@ INSTANTIATE_TEST_SUITE_P(Players, MonkeyRun,
                            return "seed" + std::to_string(info.param.seed) +
                                   (info.param.startLevel ? "AtLevel40" : "New");
                          });
+
+// The game is repeatable frame for frame: one seed plays the same game
+// whatever lies on the heap, so nothing in it may order by address (the
+// second run's objects land between blocks of other sizes, in another
+// order) nor depend on the save writer's thread or a clock.
+TEST(MonkeyRepeats, TheSameSeedPlaysTheSameGameWhateverTheHeapHolds) {
+  auto play = [] {
+    testing_support::TempDir dir;
+    monkey::MonkeyOptions o;
+    o.seed = 11;
+    o.startLevel = 40;
+    o.startCoins = 20000;
+    o.minutes = 3;
+    o.dataDir = dir.path();
+    return monkey::RunMonkey(o);
+  };
+  const monkey::MonkeyReport first = play();
+  // Blocks of many sizes, every other one freed: the holes take the next
+  // run's objects out of the order a clean heap gives them.
+  std::vector<std::unique_ptr<char[]>> blocks;
+  for (int i = 0; i < 4000; ++i) blocks.emplace_back(new char[16 + (i * 37) % 700]);
+  for (size_t i = 0; i < blocks.size(); i += 2) blocks[i].reset();
+  const monkey::MonkeyReport second = play();
+  EXPECT_EQ(first.steps, second.steps);
+  EXPECT_EQ(first.digest, second.digest) << monkey::Describe(first) << monkey::Describe(second);
+}
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "frontend/scene_names.h"
 #include "level_model/hint.h"
 #include "monkey/progress_watch.h"
+#include "monkey/state_digest.h"
 #include "platform/ads_sim/ad_networks.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -132,6 +133,7 @@ class Monkey {
   Game game_;
   ScriptWriter script_;
   MonkeyReport report_;
+  StateDigest digest_;
   std::vector<std::string> errors_;
   std::optional<ProgressSnapshot> last_;
   bool resetPressed_ = false;
@@ -471,11 +473,14 @@ MonkeyReport Monkey::run() {
         continue;
       }
       check();
+      digest_.fold(world());
       if (trace_) {
         std::string names;
         for (const Target& t : targets()) names += " " + t.name;
-        std::fprintf(stderr, "step %d %.1f s %s: %s \"%s\"; on screen:%s\n", report_.steps, now(),
-                     scene().c_str(), lastAction_.c_str(), lastPressed_.c_str(), names.c_str());
+        std::fprintf(stderr, "step %d %.1f s %s: %s \"%s\"; on screen:%s; digest %016llx\n",
+                     report_.steps, now(), scene().c_str(), lastAction_.c_str(),
+                     lastPressed_.c_str(), names.c_str(),
+                     static_cast<unsigned long long>(digest_.value()));
       }
     } catch (const std::exception& e) {
       find(std::string("threw: ") + e.what());
@@ -483,6 +488,7 @@ MonkeyReport Monkey::run() {
     }
   }
   report_.gameMinutes = now() / 60;
+  report_.digest = digest_.value();
   if (!options_.scriptFile.empty()) std::ofstream(options_.scriptFile) << script_.text();
   return report_;
 }
@@ -498,7 +504,7 @@ std::string Describe(const MonkeyReport& report) {
   std::ostringstream out;
   out << "monkey: " << report.steps << " steps, " << report.gameMinutes << " game minutes, "
       << report.positionsChecked << " level positions searched, " << report.resetsPressed
-      << " resets pressed\n  scenes:";
+      << " resets pressed, digest " << std::hex << report.digest << std::dec << "\n  scenes:";
   for (const auto& [name, n] : report.scenes) out << " " << name << " " << n;
   out << "\n  actions:";
   for (const auto& [name, n] : report.actions) out << " " << name << " " << n;

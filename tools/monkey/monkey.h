@@ -62,6 +62,9 @@ struct MonkeyReport {
   int positionsChecked = 0;
   int resetsPressed = 0;
   std::vector<Finding> findings;
+  // The world after every step, hashed (state_digest.h): the same seed
+  // must give the same digest on every run and every build.
+  std::uint64_t digest = 0;
 };
 
 MonkeyReport RunMonkey(const MonkeyOptions& options);
