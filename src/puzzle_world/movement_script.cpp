@@ -241,6 +241,7 @@ void MovementScript::LeaveLot() {
   if (tyresTrail) tyresTrail->SetActive(true);
   startMoving = MoveForward = MoveBackward = false;
   if (rb) rb->setKinematic(true);
+  rushWhenTheLotIsClear();
   // The first level's hand moves on to the next vehicle.
   if (Tutorial* tutorial = Tutorial::instance(world())) tutorial->CarExit(&gameObject());
   if (!points[0] || !points[1]) return;
@@ -267,6 +268,7 @@ void MovementScript::myMoveToPathBackward() {
 }
 
 void MovementScript::routeStep(const std::vector<float>& times, bool forwardRoute) {
+  forwardRoute_ = forwardRoute;
   if (waypointIndex == static_cast<int32_t>(waypointsArr.size())) {
     finishRoute();
   } else if (waypointIndex >= 0 && waypointIndex < static_cast<int32_t>(waypointsArr.size()) &&
@@ -274,16 +276,53 @@ void MovementScript::routeStep(const std::vector<float>& times, bool forwardRout
     const platform::Transform& target = waypointsArr[waypointIndex]->transform();
     const float seconds =
         timeIndex >= 0 && timeIndex < static_cast<int32_t>(times.size()) ? times[timeIndex] : 0;
-    platform::DOMove(transform(), target.position(), seconds)
-        .SetEase(Ease::Linear)
-        .OnComplete([this, forwardRoute] {
-          forwardRoute ? myMoveToPathForward() : myMoveToPathBackward();
-        });
-    platform::DOLocalRotate(transform(), target.eulerAngles(), kRouteTurnSeconds)
+    driveLeg(target, rushing_ ? seconds / kRushFactor : seconds);
+    platform::DOLocalRotate(transform(), target.eulerAngles(),
+                            rushing_ ? kRouteTurnSeconds / kRushFactor : kRouteTurnSeconds)
         .SetEase(Ease::Linear);
   }
   ++waypointIndex;
   ++timeIndex;
+}
+
+void MovementScript::driveLeg(const platform::Transform& target, float seconds) {
+  leg_ = platform::DOMove(transform(), target.position(), seconds)
+             .SetEase(Ease::Linear)
+             .OnComplete([this] { forwardRoute_ ? myMoveToPathForward() : myMoveToPathBackward(); })
+             .handle();
+}
+
+float MovementScript::secondsPerMetre() const {
+  return VehicleMoveSpeed > 0 ? VehicleMoveTime / VehicleMoveSpeed : 0;
+}
+
+void MovementScript::RushOut() {
+  if (rushing_) return;
+  rushing_ = true;
+  // The leg under way is driven again from here, at the rushing pace; the
+  // snap onto the road (no leg yet) is short and stays as it is.
+  platform::Tweens& tweens = world().tweens();
+  const int32_t legTarget = waypointIndex - 1;
+  if (!tweens.running(leg_) || legTarget < 0 ||
+      legTarget >= static_cast<int32_t>(waypointsArr.size()) || !waypointsArr[legTarget])
+    return;
+  tweens.kill(leg_);
+  const platform::Transform& target = waypointsArr[legTarget]->transform();
+  const float metres = glm::distance(transform().position(), target.position());
+  driveLeg(target, metres * secondsPerMetre() / kRushFactor);
+}
+
+void MovementScript::rushWhenTheLotIsClear() {
+  LevelFunctionality* level = _levelFunctionality.get();
+  GameplayHandler* gh = _gameplayHandler.get();
+  if (!level || !gh) return;
+  // Every vehicle has left or is on the road; or the car-out vehicle, the
+  // one that decides a challenge, is on its way out.
+  const bool clear = level->vehiclesParked + gh->vehiclesOnRoad >= level->totalVehicles;
+  if (!clear && !isCarOutVehicle) return;
+  if (!level->vehiclesContainer) return RushOut();
+  for (auto* m : level->vehiclesContainer->GetComponentsInChildren<MovementScript>(true))
+    if (m->boundaryFlag && (clear || m == this)) m->RushOut();
 }
 
 void MovementScript::finishRoute() {

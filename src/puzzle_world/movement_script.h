@@ -15,6 +15,7 @@
 #include "platform/game_object.h"
 #include "platform/math.h"
 #include "platform/object.h"
+#include "platform/tween.h"
 #include "puzzle_world/piece_measures.h"
 #include "puzzle_world/vehicle_axis.h"
 
@@ -129,6 +130,13 @@ class MovementScript : public platform::Component {
   void StopAndWait();
   // Crossed the lot boundary: snaps onto the road and follows the route.
   void LeaveLot();
+  // Nothing the player does can change the level any more (the lot is
+  // clear, or the car-out vehicle has left it): the rest of the way out,
+  // the leg under way included, is driven kRushFactor times as fast, so the
+  // win follows the last vehicle out of the lot without a drive round the
+  // whole ring road.
+  void RushOut();
+  static constexpr float kRushFactor = 4;
   void PlayRandomEmoji(const std::vector<ObjectRef>& emojis);
   // Lets the pedestrian this vehicle knocked down walk on (the reset, and
   // the revive that takes the vehicle off instead).
@@ -146,5 +154,14 @@ class MovementScript : public platform::Component {
   void placeExitPoints();
   void exitWaitCheck();
   void routeStep(const std::vector<float>& times, bool forwardRoute);
+  // Drives to route point `target` in `seconds`, then takes the next step.
+  void driveLeg(const platform::Transform& target, float seconds);
   void finishRoute();
+  // Asks every vehicle on the road to rush once no vehicle is left to leave.
+  void rushWhenTheLotIsClear();
+  bool rushing_ = false;
+  bool forwardRoute_ = true;
+  platform::TweenHandle leg_;
+  // Seconds a metre of the route takes at the road's pace.
+  float secondsPerMetre() const;
 };

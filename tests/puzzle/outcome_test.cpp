@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 
 #include "frontend/exit_question.h"
 #include "frontend/scene_names.h"
@@ -91,6 +92,41 @@ TEST(LevelOutcome, WinningARegularLevelPaysSavesAndOffersTheNextLevel) {
   ASSERT_TRUE(s.runUntilBuilt());
   EXPECT_EQ(s.gh().levelNum, 11);
   EXPECT_EQ(s.gh().levelText->text, "BOSS LEVEL #  1");
+}
+
+// Seconds of game time until `done`, at most `limit`.
+double secondsUntil(RulesScene& s, const std::function<bool()>& done, double limit = 10) {
+  const double from = s.world.time().time;
+  s.run.runUntil(done, static_cast<int>(limit * 60));
+  return s.world.time().time - from;
+}
+
+// The ring road from the lot's front round to the exit barrier took 3 to
+// 6 s after the last vehicle had left the lot. Once no vehicle is left in
+// it, the rest of the way out is driven fast: the win follows within a
+// second and a half, still counted at the exit barrier, while a vehicle
+// leaving a lot that still holds others drives at the road's pace.
+TEST(LevelOutcome, TheWinFollowsTheLastVehicleOutOfTheLotWithoutALongDrive) {
+  RulesScene s;
+  s.start(5, cars(3));
+  MovementScript* first = s.vehicle(0);
+  s.swipe(*first, kUp);
+  ASSERT_TRUE(s.run.runUntil([&] { return first->boundaryFlag; }, 300));
+  const double roadPace = secondsUntil(s, [&] { return s.lf().vehiclesParked == 1; });
+  EXPECT_GT(roadPace, 2.0);
+  // The other two back to back: the second is on the road when the last leaves.
+  MovementScript* second = s.vehicle(1);
+  MovementScript* last = s.vehicle(2);
+  s.swipe(*second, kUp);
+  ASSERT_TRUE(s.run.runUntil([&] { return second->boundaryFlag; }, 300));
+  s.swipe(*last, kUp);
+  ASSERT_TRUE(s.run.runUntil([&] { return last->boundaryFlag; }, 300));
+  ASSERT_EQ(s.lf().vehiclesParked, 1);
+  const double toWin = secondsUntil(s, [&] { return s.gh().WinSound->playCount() == 1; });
+  EXPECT_LT(toWin, 1.5);
+  EXPECT_EQ(s.lf().vehiclesParked, 3);
+  s.run.stepSeconds(2.1);
+  EXPECT_TRUE(s.gh().completePanel->activeSelf());
 }
 
 // Coins and score near the int's end once wrapped to large negative numbers
