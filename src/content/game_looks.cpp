@@ -54,6 +54,8 @@ void addMarkers(platform::MeshLibrary& library) {
   library.add({look_names::kStar, [](Vec3 s) { return centred(BuildStarMesh(s), s.y); }});
   library.add({look_names::kRing, [](Vec3 s) { return centred(BuildRingMesh(s), s.y); }});
   library.add({look_names::kFrame, [](Vec3 s) { return centred(BuildFrameMesh(s), s.y); }});
+  library.add({look_names::kPedestrianSign, [](Vec3 s) { return BuildPedestrianSignMesh(s); }});
+  library.add({look_names::kCrossing, [](Vec3 s) { return centred(BuildCrossingMesh(s), s.y); }});
   library.add({look_names::kHand, [](Vec3 s) { return centred(BuildHandMesh(s), s.y); }});
 }
 

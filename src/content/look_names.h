@@ -49,6 +49,12 @@ inline constexpr const char* kRing = "ring";
 // A dashed outline of size.x by size.z on the ground: something switched
 // off for a while.
 inline constexpr const char* kFrame = "frame";
+// A pedestrian's warning sign: a black walking figure on yellow, flat,
+// facing up (it hovers over the pedestrian).
+inline constexpr const char* kPedestrianSign = "pedestrian_sign";
+// A pedestrian's route painted on the ground: zebra bars across z, in the
+// material colour, size.x wide and size.z long.
+inline constexpr const char* kCrossing = "crossing";
 inline constexpr const char* kHand = "hand";
 
 // --- dressed boxes ---

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "content/pixel_signs.h"
 #include "platform/math.h"
 #include "platform/mesh/mesh_builder.h"
 
@@ -127,6 +130,27 @@ MeshData BuildFrameMesh(Vec3 s) {
   side({hx, -hz}, {hx, hz});
   side({hx, hz}, {-hx, hz});
   side({-hx, hz}, {-hx, -hz});
+  return b.take();
+}
+
+MeshData BuildPedestrianSignMesh(Vec3 s) {
+  static const std::vector<std::string> kFigure{
+      "kkkkkkkkkkk", "kyyyyyyyyyk", "kyyyykyyyyk", "kyyyyyyyyyk", "kyyykkkyyyk", "kyykykykyyk",
+      "kyyyykyyyyk", "kyyykykyyyk", "kyykyyykyyk", "kyyyyyyyyyk", "kkkkkkkkkkk"};
+  return BuildPixelSign(kFigure, s);
+}
+
+MeshData BuildCrossingMesh(Vec3 s) {
+  MeshBuilder b;
+  // Bars half as long as their spacing, the first and last inside the ends.
+  constexpr float kSpacing = 0.6f;
+  const int bars = std::max(1, static_cast<int>(std::lround(s.z / kSpacing)));
+  const float step = s.z / static_cast<float>(bars), bar = step / 2;
+  for (int i = 0; i < bars; ++i) {
+    const float z0 = -s.z / 2 + step * static_cast<float>(i) + (step - bar) / 2;
+    upQuad(b, {-s.x / 2, z0}, {s.x / 2, z0}, {s.x / 2, z0 + bar}, {-s.x / 2, z0 + bar}, s.y,
+           Paint::body());
+  }
   return b.take();
 }
 

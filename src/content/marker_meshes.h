@@ -17,6 +17,10 @@ platform::MeshData BuildStarMesh(platform::Vec3 size);
 platform::MeshData BuildRingMesh(platform::Vec3 size);
 // Dashes round the edge of size.x by size.z, size.y high, on a dark rim.
 platform::MeshData BuildFrameMesh(platform::Vec3 size);
+// A walking figure on a yellow field with a black edge, facing up.
+platform::MeshData BuildPedestrianSignMesh(platform::Vec3 size);
+// Zebra bars across the whole width, one about every 0.6 m along z.
+platform::MeshData BuildCrossingMesh(platform::Vec3 size);
 // A pointing hand, the index finger towards +z, skin-coloured.
 platform::MeshData BuildHandMesh(platform::Vec3 size);
 

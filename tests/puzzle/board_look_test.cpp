@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -74,6 +75,61 @@ TEST(BoardLook, AChallengesTargetIsOutlinedAndStarredAndKeepsItsOwnColours) {
   // An ordinary vehicle has neither.
   EXPECT_EQ(s.vehicle(1)->gameObject().findChild("TargetStar"), nullptr);
   EXPECT_TRUE(inPalette(paintOf(*s.vehicle(1)), 0));
+}
+
+float screenWidth(PuzzleScene& s, platform::Vec3 at, float metres) {
+  return glm::distance(s.screenOf(at - platform::Vec3{metres / 2, 0, 0}),
+                       s.screenOf(at + platform::Vec3{metres / 2, 0, 0}));
+}
+
+// From the camera high above the lot a pedestrian was a dot in a thin ring
+// and its route could not be seen: now a warning sign as wide as a car
+// hovers over each, and its route is painted on the ground end to end (a
+// patch where a pedestrian stands still).
+TEST(BoardLook, APedestrianAndItsRouteReadFromAboveTheLot) {
+  PuzzleScene s;
+  TestLevel t;
+  t.vehicle(lot_grid::kCar, 0, 0, "+z").pedestrian(0, {{1, 5}, {4, 5}, {4, 7}});
+  t.pedestrian(1, {{5, 2}});
+  s.loadLevel(2, t.data);
+  ASSERT_TRUE(s.runUntilBuilt());
+  s.run.step(2);
+  const float carOnScreen = screenWidth(s, s.vehicle(0)->transform().position(), 2.0f);
+  GameObject* pedestrians = s.world.Find("Characters");
+  ASSERT_EQ(pedestrians->childCount(), 2u);
+  const size_t segments[] = {2, 1};
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    GameObject* root = pedestrians->child(i);
+    GameObject* sign = root->findChild("Walker/Sign");
+    ASSERT_NE(sign, nullptr);
+    EXPECT_TRUE(sign->activeInHierarchy());
+    const auto* r = sign->GetComponentInChildren<platform::MeshRenderer>();
+    ASSERT_NE(r, nullptr);
+    EXPECT_GE(screenWidth(s, sign->transform().position(), r->size.x), carOnScreen * 0.6f);
+    // The painted route: one strip a leg, from point to point and beyond.
+    GameObject* paint = root->findChild("RoutePaint");
+    ASSERT_NE(paint, nullptr);
+    ASSERT_EQ(paint->childCount(), segments[i]);
+    GameObject* route = root->child(1);
+    for (size_t k = 0; k < paint->childCount(); ++k) {
+      const platform::Vec3 a = route->child(k)->transform().position();
+      const platform::Vec3 b =
+          route->child(std::min(k + 1, route->childCount() - 1))->transform().position();
+      GameObject* strip = paint->child(k);
+      const platform::Vec3 mid = (a + b) * 0.5f;
+      EXPECT_LT(glm::distance(platform::Vec2{strip->transform().position().x,
+                                             strip->transform().position().z},
+                              platform::Vec2{mid.x, mid.z}),
+                0.01f);
+      const auto* stripe = strip->GetComponent<platform::MeshRenderer>();
+      ASSERT_NE(stripe, nullptr);
+      EXPECT_GE(stripe->size.z, glm::distance(a, b) + lot_grid::kCellSize / 2);
+      // Laid along the leg.
+      if (glm::distance(a, b) > 0.1f)
+        EXPECT_GT(std::abs(glm::dot(strip->transform().forward(), glm::normalize(b - a))), 0.99f);
+    }
+  }
 }
 
 TEST(BoardLook, TheHeldVehicleShowsTheArrowOfItsAxisUntilTheSwipe) {

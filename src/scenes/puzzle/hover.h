@@ -12,6 +12,9 @@ class Hover : public platform::Component {
   float frequency = 1.2f;
   // Turning speed, degrees per second.
   float spin = 60;
+  // The turn is in the world, not from the parent: a sign over a walker
+  // keeps reading the same way whichever way the walker faces.
+  bool worldYaw = false;
 
   void Start() override;
   void Update() override;

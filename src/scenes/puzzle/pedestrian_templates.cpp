@@ -12,6 +12,8 @@
 #include "puzzle_world/puzzle_tags.h"
 #include "puzzle_world/waypoints.h"
 #include "puzzle_world/waypoints1.h"
+#include "scenes/puzzle/hover.h"
+#include "scenes/puzzle/route_paint.h"
 #include "scenes/puzzle/template_parts.h"
 
 namespace {
@@ -27,6 +29,10 @@ const Vec3 kBodySize{piece_measures::kPedestrianBody.width, piece_measures::kPed
 const Vec3 kModelScale{1.5f, 1.3f, 1.5f};
 const Vec3 kRingSize{1.9f, 0.02f, 1.9f};
 const platform::Color kRingColor{1.0f, 0.5f, 0.08f, 1};
+// The sign over the head, and the colour of the painted route (metres).
+const Vec3 kSignSize{2.0f, 0.02f, 2.0f};
+const Vec3 kSignAt{0, 3.0f, 0};
+const platform::Color kRouteColor{1.0f, 0.86f, 0.3f, 1};
 // The forward ray starts just in front of the body, at chest height (metres).
 const Vec3 kRayPoint{0, 1.0f, kBodySize.z / 2 + 0.05f};
 
@@ -51,6 +57,16 @@ GameObject* pedestrian(World& world, const char* name, int index, platform::Colo
       template_parts::MeshChild(world, body, "Ring", content::Look(world, look_names::kRing),
                                 kRingSize, kRingColor, {0, 0.04f, 0});
   ring->GetComponent<platform::MeshRenderer>()->castShadows = false;
+  // A warning sign hovers over the head, as wide as a car, reading the same
+  // way whichever way the pedestrian walks.
+  GameObject* sign = template_parts::MeshChild(world, body, "Sign",
+                                               content::Look(world, look_names::kPedestrianSign),
+                                               kSignSize, platform::Color::white(), kSignAt);
+  sign->GetComponent<platform::MeshRenderer>()->castShadows = false;
+  auto* hover = sign->AddComponent<Hover>();
+  hover->amplitude = 0.15f;
+  hover->spin = 0;
+  hover->worldYaw = true;
   GameObject* feet = template_parts::Marker(world, body, "Feet", {0, 0, 0});
   GameObject* rayPoint = template_parts::Marker(world, body, "RayPoint", kRayPoint);
   GameObject* snapshot = world.CreateObject("SnapshotCamera", body);
@@ -66,6 +82,8 @@ GameObject* pedestrian(World& world, const char* name, int index, platform::Colo
   // Arrival is measured from the feet (Waypoints1), level with the route points.
   walker->player = feet;
   world.CreateObject("Route", root);
+  // Its route on the ground, painted when the builder has given it.
+  root->AddComponent<RoutePaint>()->color = kRouteColor;
   return root;
 }
 
