@@ -1,5 +1,7 @@
 #include "scenes/puzzle/switched_off_marks.h"
 
+#include <algorithm>
+
 #include "content/game_looks.h"
 #include "content/look_names.h"
 #include "platform/game_object.h"
@@ -19,6 +21,8 @@ constexpr float kMargin = 0.35f;
 constexpr float kLift = 0.03f;
 // A marked object without a box (none of the templates): this footprint, metres.
 constexpr float kDefaultSide = 1.5f;
+// A pedestrian's mark reaches round the sign hovering over it, metres.
+constexpr float kPedestrianSide = 3.4f;
 
 void collect(GameObject& parent, const char* tag, std::vector<GameObject*>& out) {
   for (GameObject* child : parent.children()) {
@@ -39,14 +43,15 @@ platform::Vec2 footprint(GameObject& o) {
 
 void SwitchedOffMarks::LateUpdate() {
   GameplayHandler* gh = GameplayHandler::instance(world());
-  mark(gh && gh->disableBarriersPowerUpUsed, barriers, puzzle_tags::kHurdle, barrierColor,
+  mark(gh && gh->disableBarriersPowerUpUsed, barriers, puzzle_tags::kHurdle, barrierColor, 0,
        barrierMarks_);
   mark(gh && gh->disableGranniesPowerUpUsed, pedestrians, puzzle_tags::kGranny, pedestrianColor,
-       pedestrianMarks_);
+       kPedestrianSide, pedestrianMarks_);
 }
 
 void SwitchedOffMarks::mark(bool on, const platform::Ref<GameObject>& container, const char* tag,
-                            platform::Color color, std::vector<platform::Ref<GameObject>>& marks) {
+                            platform::Color color, float minSide,
+                            std::vector<platform::Ref<GameObject>>& marks) {
   if (!on || !container) {
     for (const auto& m : marks)
       if (m) world().Destroy(m.get());
@@ -64,7 +69,7 @@ void SwitchedOffMarks::mark(bool on, const platform::Ref<GameObject>& container,
       auto* r = m->AddComponent<platform::MeshRenderer>();
       r->mesh = content::Look(world(), look_names::kFrame);
       const platform::Vec2 f = footprint(*target);
-      r->size = {f.x + 2 * kMargin, 0.02f, f.y + 2 * kMargin};
+      r->size = {std::max(minSide, f.x + 2 * kMargin), 0.02f, std::max(minSide, f.y + 2 * kMargin)};
       r->color = color;
       r->castShadows = false;
       marks.emplace_back(m);

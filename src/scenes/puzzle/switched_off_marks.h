@@ -21,8 +21,10 @@ class SwitchedOffMarks : public platform::Component {
  private:
   // Marks `tag`ged objects below `container` while `on`, keeping them on
   // their objects; removes them when not.
+  // Marks are at least `minSide` metres across.
   void mark(bool on, const platform::Ref<platform::GameObject>& container, const char* tag,
-            platform::Color color, std::vector<platform::Ref<platform::GameObject>>& marks);
+            platform::Color color, float minSide,
+            std::vector<platform::Ref<platform::GameObject>>& marks);
   std::vector<platform::Ref<platform::GameObject>> barrierMarks_;
   std::vector<platform::Ref<platform::GameObject>> pedestrianMarks_;
 };
