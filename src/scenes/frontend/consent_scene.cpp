@@ -18,10 +18,9 @@ namespace {
 constexpr Vec2 kCardSize{480, 560};
 }  // namespace
 
-void BuildConsentDialog(World& world, GameObject* root, ConsentScript& consent) {
+void BuildConsentDialog(World& world, GameObject* root, ConsentScript& consent, const char* title) {
   GameObject* panel = nullptr;
-  GameObject* card =
-      Dialog(world, root, "ConsentDialog", kCardSize, front_texts::kConsentTitle, &panel);
+  GameObject* card = Dialog(world, root, "ConsentDialog", kCardSize, title, &panel);
   GameObject* body = Widget(world, card, "Body", {0, 90}, {420, 200}, false);
   auto* text = body->AddComponent<platform::Text>();
   text->text = front_texts::kConsentBody;
@@ -63,7 +62,7 @@ void BuildConsentScene(World& world) {
   const GameLinks& links = GameLinksOf(world);
   consent->PrivacyPolicyLink = links.privacyPolicy;
   consent->TermConditionsLink = links.termsOfUse;
-  BuildConsentDialog(world, root, *consent);
+  BuildConsentDialog(world, root, *consent, front_texts::kConsentTitle);
   consent->messageUi = ToastLine(world, root, "Message", {0, -400});
   // The dialog's shade covers the whole screen; its card keeps clear.
   KeepClearOfTopBanner(root,

@@ -5,6 +5,7 @@ namespace front_texts {
 inline constexpr const char* kGameTitle = "ZAZURIR";
 inline constexpr const char* kGameSubtitle = "PARKING PUZZLE";
 inline constexpr const char* kConsentTitle = "WELCOME!";
+inline constexpr const char* kPrivacyChoicesTitle = "PRIVACY CHOICES";
 inline constexpr const char* kConsentBody =
     "We keep your progress on this device and show ads to keep the game free. "
     "Please read and accept our Privacy Policy and Terms of Use.";

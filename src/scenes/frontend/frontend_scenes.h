@@ -9,8 +9,9 @@ class World;
 
 void BuildConsentScene(platform::World& world);
 // The consent dialog under `root`, hidden, its buttons calling `consent`'s
-// operations (which shows it: `consent.dialog`).
-void BuildConsentDialog(platform::World& world, platform::GameObject* root, ConsentScript& consent);
+// operations (which shows it: `consent.dialog`), under `title`.
+void BuildConsentDialog(platform::World& world, platform::GameObject* root, ConsentScript& consent,
+                        const char* title);
 void BuildSplashScene(platform::World& world);
 void BuildMainMenuScene(platform::World& world);
 void RegisterFrontendScenes(platform::World& world);

@@ -10,6 +10,7 @@
 #include "frontend/shop_prices.h"
 #include "platform/world.h"
 #include "scenes/frontend/backdrop.h"
+#include "scenes/frontend/front_texts.h"
 #include "scenes/frontend/frontend_scenes.h"
 #include "scenes/frontend/menu_scene_parts.h"
 #include "scenes/frontend/menu_widgets.h"
@@ -29,7 +30,7 @@ void buildPrivacyChoices(World& world, GameObject* safe, GSF_MainMenu& menu, Gam
   choices->PrivacyPolicyLink = links.privacyPolicy;
   choices->TermConditionsLink = links.termsOfUse;
   choices->messageUi = menu.toastMsg;
-  BuildConsentDialog(world, safe, *choices);
+  BuildConsentDialog(world, safe, *choices, front_texts::kPrivacyChoicesTitle);
   for (GameObject* part : choices->dialog->children())
     clearance.squeeze(*part->GetComponent<platform::RectTransform>(), menu_scene::kHalfHeight,
                       -menu_scene::kHalfHeight);

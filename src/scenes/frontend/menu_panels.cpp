@@ -129,12 +129,12 @@ GameObject* BuildSettings(World& world, GameObject* root, GSF_MainMenu& menu) {
   GameObject* vib = row(world, card, "VibrationRow", -50, "VIBRATION");
   menu.vibration = vib->AddComponent<platform::Toggle>();
   menu.vibration->SetIsOnWithoutNotify(true);
-  Button(world, card, "ReportButton", {0, -108}, {400, 52}, "REPORT A PROBLEM", kBlue, kWhite,
+  Button(world, card, "ReportButton", {0, -112}, {400, 52}, "REPORT A PROBLEM", kBlue, kWhite,
          Call(menu, [](GSF_MainMenu& m) { m.reportProblem(); }), 22);
   // Opens the consent dialog again (the scene binds it to the dialog).
-  Button(world, card, "PrivacyChoicesButton", {0, -166}, {400, 52}, "PRIVACY CHOICES", kBlue,
+  Button(world, card, "PrivacyChoicesButton", {0, -172}, {400, 52}, "PRIVACY CHOICES", kBlue,
          kWhite, {}, 22);
-  GameObject* reset = Button(world, card, "ResetProgressButton", {0, -224}, {400, 52},
+  GameObject* reset = Button(world, card, "ResetProgressButton", {0, -232}, {400, 52},
                              "RESET PROGRESS", kStop, kWhite, {}, 22);
   GameObject* close = Button(world, card, "CloseButton", {-105, -310}, {190, 72}, "CLOSE", kGrey,
                              kWhite, Call(menu, [](GSF_MainMenu& m) { m.cancelSettings(); }));
