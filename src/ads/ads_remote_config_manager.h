@@ -26,7 +26,7 @@ class AdsRemoteConfigManager : public platform::Component {
   static constexpr int kNativeStoredDefault = 1;
   static constexpr int kAdJumpStoredDefault = 1;
   // Seconds of real time from the end of one full-screen ad to the next.
-  static constexpr int kAdIntervalStoredDefault = 150;
+  static constexpr int kAdIntervalStoredDefault = 210;
   // Values taken when a fetched configuration lacks a key.
   static constexpr bool kMissingRemoteBool = false;
   static constexpr int kMissingRemoteAdJump = 0;

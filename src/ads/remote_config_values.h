@@ -13,7 +13,7 @@ class World;
 }
 
 // {"BannerShow": 1, "HideAllAds": 0, "Gameplay": 1, "Native": 1, "AdJump": 1,
-//  "AdInterval": 150}.
+//  "AdInterval": 210}.
 nlohmann::json BuiltInRemoteConfigValues();
 // Reads `text` (the file's content, or null when it cannot be read) as the
 // file at `path`.

@@ -34,11 +34,12 @@ class AdPacing : public AdsFixture {
   }
   bool chance(AdChance c, int level = 12) { return TakeFullScreenAdChance(w(), c, level); }
   // A full-screen ad that stays up `seconds` and goes.
-  void showAd(float seconds = 1) {
+  void showAd(float seconds = 1, bool rewarded = false) {
     platform::AdUnitBehaviour unit = sim().behaviourOf("pacing-unit");
     unit.onScreenTime = seconds;
     sim().setBehaviour("pacing-unit", unit);
-    auto ad = networks->primary.CreateInterstitial("pacing-unit");
+    auto ad = rewarded ? networks->primary.CreateRewarded("pacing-unit")
+                       : networks->primary.CreateInterstitial("pacing-unit");
     ad->LoadAd({});
     run->stepSeconds(ads_testing::kLatency + 0.05);
     ad->Show();
@@ -79,16 +80,19 @@ TEST_F(AdPacing, ThePauseAsksForNoneInTheFirstTenLevels) {
 }
 
 TEST_F(AdPacing, TheIntervalRunsFromTheEndOfTheLastAdOfAnyKind) {
+  const double interval = AdsRemoteConfigManager::kAdIntervalStoredDefault;
   showAd(5);
   EXPECT_FALSE(chance(AdChance::LevelEnd));
-  run->stepSeconds(149);
+  run->stepSeconds(interval - 1);
   EXPECT_FALSE(chance(AdChance::AppOpen));
   run->stepSeconds(1.1);
   EXPECT_TRUE(chance(AdChance::AppOpen));
-  // A remote interval of its own.
+  // A remote interval of its own; a rewarded video the player asked for counts.
   remote().AdInterval = 30;
-  showAd();
-  run->stepSeconds(30.1);
+  showAd(1, true);
+  run->stepSeconds(29.9);
+  EXPECT_FALSE(chance(AdChance::LevelEnd));
+  run->stepSeconds(0.2);
   EXPECT_TRUE(chance(AdChance::LevelEnd));
 }
 

@@ -33,9 +33,15 @@ using platform::AdKind;
 
 // The session's length, seconds of real time.
 constexpr double kSessionSeconds = 600;
+
 // A person's pace: a look before each move, a read of each panel, seconds.
-constexpr float kThinkSeconds = 5;
-constexpr double kReadSeconds = 3;
+struct Pace {
+  const char* name;
+  float thinkSeconds;
+  double readSeconds;
+};
+// As a newcomer plays; and one who hurries through (more chances at an ad).
+constexpr Pace kPaces[] = {{"newcomer", 5, 3}, {"hurried", 1, 1}};
 // The longest a step of the script may wait for the game, seconds.
 constexpr double kPatience = 90;
 
@@ -62,7 +68,7 @@ const char* kindName(AdKind kind) {
   return "banner";
 }
 
-class FirstSession : public ::testing::Test {
+class FirstSession : public ::testing::TestWithParam<Pace> {
  protected:
   FirstSession() {
     log.failOnUnexpectedErrors();
@@ -134,7 +140,7 @@ class FirstSession : public ::testing::Test {
       return nullptr;
     auto* player = world.CreateObject("Player")->AddComponent<SolutionPlayer>();
     player->assetIndex = gh()->levelNum - 1;
-    player->thinkSeconds = kThinkSeconds;
+    player->thinkSeconds = GetParam().thinkSeconds;
     return player;
   }
   // Plays the level to its end; true when it was won and NEXT (or, after
@@ -150,31 +156,16 @@ class FirstSession : public ::testing::Test {
       wait(8);
       tap("ResumeButton");
     }
-    while (!player->finished())
-      if (!waitFor([&] { return player->finished() || followIntroduction(); })) return false;
+    // (A power-up's introduction does not stop the swipes: the player plays on.)
+    if (!waitFor([&] { return player->finished(); })) return false;
     if (mustWin) {
       EXPECT_EQ(player->outcome(), SolutionPlayer::Outcome::Won)
           << "level " << level << ": " << player->problem();
     }
     if (player->outcome() != SolutionPlayer::Outcome::Won) return false;
     if (!waitFor([&] { return gh() && showing(gh()->completePanel); })) return false;
-    wait(kReadSeconds);
+    wait(GetParam().readSeconds);
     return tap(level == 5 ? "HomeButton" : "NextButton");
-  }
-  // A power-up's introduction is up: the player taps the button it points
-  // at, as it asks (true when one was followed).
-  bool followIntroduction() {
-    GameplayHandler* h = gh();
-    if (!h || adUp()) return false;
-    for (auto [panel, button] :
-         {std::pair{h->barrierTutorialPanel, h->disableBarriersPowerUpBtn},
-          std::pair{h->characterTutorialPanel, h->disableGranniesPowerUpBtn}}) {
-      if (!showing(panel) || !button) continue;
-      button->GetComponent<platform::Button>()->Click();
-      step();
-      return true;
-    }
-    return false;
   }
   // A move into a pedestrian's way ends the attempt: the revive is
   // declined, the fail panel read and the level tried again.
@@ -187,17 +178,17 @@ class FirstSession : public ::testing::Test {
     if (!waitFor([&] { return showing(gh()->revivePenal) || showing(gh()->failPanel); }))
       return false;
     if (showing(gh()->revivePenal)) {
-      wait(kReadSeconds);
+      wait(GetParam().readSeconds);
       tap("NoThanksButton");
     }
     if (!waitFor([&] { return showing(gh()->failPanel); })) return false;
-    wait(kReadSeconds);
+    wait(GetParam().readSeconds);
     world.Destroy(&player->gameObject());
     return tap("RetryButton");
   }
   void visitGarage() {
     waitFor([&] { return onScene(scene_names::kMainMenu); });
-    wait(kReadSeconds);
+    wait(GetParam().readSeconds);
     tap("GarageButton");
     wait(10);
     tap("CloseButton");
@@ -214,7 +205,7 @@ class FirstSession : public ::testing::Test {
     wait(4);
     ASSERT_TRUE(tap("YesButton"));
     ASSERT_TRUE(waitFor([&] { return onScene(scene_names::kMainMenu); }));
-    wait(kReadSeconds);
+    wait(GetParam().readSeconds);
     ASSERT_TRUE(tap("PlayButton"));
     for (int level = 1; level <= 6; ++level) {
       if (level == 4) {
@@ -239,7 +230,7 @@ class FirstSession : public ::testing::Test {
   platform::Ref<platform::AdOverlay> lastOverlay_;
 };
 
-TEST_F(FirstSession, ShowsFewFullScreenAdsSpacedOutAndNoneBeforeTheGameIsLearnt) {
+TEST_P(FirstSession, ShowsFewFullScreenAdsSpacedOutAndNoneBeforeTheGameIsLearnt) {
   playSession();
   EXPECT_GE(levelsWon(), 6) << "the script did not get through level 6";
   std::string list;
@@ -249,8 +240,8 @@ TEST_F(FirstSession, ShowsFewFullScreenAdsSpacedOutAndNoneBeforeTheGameIsLearnt)
                   kindName(ad.kind), ad.scene.c_str(), ad.levelsWon, ad.unit.c_str());
     list += line;
   }
-  std::printf("first session: %zu full-screen ads in %.0f s, %d levels won\n%s", shown.size(),
-              kSessionSeconds, levelsWon(), list.c_str());
+  std::printf("first session (%s): %zu full-screen ads in %.0f s, %d levels won\n%s",
+              GetParam().name, shown.size(), kSessionSeconds, levelsWon(), list.c_str());
   EXPECT_LE(shown.size(), 2u) << list;
   for (size_t i = 0; i < shown.size(); ++i) {
     SCOPED_TRACE("full-screen ad " + std::to_string(i + 1));
@@ -263,5 +254,8 @@ TEST_F(FirstSession, ShowsFewFullScreenAdsSpacedOutAndNoneBeforeTheGameIsLearnt)
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Paces, FirstSession, ::testing::ValuesIn(kPaces),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
