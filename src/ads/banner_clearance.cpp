@@ -31,6 +31,20 @@ void BannerClearance::frame(platform::Camera& camera, float topPixels, float bot
   framed_.push_back({platform::Ref<platform::Camera>(&camera), topPixels, bottomPixels});
 }
 
+void BannerClearance::growInto(float topPixels, float bottomPixels, float largest) {
+  growTop_ = topPixels;
+  growBottom_ = bottomPixels;
+  largest_ = largest;
+}
+
+void BannerClearance::moveRest(const platform::RectTransform& widget, float restY) {
+  for (Followed& f : followed_)
+    if (f.widget.get() == &widget) {
+      f.restY = restY;
+      f.widget->anchoredPosition.y = restY - shift_;
+    }
+}
+
 void BannerClearance::place(Squeezed& s) const {
   platform::RectTransform* r = s.widget.get();
   if (!r) return;
@@ -53,6 +67,15 @@ void BannerClearance::place(Framed& f) const {
                                      static_cast<float>(screen.width));
   const float low = -1 + 2 * f.bottomPixels / canvasHeight;
   const float high = 1 - 2 * f.topPixels / canvasHeight;
+  if (largest_ > 1 && high > low) {
+    // The band [low, high] onto [growLow, growHigh], as large as it fits.
+    const float growLow = -1 + 2 * growBottom_ / canvasHeight;
+    const float growHigh = 1 - 2 * (growTop_ + shift_) / canvasHeight;
+    const float k = std::clamp((growHigh - growLow) / (high - low), kLeastZoom, largest_);
+    camera->lensZoom = k;
+    camera->lensShift = {0, growLow - low * k};
+    return;
+  }
   const float k = zoomFor(high - low, 2 * shift_ / canvasHeight);
   camera->lensZoom = k;
   camera->lensShift = {0, low * (1 - k)};

@@ -28,6 +28,15 @@ class BannerClearance : public platform::Component {
   // below the screen's top and `bottomPixels` above its bottom (reference
   // pixels of the interface) shows below the banner, down to the same bottom.
   void frame(platform::Camera& camera, float topPixels, float bottomPixels);
+  // Lets the framed pictures grow where the window has room for them (a
+  // wide one): what they show between their bands shows as large as fits
+  // between `topPixels` below the screen's top (and below the banner) and
+  // `bottomPixels` above its bottom, at most `largest` times as large. A
+  // `largest` of 1 or less keeps them at their size.
+  void growInto(float topPixels, float bottomPixels, float largest);
+  // The place `widget` (followed) rests at moved: its new rest, the banner's
+  // shift off it.
+  void moveRest(const platform::RectTransform& widget, float restY);
   // Reference pixels the banner takes at the top now.
   float shift() const { return shift_; }
 
@@ -54,5 +63,7 @@ class BannerClearance : public platform::Component {
   std::vector<Followed> followed_;
   std::vector<Squeezed> squeezed_;
   std::vector<Framed> framed_;
+  // Where framed pictures may grow into (growInto); `largest_` 1: they do not.
+  float growTop_ = 0, growBottom_ = 0, largest_ = 1;
   float shift_ = 0;
 };

@@ -36,6 +36,10 @@ using platform::Vec3;
 using puzzle_testing::PuzzleScene;
 
 constexpr int kWidth = 540, kHeight = 960;
+// A window's size, pixels.
+struct ScreenSize {
+  int width = kWidth, height = kHeight;
+};
 // Points sampled over a roof, per side, inset from its edges by this share.
 constexpr int kSamples = 5;
 constexpr float kInset = 0.1f;
@@ -81,32 +85,48 @@ Box boxOf(const MovementScript& m) {
   return b;
 }
 
-// The band of the screen the HUD leaves to the lot, y pixels.
-struct Band {
+// What the HUD leaves to the lot, screen pixels: on a portrait screen the
+// band between its top rows and its power-ups; in a wide window, where the
+// HUD stands in columns at the sides, all that no widget of it covers above
+// the bottom banner's strip.
+struct FreeArea {
   float bottom = 0, top = kHeight;
+  std::vector<platform::UiRect> widgets;
+  bool contains(Vec2 p) const {
+    if (p.y < bottom || p.y > top) return false;
+    for (const platform::UiRect& r : widgets)
+      if (r.contains(p)) return false;
+    return true;
+  }
 };
-Band freeBand(platform::World& world, GameplayHandler& gh) {
+FreeArea freeArea(platform::World& world, GameplayHandler& gh, ScreenSize size) {
   for (platform::GameObject* w : gh.HUD->children()) w->SetActive(true);
-  const platform::UiLayout l =
-      platform::UiLayout::Build(world, platform::CanvasScale::forScreen(kWidth, kHeight));
-  Band band;
+  const auto canvas = platform::CanvasScale::forScreen(size.width, size.height);
+  const platform::UiLayout l = platform::UiLayout::Build(world, canvas);
+  FreeArea area;
+  area.top = static_cast<float>(size.height);
+  const bool wide = size.width > size.height;
+  if (wide) area.bottom = canvas.toScreen({0, kHeight * 0.078125f}).y;
   const int hud = l.indexOf(gh.HUD.get());
   for (const platform::UiNode& n : l.nodes()) {
     if (n.parent != hud) continue;
-    if (n.rect.center().y > kHeight / 2.0f)
-      band.top = std::min(band.top, n.rect.min.y);
+    const platform::UiRect r{canvas.toScreen(n.rect.min), canvas.toScreen(n.rect.max)};
+    if (wide)
+      area.widgets.push_back(r);
+    else if (r.center().y > size.height / 2.0f)
+      area.top = std::min(area.top, r.min.y);
     else
-      band.bottom = std::max(band.bottom, n.rect.max.y);
+      area.bottom = std::max(area.bottom, r.max.y);
   }
-  return band;
+  return area;
 }
 
 // Checks the level on screen; one line per problem.
-std::vector<std::string> viewProblems(PuzzleScene& s) {
+std::vector<std::string> viewProblems(PuzzleScene& s, ScreenSize size = {}) {
   std::vector<std::string> problems;
   platform::Camera* cam = platform::Camera::main(s.world);
   if (!cam) return {"no main camera"};
-  const Band band = freeBand(s.world, *s.controller());
+  const FreeArea free = freeArea(s.world, *s.controller(), size);
   const Vec3 eye = cam->transform().position();
   const std::vector<MovementScript*> vehicles = s.vehicles();
   std::vector<Box> boxes;
@@ -125,7 +145,7 @@ std::vector<std::string> viewProblems(PuzzleScene& s) {
         for (size_t j = 0; j < boxes.size() && !hidden; ++j)
           hidden = j != i && entry(boxes[j], eye, roof) < 0.999f;
         const Vec3 p = cam->WorldToScreenPoint(roof);
-        const bool onBand = p.x >= 0 && p.x <= kWidth && p.y >= band.bottom && p.y <= band.top;
+        const bool onBand = p.x >= 0 && p.x <= size.width && free.contains({p.x, p.y});
         if (!hidden && onBand) ++seen;
         if (hidden) ++covered;
         if (u == kSamples / 2 && v == kSamples / 2) centreSeen = !hidden && onBand;
@@ -147,7 +167,7 @@ std::vector<std::string> viewProblems(PuzzleScene& s) {
     Vec3 at = mark->transform().position();
     at.y = 0;
     const Vec3 p = cam->WorldToScreenPoint(at);
-    if (p.z <= 0 || p.x < 0 || p.x > kWidth || p.y < 0 || p.y > kHeight)
+    if (p.z <= 0 || p.x < 0 || p.x > size.width || p.y < 0 || p.y > size.height)
       problems.push_back(mark->name + " is off screen at (" + std::to_string(int(p.x)) + ", " +
                          std::to_string(int(p.y)) + ")");
   }
@@ -169,9 +189,11 @@ std::vector<int> shippedIndices() {
 // The tallest banner the network anchors at the top of a phone, dp.
 constexpr int kTopBannerDp = 90;
 
-void buildShipped(PuzzleScene& s, int index) {
-  s.world.screen().width = kWidth;
-  s.world.screen().height = kHeight;
+void buildShipped(PuzzleScene& s, int index, ScreenSize size = {}) {
+  s.world.screen().width = size.width;
+  s.world.screen().height = size.height;
+  s.world.screen().safeArea = {0, 0, static_cast<float>(size.width),
+                               static_cast<float>(size.height)};
   s.assets.reset();
   s.world.setShared(std::shared_ptr<LevelAssetList>());
   if (index >= LevelAssetList::kFirstChallengeIndex)
@@ -189,6 +211,27 @@ TEST_P(ShippedView, EveryRoofIsSeenBetweenTheHudsRowsAndTheExitRoadIsOnScreen) {
   ASSERT_TRUE(s.runUntilBuilt());
   ASSERT_FALSE(s.vehicles().empty());
   for (const std::string& p : viewProblems(s)) ADD_FAILURE() << p;
+}
+
+// In a wide window the picture grows between the HUD's columns: the lot is
+// drawn at least 1.4 times as large as in the band between the portrait
+// rows at 16:9 (1.2 times at 4:3, where the columns leave less room), and
+// every roof stays clear of the columns and of the bottom banner's strip,
+// with the exit road on screen.
+TEST_P(ShippedView, InAWideWindowTooEveryRoofIsSeenBesideTheHudsColumns) {
+  struct Wide {
+    ScreenSize size;
+    float zoom;
+  };
+  for (auto [size, zoom] : {Wide{{960, 540}, 1.4f}, Wide{{1280, 960}, 1.2f}}) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    PuzzleScene s;
+    buildShipped(s, GetParam(), size);
+    ASSERT_TRUE(s.runUntilBuilt());
+    ASSERT_FALSE(s.vehicles().empty());
+    for (const std::string& p : viewProblems(s, size)) ADD_FAILURE() << p;
+    EXPECT_GT(platform::Camera::main(s.world)->lensZoom, zoom);
+  }
 }
 
 TEST_P(ShippedView, UnderATopBannerTooAndTheRowsStayClearOfIt) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frontend/scene_names.h"
@@ -48,7 +49,14 @@ class HudLayout : public ::testing::Test {
     UiLayout layout;
     std::vector<int> top;
   };
+  // The window's shape is set and a frame run first: the HUD lays itself
+  // out for it (in columns in a wide window).
   Widgets widgetsAt(int width, int height) {
+    world.screen().width = width;
+    world.screen().height = height;
+    world.screen().safeArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+    world.RunFrame(1.0f / 60);
+    for (platform::GameObject* w : hud->children()) w->SetActive(true);
     Widgets w{UiLayout::Build(world, CanvasScale::forScreen(width, height)), {}};
     const int h = w.layout.indexOf(hud);
     for (size_t i = 0; i < w.layout.nodes().size(); ++i)
@@ -65,7 +73,8 @@ class HudLayout : public ::testing::Test {
 struct Screen {
   int width, height;
 };
-const Screen kScreens[] = {{540, 960}, {720, 960}, {1080, 1080}, {1280, 960}};
+const Screen kScreens[] = {{540, 960},  {720, 960}, {1080, 1080},
+                           {1280, 960}, {960, 540}, {1280, 720}};
 
 TEST_F(HudLayout, NoWidgetCoversAnotherAndAllStayOnScreen) {
   for (const Screen& s : kScreens) {
@@ -82,6 +91,53 @@ TEST_F(HudLayout, NoWidgetCoversAnotherAndAllStayOnScreen) {
         EXPECT_FALSE(Overlaps(a.rect, b.rect)) << Describe(a) << " and " << Describe(b);
       }
     }
+  }
+}
+
+// In a wide window the HUD leaves the middle to the lot: each widget (and
+// each power-up introduction's band) stands in a column at the left or the
+// right edge; a window made tall again gets the portrait layout back as it
+// was, to the pixel.
+TEST_F(HudLayout, AWideWindowHasItInColumnsAtTheSidesATallOneAsBefore) {
+  auto rectsAt = [&](int width, int height) {
+    const Widgets w = widgetsAt(width, height);
+    std::vector<std::pair<std::string, UiRect>> rects;
+    for (const UiNode& n : w.layout.nodes()) rects.emplace_back(n.object->name, n.rect);
+    return rects;
+  };
+  const auto tall = rectsAt(540, 960);
+  platform::GameObject* canvas = world.Find("Canvas");
+  auto band = [&](const char* name) { return canvas->findChild(name); };
+  const char* bands[] = {"BarrierTutorialPanel", "CharacterTutorialPanel", "HammerTutorialPanel",
+                         "HintTutorialPanel"};
+  for (const char* name : bands) band(name)->SetActive(true);
+  for (const Screen& s : {Screen{960, 540}, Screen{1280, 720}, Screen{1280, 960}}) {
+    SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+    const Widgets w = widgetsAt(s.width, s.height);
+    const float width = w.layout.canvas().size.x;
+    // The columns: the level's name and the edge's margins wide.
+    const float column = 300;
+    std::vector<int> placed = w.top;
+    for (const char* name : bands) placed.push_back(w.layout.indexOf(band(name)));
+    for (int i : placed) {
+      const UiNode& n = w.layout.nodes()[i];
+      EXPECT_TRUE(n.rect.max.x <= column || n.rect.min.x >= width - column) << Describe(n);
+    }
+    for (const char* name : bands) {
+      const UiNode& b = w.layout.nodes()[w.layout.indexOf(band(name))];
+      for (int i : w.top) {
+        EXPECT_FALSE(Overlaps(b.rect, w.layout.nodes()[i].rect))
+            << Describe(b) << " and " << Describe(w.layout.nodes()[i]);
+      }
+    }
+  }
+  for (const char* name : bands) band(name)->SetActive(false);
+  const auto again = rectsAt(540, 960);
+  ASSERT_EQ(again.size(), tall.size());
+  for (size_t i = 0; i < tall.size(); ++i) {
+    EXPECT_EQ(again[i].first, tall[i].first);
+    EXPECT_EQ(again[i].second.min, tall[i].second.min) << tall[i].first;
+    EXPECT_EQ(again[i].second.max, tall[i].second.max) << tall[i].first;
   }
 }
 
@@ -132,19 +188,22 @@ TEST_F(HudLayout, TheLongestLevelLabelStaysReadable) {
   if (!platform::FileExists(platform::kUiFontPath) &&
       !platform::FileExists(platform::kUiFallbackFontPath))
     GTEST_SKIP() << "fonts-dejavu-core is not installed";
-  const Widgets w = widgetsAt(540, 960);
-  const int level = w.layout.indexOf(hud->findChild("LevelText"));
-  ASSERT_GE(level, 0);
-  const UiNode& n = w.layout.nodes()[level];
-  platform::TextRasterizer text;
-  for (const std::string& label : {std::string(puzzle_texts::kBossLevelLabel) + "6",
-                                   std::string(puzzle_texts::kChallengeLabel) + "10",
-                                   std::string(puzzle_texts::kLevelLabel) + "66"}) {
-    SCOPED_TRACE(label);
-    const platform::TextBitmap b =
-        text.render(label, n.text->fontSize, n.rect.size(), n.text->alignment);
-    // Shrunk to fit, but by no more than a sixth.
-    EXPECT_GE(b.pixelSize * 6, n.text->fontSize * 5);
+  for (const Screen& s : {Screen{540, 960}, Screen{960, 540}}) {
+    SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+    const Widgets w = widgetsAt(s.width, s.height);
+    const int level = w.layout.indexOf(hud->findChild("LevelText"));
+    ASSERT_GE(level, 0);
+    const UiNode& n = w.layout.nodes()[level];
+    platform::TextRasterizer text;
+    for (const std::string& label : {std::string(puzzle_texts::kBossLevelLabel) + "6",
+                                     std::string(puzzle_texts::kChallengeLabel) + "10",
+                                     std::string(puzzle_texts::kLevelLabel) + "66"}) {
+      SCOPED_TRACE(label);
+      const platform::TextBitmap b =
+          text.render(label, n.text->fontSize, n.rect.size(), n.text->alignment);
+      // Shrunk to fit, but by no more than a sixth.
+      EXPECT_GE(b.pixelSize * 6, n.text->fontSize * 5);
+    }
   }
 }
 

@@ -85,6 +85,8 @@ TEST_P(PanelPresses, TheCentreOfEveryButtonRunsThatButton) {
     PuzzleScene s;
     RegisterFrontendScenes(s.world);
     RegisterStandInScenes(s.world);
+    // The window's shape from the start: the HUD lays itself out for it.
+    Pointer pointer(s.world, size.width, size.height);
     s.loadLevel(12, TestLevel().vehicle(lot_grid::kCar, 0, 0, "+z").data);
     ASSERT_TRUE(s.runUntilBuilt());
     // Every challenge open, so their tiles are buttons that answer.
@@ -104,7 +106,6 @@ TEST_P(PanelPresses, TheCentreOfEveryButtonRunsThatButton) {
     ASSERT_FALSE(buttons.empty());
     std::map<const platform::Button*, int> runs;
     for (platform::Button* b : buttons) b->onClick.AddListener([&runs, b] { ++runs[b]; });
-    Pointer pointer(s.world, size.width, size.height);
     for (platform::Button* b : buttons) {
       // Each press finds the case as the player sees it, whatever the last one opened.
       ShowPanel(gh, shown);

@@ -1,5 +1,6 @@
 #include "scenes/puzzle/puzzle_hud.h"
 
+#include <optional>
 #include <string>
 
 #include "ads/banner_clearance.h"
@@ -9,6 +10,7 @@
 #include "puzzle/gameplay_handler.h"
 #include "puzzle_world/level_generation.h"
 #include "scenes/puzzle/button_binding.h"
+#include "scenes/puzzle/hud_columns.h"
 #include "scenes/puzzle/puzzle_panels.h"
 #include "scenes/puzzle/ui_parts.h"
 
@@ -205,11 +207,93 @@ void buildPowerUps(World& world, GameObject* hud, GameplayHandler& gh) {
 void buildHud(World& world, GameObject* canvas, GameplayHandler& gh) {
   GameObject* hud = Widget(world, canvas, "HUD", {0, 0}, {kScreenW, kScreenH});
   gh.HUD = hud;
+  // Before the banner's clearance: the layout of the window's shape first.
+  auto* columns = hud->AddComponent<HudColumns>();
   buildTopRow(world, hud, gh);
   buildSecondRow(world, hud, gh);
   buildPowerUps(world, hud, gh);
   buildHintLines(world, hud);
   pinToEdges(hud);
+  columns->hud = hud->GetComponent<platform::RectTransform>();
+  columns->clearance = hud->GetComponent<BannerClearance>();
+}
+
+// ---------------------------------------------------------------- wide windows
+
+// In a wide window the HUD stands in two columns at the window's edges:
+// pause, challenges, the level's name and the hint's lines at the left;
+// coins, skip, the moves and the power-ups (two by two) at the right. The
+// picture of the lot grows between them, from the top edge down to the
+// bottom banner's strip. Places are reference pixels, x from the column's
+// edge, y from the screen's centre as the portrait layout gives them.
+// The level's name as wide as on a portrait screen (the longest, "BOSS
+// LEVEL # 6", fits it at its size); the columns as wide as it.
+constexpr Vec2 kWideLabelSize{kLevelTextWidth, kPauseSize.y};
+constexpr float kColumnWidth = kEdge + kWideLabelSize.x + kGap;
+constexpr float kThirdRowY = kSecondRowY - kRowButtonSize.y / 2 - kGap - kWideLabelSize.y / 2;
+constexpr Vec2 kWideHintSize{kWideLabelSize.x, 100};
+constexpr float kWideHintY = kThirdRowY - kWideLabelSize.y / 2 - kGap - kWideHintSize.y / 2;
+constexpr float kPowerUpRowGap = 40;
+constexpr float kWideUpperPowerUpY = kPowerUpY + kPowerUpSize + kPowerUpRowGap;
+// The introduction's band: above the power-ups, clear of a bottom banner's strip.
+constexpr Vec2 kWideBandSize{kWideLabelSize.x, 120};
+constexpr float kWideBandY = kScreenH * platform::SafeAreaLayout::kAdSpaceBottomTall.y +
+                             kWideUpperPowerUpY + kPowerUpSize / 2 + kGap + kWideBandSize.y / 2;
+// The picture: up to the top edge, down to the bottom banner's strip.
+constexpr float kWideTopMargin = kEdge;
+constexpr float kWideBottomMargin =
+    kScreenH * platform::SafeAreaLayout::kAdSpaceBottomTall.y + kEdge;
+constexpr float kLargestZoom = 2;
+
+// A HUD widget's y as pinEdges pins it (to the nearer edge).
+float pinned(float y) {
+  return y > 0 ? y - kScreenH / 2 : y + kScreenH / 2;
+}
+
+HudColumns::Spot left(float x, float y, std::optional<Vec2> size = std::nullopt) {
+  return {0, {x, pinned(y)}, size};
+}
+HudColumns::Spot right(float x, float y, std::optional<Vec2> size = std::nullopt) {
+  return {1, {-x, pinned(y)}, size};
+}
+
+void placeIn(HudColumns& columns, GameObject* widget, const HudColumns::Spot& spot) {
+  if (!widget) return;
+  if (auto* rect = widget->GetComponent<platform::RectTransform>()) columns.place(*rect, spot);
+}
+
+void arrangeForWideWindows(GameplayHandler& gh) {
+  GameObject* hud = gh.HUD.get();
+  auto* columns = hud->GetComponent<HudColumns>();
+  columns->columnWidth = kColumnWidth;
+  columns->topMargin = kWideTopMargin;
+  columns->bottomMargin = kWideBottomMargin;
+  columns->largestZoom = kLargestZoom;
+  const float labelX = kEdge + kWideLabelSize.x / 2;
+  const float rowButtonX = kEdge + kRowButtonSize.x / 2;
+  placeIn(*columns, hud->findChild("PauseButton"), left(kEdge + kPauseSize.x / 2, kTopRowY));
+  placeIn(*columns, hud->findChild("ChallengesButton"), left(rowButtonX, kSecondRowY));
+  placeIn(*columns, hud->findChild("LevelText"), left(labelX, kThirdRowY, kWideLabelSize));
+  GameObject* lines = hud->findChild(kHintLinesName);
+  placeIn(*columns, lines, left(labelX, kWideHintY, kWideHintSize));
+  for (const char* name : {kHintLineName, kHintToastName})
+    placeIn(*columns, lines ? lines->findChild(name) : nullptr, {0.5f, {0, 0}, kWideHintSize});
+  placeIn(*columns, hud->findChild("CoinsCounter"), right(kEdge + kCoinsSize.x / 2, kTopRowY));
+  placeIn(*columns, hud->findChild("SkipLevelButton"), right(rowButtonX, kSecondRowY));
+  placeIn(*columns, hud->findChild("MovesCounter"), right(rowButtonX, kThirdRowY));
+  // Two by two, the hint at the bottom right.
+  const float nearX = kEdge + kPowerUpSize / 2, farX = nearX + kPowerUpSpacing;
+  placeIn(*columns, gh.disableBarriersPowerUpBtn.get(), right(farX, kWideUpperPowerUpY));
+  placeIn(*columns, gh.disableGranniesPowerUpBtn.get(), right(nearX, kWideUpperPowerUpY));
+  placeIn(*columns, gh.hammerPowerUpBtn.get(), right(farX, kPowerUpY));
+  placeIn(*columns, gh.hintPowerUpBtn.get(), right(nearX, kPowerUpY));
+  // The introductions' bands stand on the canvas, above the power-ups.
+  for (const GameplayHandler::ObjectRef& band : {gh.barrierTutorialPanel, gh.characterTutorialPanel,
+                                                 gh.hammerTutorialPanel, gh.hintTutorialPanel}) {
+    placeIn(*columns, band.get(), {1, {-labelX, kWideBandY}, kWideBandSize});
+    placeIn(*columns, band ? band->findChild("Text") : nullptr,
+            {0.5f, {0, 0}, kWideBandSize - Vec2{16, 16}});
+  }
 }
 
 void buildLoadingScreen(World& world, GameObject* canvas, GameplayHandler& gh) {
@@ -276,12 +360,17 @@ void buildPedestrianNotice(World& world, GameObject* canvas, GameplayHandler& gh
 }  // namespace
 
 void BuildPuzzleHud(World& world, GameplayHandler& gh) {
-  GameObject* canvas = Widget(world, nullptr, "Canvas", {0, 0}, {kScreenW, kScreenH});
+  // Over the whole window, however wide: the panels' dims cover all of it.
+  GameObject* canvas = Widget(world, nullptr, "Canvas", {0, 0}, {0, 0});
+  auto* rect = canvas->GetComponent<platform::RectTransform>();
+  rect->anchorMin = {0, 0};
+  rect->anchorMax = {1, 1};
   buildHud(world, canvas, gh);
   buildBossPopup(world, canvas, gh);
   buildChallengeIntro(world, canvas, gh);
   buildPedestrianNotice(world, canvas, gh);
   BuildPuzzlePanels(world, canvas, gh);
+  arrangeForWideWindows(gh);
   // Drawn last: over everything until the level is built.
   buildLoadingScreen(world, canvas, gh);
 }
