@@ -7,7 +7,7 @@
 namespace platform {
 class World;
 }
-struct SaveData;
+class SaveData;
 
 struct SaveFileSession {
   // The file at the save path is not to be written over: it could not be
