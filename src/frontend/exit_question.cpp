@@ -24,9 +24,12 @@ void ExitQuestion::Answer(BackRequest request) {
 
 void ExitQuestion::Ask() {
   if (!panel || asking()) return;
-  timeScaleBefore_ = world().time().timeScale;
   soundPausedBefore_ = world().audioListener().pause;
-  world().time().timeScale = 0;
+  // Held, not scaled: what sets the time scale meanwhile (the lot's ad
+  // panel closing, a granted revive) keeps its say for afterwards, and
+  // time still stands until the question goes.
+  world().time().hold();
+  holding_ = true;
   world().audioListener().pause = true;
   panel->SetActive(true);
 }
@@ -34,7 +37,19 @@ void ExitQuestion::Ask() {
 void ExitQuestion::Stay() {
   if (!asking()) return;
   panel->SetActive(false);
-  world().time().timeScale = timeScaleBefore_;
+  letGo();
+}
+
+void ExitQuestion::OnDestroy() {
+  // A scene that changes under the question (a load that was under way)
+  // must not take the held time with it into the next.
+  letGo();
+}
+
+void ExitQuestion::letGo() {
+  if (!holding_) return;
+  holding_ = false;
+  world().time().release();
   world().audioListener().pause = soundPausedBefore_;
 }
 

@@ -22,6 +22,7 @@ class ExitQuestion : public platform::Component {
   bool takesBackRequests = true;
 
   void Update() override;
+  void OnDestroy() override;
   // Asks when not asking; asked, a back closes the question and a close quits.
   void Answer(BackRequest request);
   void Ask();
@@ -32,6 +33,8 @@ class ExitQuestion : public platform::Component {
   bool asking() const;
 
  private:
-  float timeScaleBefore_ = 1;
+  void letGo();
+
+  bool holding_ = false;
   bool soundPausedBefore_ = false;
 };

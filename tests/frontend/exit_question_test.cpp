@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "front_fixture.h"
+#include "frontend/gsf_level_selection.h"
 #include "frontend/scene_names.h"
 
 namespace {
@@ -51,6 +52,22 @@ TEST_F(ExitQuestions, TheSplashWaitsWhileItAsks) {
   EXPECT_FALSE(question(*l).asking());
   l->run.stepSeconds(3);
   EXPECT_EQ(l->world.scenes().activeSceneName(), scene_names::kMainMenu);
+}
+
+TEST_F(ExitQuestions, AQuestionAskedWhileTheNextSceneLoadsGoesWithItsScene) {
+  // The map's load of the menu is under way when the close asks: the menu
+  // that follows is not left with the question's time stopped.
+  auto l = launch(scene_names::kLevelSelection);
+  l->run.stepSeconds(1);
+  l->world.FindObjectOfType<GSF_LevelSelection>()->Back();
+  request(*l, Back::CloseWindow);
+  ASSERT_TRUE(question(*l).asking());
+  l->run.stepSeconds(1);
+  EXPECT_EQ(l->world.scenes().activeSceneName(), scene_names::kMainMenu);
+  EXPECT_FALSE(l->world.time().held());
+  const double before = l->world.time().time;
+  l->run.stepSeconds(1);
+  EXPECT_GT(l->world.time().time, before + 0.5);
 }
 
 TEST_F(ExitQuestions, OnTheLevelMapBackGoesToTheMenuAndTheCloseAsks) {

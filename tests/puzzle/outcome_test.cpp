@@ -457,13 +457,14 @@ TEST(LevelOutcome, BackPausesAndResumesAndTheWindowsCloseAsksFirst) {
   // The window's close asks, over the level, which stands still meanwhile.
   request(s, Back::CloseWindow);
   ASSERT_TRUE(asked(s));
-  EXPECT_EQ(s.world.time().timeScale, 0);
+  EXPECT_TRUE(s.world.time().held());
   EXPECT_TRUE(s.world.audioListener().pause);
   EXPECT_FALSE(s.world.app().quitRequested);
   request(s, Back::Key);
   EXPECT_FALSE(asked(s));
   EXPECT_FALSE(gh.pausePanel->activeSelf());
   EXPECT_EQ(s.world.time().timeScale, 1);
+  EXPECT_FALSE(s.world.time().held());
   EXPECT_FALSE(s.world.audioListener().pause);
   // Over the pause: closing the question leaves the pause as it was.
   request(s, Back::Key);
