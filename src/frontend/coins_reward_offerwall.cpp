@@ -45,10 +45,19 @@ void CoinsRewardOfferwall::HandleDialogue(bool isTrue) {
 }
 
 void CoinsRewardOfferwall::ShowRewardedVideo() {
-  GSF_AdsManager::ShowRewardedVideo(world(), SequenceID, kRewardedSceneName);
-  if (MyAdsManager* ads = MyAdsManager::instance(world()))
-    ads->onRewardedVideoCompleteEvent.Subscribe(this,
+  MyAdsManager* ads = MyAdsManager::instance(world());
+  // No video to show (the last one was just taken): the button says so
+  // until the next has loaded, instead of showing nothing.
+  if (!ads || !ads->IsAltRewardedAvailable()) {
+    HandleDialogue(false);
+    return;
+  }
+  // Subscribed once: a video skipped earlier left its subscription, and a
+  // watched one must not pay twice for it.
+  ads->onRewardedVideoCompleteEvent.Unsubscribe(this,
                                                 &CoinsRewardOfferwall::RewardedVideoCompleted);
+  ads->onRewardedVideoCompleteEvent.Subscribe(this, &CoinsRewardOfferwall::RewardedVideoCompleted);
+  GSF_AdsManager::ShowRewardedVideo(world(), SequenceID, kRewardedSceneName);
 }
 
 void CoinsRewardOfferwall::RewardedVideoCompleted() {

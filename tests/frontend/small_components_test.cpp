@@ -9,6 +9,8 @@
 #include "frontend/coins_reward_offerwall.h"
 #include "frontend/purchase_panel.h"
 #include "frontend/ui_text_type_writer.h"
+#include "platform/ads_sim/ad_networks.h"
+#include "platform/ads_sim/ad_simulation.h"
 #include "platform/world.h"
 #include "progress/gsf_save_load.h"
 #include "progress/load_progress.h"
@@ -104,6 +106,43 @@ TEST_F(Components, AWatchedVideoPaysTheCashOnceAndTheOfferComesBackUnlessOneTime
     l.world.Destroy(&o.offer->gameObject());
     l.run.step();
   }
+}
+
+TEST_F(Components, AVideoSkippedAndThenWatchedPaysOnce) {
+  l.run.stepSeconds(kAdsReady);
+  Offer o = makeOffer(l.world, false);
+  l.run.step();
+  ASSERT_TRUE(offered(o));
+  const int cash = save().Cash;
+  platform::AdSimulation& sim = *platform::AdNetworksOf(l.world).simulation;
+  o.offer->ShowRewardedVideo();
+  l.run.step(2);
+  ASSERT_NE(sim.currentOverlay(), nullptr);
+  sim.currentOverlay()->Skip();
+  MyAdsManager& ads = *MyAdsManager::instance(l.world);
+  ASSERT_TRUE(l.run.runUntil([&] { return ads.IsAltRewardedAvailable(); }, 300));
+  l.run.step();
+  ASSERT_TRUE(offered(o));
+  EXPECT_EQ(save().Cash, cash);
+  o.offer->ShowRewardedVideo();
+  l.run.stepSeconds(front_testing::kOnScreen + 1.5);
+  EXPECT_EQ(save().Cash, cash + 1000) << "one video watched, one reward";
+  EXPECT_EQ(ads.onRewardedVideoCompleteEvent.size(), 0u);
+}
+
+TEST_F(Components, WatchWithNoVideoLoadedSaysSoAndWaitsForNone) {
+  l.run.stepSeconds(kAdsReady);
+  Offer o = makeOffer(l.world, false);
+  l.run.step();
+  ASSERT_TRUE(offered(o));
+  MyAdsManager& ads = *MyAdsManager::instance(l.world);
+  o.offer->ShowRewardedVideo();
+  l.run.step(2);
+  // The video was taken: pressed again before the next has loaded.
+  o.offer->ShowRewardedVideo();
+  EXPECT_FALSE(offered(o)) << "the button still offers a video there is not";
+  EXPECT_TRUE(o.overlay->activeSelf());
+  EXPECT_EQ(ads.onRewardedVideoCompleteEvent.size(), 1u);
 }
 
 TEST_F(Components, AfterARewardTheOfferIsCheckedAgainAtOnceUnlessOneTime) {
