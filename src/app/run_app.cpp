@@ -34,17 +34,22 @@ namespace {
 // Before the run's last lines: the events still waiting out their delay
 // are sent, and every save handed to the writer is on the disk, so that a
 // line saying a level was won is never read before its save would survive
-// the process being killed (a harness kills it on that line).
-void settleBeforeTheLastLines(platform::World& world) {
+// the process being killed (a harness kills it on that line). False when
+// the system ended the run and the progress could not be saved.
+bool settleBeforeTheLastLines(platform::World& world) {
   // Ended by the system: the record is saved once more as it stands (every
   // change was saved already; this keeps a save that was still to come).
   const int signal = platform::TerminationRequested();
-  if (signal && SaveData::Instance(world)) GSF_SaveLoad::SaveProgress(world);
+  const bool record = SaveData::Instance(world) != nullptr;
+  if (signal && record) GSF_SaveLoad::SaveProgress(world);
   FirebaseAnalytics::SendPendingEvents(world);
-  GSF_SaveLoad::WaitForSaves(world);
-  if (signal)
-    std::printf("zazurir: ended by %s, the progress saved\n",
-                platform::TerminationSignalName(signal));
+  const bool saved = GSF_SaveLoad::WaitForSaves(world);
+  if (!signal) return true;
+  // Said as it is: before the splash there is no record yet, and a save
+  // that failed (logged above) is no saved progress.
+  const char* how = !record ? "" : saved ? ", the progress saved" : ", the progress NOT saved";
+  std::printf("zazurir: ended by %s%s\n", platform::TerminationSignalName(signal), how);
+  return !record || saved;
 }
 
 void printSummary(platform::World& world, long frames) {
@@ -142,13 +147,14 @@ std::optional<int> RunInWindow(platform::World& world, const CommandLine& option
   platform::WindowedRun run = platform::RunWindowed(world, wo);
   if (run.opened) {
     if (!run.error.empty()) std::fprintf(stderr, "zazurir: %s\n", run.error.c_str());
-    settleBeforeTheLastLines(world);
+    const bool settled = settleBeforeTheLastLines(world);
     printSummary(world, run.frames);
     // For the start-time bench, which knows when it started the program.
     if (run.firstFrameShown)
       std::printf("zazurir: first frame shown at %.6f s of the monotonic clock\n",
                   *run.firstFrameShown);
-    return platform::TerminationRequested() ? 0 : run.exitCode;
+    if (platform::TerminationRequested()) return settled ? 0 : 1;
+    return run.exitCode;
   }
   if (!options.screenshot.empty() || !options.inputScript.empty()) {
     std::fprintf(stderr, "zazurir: no window for --screenshot or --input-script (%s)\n",
@@ -277,9 +283,9 @@ int RunApp(const CommandLine& options) {
   }
   if (player) player->giveUp("no outcome after " + std::to_string(frames) + " frames");
   if (hints) hints->giveUp("no outcome after " + std::to_string(frames) + " frames");
-  settleBeforeTheLastLines(world);
+  const bool settled = settleBeforeTheLastLines(world);
   printSummary(world, frames);
-  if (platform::TerminationRequested()) return 0;
+  if (platform::TerminationRequested()) return settled ? 0 : 1;
   PrintLotAutoplay(options, lotPlayer);
   if (hints) {
     PrintHintPlayOutcome(options, *hints);

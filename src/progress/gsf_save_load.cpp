@@ -64,10 +64,13 @@ void runInMemory(SaveFileSession& session, const std::string& why) {
 // Starts the live record afresh (in place, so references to it stay valid)
 // and writes it out.
 // A save handed to the writer earlier that did not reach the disk.
-void reportFailedSave(const std::string& path) {
-  if (auto why = platform::BackgroundWriter::Shared().takeFailure(path))
+// Whether one failed (it is logged then).
+bool reportFailedSave(const std::string& path) {
+  auto why = platform::BackgroundWriter::Shared().takeFailure(path);
+  if (why)
     platform::Debug::LogError("Could not write the save file: " + *why +
                               "; the previous file is unchanged");
+  return why.has_value();
 }
 
 void resetAndSave(platform::World& world, SaveData& record) {
@@ -153,10 +156,13 @@ void GSF_SaveLoad::SaveProgress(platform::World& world) {
   platform::BackgroundWriter::Shared().write(path, storedText(*record, session));
 }
 
-void GSF_SaveLoad::WaitForSaves(const platform::World& world) {
+bool GSF_SaveLoad::WaitForSaves(const platform::World& world) {
   platform::BackgroundWriter::Shared().waitForPending();
   const std::string path = GetSavePath(world);
-  if (!path.empty()) reportFailedSave(path);
+  if (path.empty()) return false;
+  const bool failed = reportFailedSave(path);
+  const auto session = world.shared<SaveFileSession>();
+  return !failed && !(session && session->leftAlone);
 }
 
 namespace {

@@ -47,8 +47,10 @@ class GSF_SaveLoad {
   // (see LoadProgress).
   static void SaveProgress(platform::World& world);
   // Returns once every save handed over has reached the disk (or failed,
-  // which is logged).
-  static void WaitForSaves(const platform::World& world);
+  // which is logged). True when the last save is in the file: none failed,
+  // and the progress does not live in memory only (no data directory, or
+  // the file left alone).
+  static bool WaitForSaves(const platform::World& world);
   // Fills the live record from the file (writing the first file when there
   // is none). A file that does not parse, or whose hash does not match, is
   // kept aside and the record starts again from its construction values; a

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -76,15 +77,33 @@ TEST(Termination, OnEveryScreenTheGameSavesAndExitsWithZeroWithinASecond) {
         "--headless --frames 2000000000 --data-dir " + dir.path() + " --scene " + scene, 0.4, 1.0);
     EXPECT_TRUE(e.inTime) << e.output;
     EXPECT_EQ(e.exitCode, 0) << e.output;
-    EXPECT_NE(e.output.find("ended by SIGTERM, the progress saved"), std::string::npos) << e.output;
     EXPECT_NE(e.output.find(std::string("on scene \"") + scene + "\""), std::string::npos);
-    if (std::string(scene) == "Consent") continue;  // nothing loaded yet, nothing to save
+    if (std::string(scene) == "Consent") {
+      // Nothing loaded yet, nothing to save, and no claim that it was.
+      EXPECT_NE(e.output.find("ended by SIGTERM\n"), std::string::npos) << e.output;
+      continue;
+    }
+    EXPECT_NE(e.output.find("ended by SIGTERM, the progress saved"), std::string::npos) << e.output;
     testing_support::LogCapture log;
     platform::World reader(platform::WorldOptions{dir.path()});
     LoadProgressRecord(reader);
     EXPECT_TRUE(platform::FileExists(dir.file(GSF_SaveLoad::kSaveFileName)));
     EXPECT_FALSE(log.contains(GSF_SaveLoad::kModificationWarning)) << "the save does not verify";
   }
+}
+
+TEST(Termination, AProgressThatCannotBeSavedIsNotCalledSaved) {
+  // The save path is a directory: the game plays on with its progress in
+  // memory, and the end by the system says it was lost.
+  testing_support::TempDir dir;
+  ASSERT_TRUE(std::filesystem::create_directory(dir.file(GSF_SaveLoad::kSaveFileName)));
+  const Ended e = terminate(
+      "--headless --frames 2000000000 --data-dir " + dir.path() + " --scene MainMenu", 0.4, 1.0);
+  EXPECT_TRUE(e.inTime) << e.output;
+  EXPECT_EQ(e.output.find("the progress saved"), std::string::npos) << e.output;
+  EXPECT_NE(e.output.find("ended by SIGTERM, the progress NOT saved"), std::string::npos)
+      << e.output;
+  EXPECT_EQ(e.exitCode, 1);
 }
 
 }  // namespace
