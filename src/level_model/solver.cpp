@@ -112,7 +112,14 @@ class Search {
       std::uint32_t index = layer_.back();
       layer_.pop_back();
       Node& node = nodes_[index];
-      if (node.expanded || node.settled || node.made + node.needs != bound) continue;
+      if (node.expanded || node.settled) continue;
+      // On a car-out level one move can raise the bound by two (a vehicle
+      // drives onto the car-out vehicle's way): such a state waits for its
+      // layer.
+      if (node.made + node.needs > bound) {
+        next_.push_back(index);
+        continue;
+      }
       node.expanded = true;
       expand(index, bound);
       if (best_ && nodes_[*best_].made + nodes_[*best_].needs == bound) return true;

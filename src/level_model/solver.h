@@ -13,7 +13,9 @@
 // vehicle drives out in turn - so a state without a core ends the search
 // there. On a car-out level the bound is the car-out vehicle's own move plus
 // one move for each vehicle on the less crowded of its open ways, and the
-// search ends at a state in which it can drive out. This finds the same
+// search ends at a state in which it can drive out; there a move that puts
+// a vehicle on that way raises the bound by two, and the state it reaches
+// waits for the layer after next. This finds the same
 // minimum as a plain breadth-first search while skipping the orders in
 // which free vehicles could leave.
 #include <cstdint>

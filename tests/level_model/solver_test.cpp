@@ -6,6 +6,7 @@
 #include <queue>
 
 #include "level_builders.h"
+#include "level_model/core_text.h"
 #include "level_model/generator.h"
 #include "level_model/level_random.h"
 #include "level_model/placement.h"
@@ -272,6 +273,30 @@ TEST(Solver, AgreesWithAPlainBreadthFirstSearchOnLoops) {
     ++compared;
   }
   EXPECT_GE(compared, 8);
+}
+
+// A walled lot whose car-out vehicle (d, on the third row) needs vehicles
+// driven onto its way before its way clears: such a move raises the
+// search's bound by two, and the state it reaches must wait for its layer
+// instead of being lost (the search then called the level unsolvable).
+TEST(Solver, CarOutWaysThatFillBeforeTheyEmptyAgreeWithAPlainSearch) {
+  GridLevel core;
+  std::string error;
+  ASSERT_TRUE(ParseCoreText({"+###.##+", "...FIiH#", "#..fbBh.", "...fAdD#", "#ggGaCc.", "....aeE#",
+                             ".......#", "+#..##.+"},
+                            core, error))
+      << error;
+  for (int carOut : {1, 3, 4}) {
+    SCOPED_TRACE(carOut);
+    GridLevel level = core;
+    level.carOutVehicle = carOut;
+    const int expected = plainMinimum(level);
+    ASSERT_GT(expected, 0);
+    const Solution s = Solve(level);
+    ASSERT_EQ(s.status, SolveStatus::Solved);
+    EXPECT_EQ(s.minMoves, expected);
+    EXPECT_TRUE(ReplayMoves(level, s.moves).won);
+  }
 }
 
 }  // namespace
