@@ -89,6 +89,9 @@ class SafeAreaLayout : public Component {
 class WorldAnchor : public Component {
  public:
   Vec3 offset{0, 0, 0};
+  // Shifted as little as it takes to lie wholly on the screen when its point
+  // is near an edge, so a label over something at the edge is never cut.
+  bool keepOnScreen = false;
 };
 
 class Text : public Component {

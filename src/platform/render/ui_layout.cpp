@@ -73,6 +73,22 @@ std::optional<Vec2> anchorPoint(const WorldAnchor& anchor, const CanvasScale& ca
   return canvas.toCanvas({p.x, p.y});
 }
 
+// `r` moved as little as it takes to lie within the canvas (or centred on
+// it, along an axis where it is the larger).
+UiRect insideCanvas(UiRect r, Vec2 canvas) {
+  Vec2 shift{0, 0};
+  for (int axis = 0; axis < 2; ++axis) {
+    const float size = r.max[axis] - r.min[axis];
+    if (size >= canvas[axis])
+      shift[axis] = (canvas[axis] - size) / 2 - r.min[axis];
+    else if (r.min[axis] < 0)
+      shift[axis] = -r.min[axis];
+    else if (r.max[axis] > canvas[axis])
+      shift[axis] = canvas[axis] - r.max[axis];
+  }
+  return {r.min + shift, r.max + shift};
+}
+
 }  // namespace
 
 UiLayout UiLayout::Build(World& world, const CanvasScale& canvas) {
@@ -95,13 +111,13 @@ void UiLayout::visit(GameObject* object, Context ctx) {
     ctx.blocks = ctx.blocks && group->blocksRaycasts;
   }
   // A world anchor's own position places it in 3D, not on the canvas.
-  bool anchored = false;
+  const WorldAnchor* anchored = nullptr;
   if (auto* anchor = object->GetComponent<WorldAnchor>(); anchor && anchor->enabled()) {
     const std::optional<Vec2> at = anchorPoint(*anchor, canvas_);
     if (!at) return;
     ctx.rect = {*at, *at};
     ctx.transform = {};
-    anchored = true;
+    anchored = anchor;
   }
   if (auto* rt = object->GetComponent<RectTransform>(); rt && rt->enabled()) {
     const Transform& t = object->transform();
@@ -109,6 +125,7 @@ void UiLayout::visit(GameObject* object, Context ctx) {
     UiRect rect = LayoutRect(*rt, ctx.rect, offset);
     if (auto* safe = object->GetComponent<SafeAreaLayout>(); safe && safe->enabled())
       rect = SafeAreaRect(safe->effectiveMode(), safe->adSpace, rect, canvas_.size.y);
+    if (anchored && anchored->keepOnScreen) rect = insideCanvas(rect, canvas_.size);
     // The local scale works about the pivot, on this widget and everything below it.
     const Vec2 s = glm::abs(Vec2{t.localScale.x, t.localScale.y});
     const Vec2 pivotAt = rect.min + rect.size() * rt->pivot;

@@ -272,4 +272,44 @@ TEST_F(UiTreeTest, AWorldAnchoredLabelFollowsItsPointOnScreenAndHidesBehindTheCa
   EXPECT_EQ(UiLayout::Build(world, canvas).indexOf(tag), -1);
 }
 
+TEST_F(UiTreeTest, AWorldAnchoredLabelKeptOnScreenMovesInFromTheEdgeWithWhatItHolds) {
+  auto* cam = world.CreateObject("Camera");
+  cam->tag = "MainCamera";
+  auto* camera = cam->AddComponent<platform::Camera>();
+  cam->transform().localPosition = {0, 0, -10};
+  auto* tag = world.CreateObject("Tag");
+  auto* anchor = tag->AddComponent<platform::WorldAnchor>();
+  anchor->keepOnScreen = true;
+  auto* rt = tag->AddComponent<RectTransform>();
+  rt->sizeDelta = {120, 40};
+  auto* label = centred("Label", tag, {0, 0}, {60, 20});
+  const Vec2 screen = canvas.size;
+  // Where its point is on the screen, the label centred on it.
+  const UiRect inside = node(UiLayout::Build(world, canvas), tag).rect;
+  const platform::Vec3 seen = camera->WorldToScreenPoint({0, 0, 0});
+  EXPECT_LT(glm::distance(inside.center(), Vec2(seen.x, seen.y)), 0.01f);
+  // Its point near the edges, or past them: the label lies along the edge.
+  const struct {
+    platform::Vec3 at;
+    Vec2 min, max;
+  } edges[] = {{{-30, 0, 0}, {0, -1}, {120, -1}},
+               {{30, 0, 0}, {screen.x - 120, -1}, {screen.x, -1}},
+               {{0, 40, 0}, {-1, screen.y - 40}, {-1, screen.y}},
+               {{0, -40, 0}, {-1, 0}, {-1, 40}}};
+  for (const auto& e : edges) {
+    tag->transform().localPosition = e.at;
+    const UiLayout l = UiLayout::Build(world, canvas);
+    const UiRect r = node(l, tag).rect;
+    for (int axis = 0; axis < 2; ++axis) {
+      if (e.min[axis] >= 0) EXPECT_NEAR(r.min[axis], e.min[axis], 0.01f) << axis;
+      if (e.max[axis] >= 0) EXPECT_NEAR(r.max[axis], e.max[axis], 0.01f) << axis;
+    }
+    EXPECT_EQ(node(l, label).rect.center(), r.center()) << "what it holds moves with it";
+  }
+  // Without the flag it is cut by the edge.
+  anchor->keepOnScreen = false;
+  tag->transform().localPosition = {-30, 0, 0};
+  EXPECT_LT(node(UiLayout::Build(world, canvas), tag).rect.min.x, 0);
+}
+
 }  // namespace
