@@ -101,10 +101,10 @@ void InputTouchManager::onStand(GameObject& hit) {
     if (GameController* gc = gameControllerRf.get()) gc->moveShowHandToPos();
 }
 
-void InputTouchManager::onPurchaseButton(GameObject& hit) {
+void InputTouchManager::onPurchaseButton(GameObject& button) {
   GameController* gc = gameControllerRf.get();
   if (!gc) return;
-  const GameObject* parent = hit.parent();
+  const GameObject* parent = button.parent();
   const GameObject* grandparent = parent ? parent->parent() : nullptr;
   if (auto* stand = carriedBy<StartPoint>(grandparent))
     gc->OnstartPointsPurchase(stand);

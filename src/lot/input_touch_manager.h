@@ -26,9 +26,12 @@ class InputTouchManager : public platform::Component {
   void resets();
   // What a press at `screen` (pixels, origin bottom-left) does.
   void tapAt(platform::Vec2 screen);
+  // A purchase button was pressed: the stand, spot or next level it sells
+  // is bought when the cash is there. A tap volume tagged "PurchaseButton"
+  // comes here, and so does a tag whose face is a button of the interface.
+  void onPurchaseButton(platform::GameObject& button);
 
  private:
   void onSpot(platform::GameObject& hit);
   void onStand(platform::GameObject& hit);
-  void onPurchaseButton(platform::GameObject& hit);
 };

@@ -16,12 +16,14 @@
 #include "lot/destination_handler.h"
 #include "lot/game_controller.h"
 #include "lot/level_info.h"
+#include "lot/lot_names.h"
 #include "lot/start_point.h"
 #include "picture.h"
 #include "platform/files.h"
 #include "platform/headless_runner.h"
 #include "platform/log.h"
 #include "platform/render.h"
+#include "platform/render/ui_layout.h"
 #include "platform/world.h"
 #include "progress/gsf_save_load.h"
 #include "progress/load_progress.h"
@@ -57,6 +59,17 @@ Vec2 seen(const platform::Camera& cam, Vec3 at) {
   return {s.x, s.y};
 }
 
+// The centre of the face of the price tag `priceObj` on the screen.
+Vec2 faceOf(platform::World& world, const platform::GameObject& priceObj) {
+  const auto canvas = platform::CanvasScale::forScreen(kWidth, kHeight);
+  const platform::UiLayout layout = platform::UiLayout::Build(world, canvas);
+  for (const platform::UiNode& n : layout.nodes())
+    if (n.object->CompareTag(lot_names::kPurchaseButton) && n.object->parent() == &priceObj)
+      return canvas.toScreen(n.rect.center());
+  ADD_FAILURE() << "the tag's face is not shown";
+  return {-1, -1};
+}
+
 // Where lot 1's first stand, first two spots and second stand's tag are on a
 // 540 x 960 screen, read off the scene itself.
 Targets planTargets() {
@@ -76,7 +89,7 @@ Targets planTargets() {
   t.stand = seen(cam, L.standObjs[0]->transform().position() + Vec3{0, 1, 0});
   t.spot0 = seen(cam, L.parkObjs[0]->transform().position() + Vec3{0, 0.5f, 0});
   t.spot1 = seen(cam, L.parkObjs[1]->transform().position() + Vec3{0, 0.5f, 0});
-  t.standTag = seen(cam, L.standObjs[1]->priceObj->transform().position() + Vec3{0, 1.3f, 0});
+  t.standTag = faceOf(world, *L.standObjs[1]->priceObj);
   t.standPrice = L.standObjs[1]->StandPrice;
   return t;
 }

@@ -12,11 +12,13 @@
 #include "lot/game_controller.h"
 #include "lot/input_touch_manager.h"
 #include "lot/lot_asset_list.h"
+#include "lot/lot_names.h"
 #include "lot/start_point.h"
 #include "lot/start_stand_handler.h"
 #include "platform/ads_sim/ad_simulation.h"
 #include "platform/analytics/analytics_service.h"
 #include "platform/render.h"
+#include "platform/render/ui_layout.h"
 #include "progress/gsf_save_load.h"
 #include "progress/load_progress.h"
 #include "scenes/lot/lot_scene.h"
@@ -52,7 +54,7 @@ LotLevelAsset TestLot(int stands, int spots) {
   a.startPlacingOtherCars = 0;
   a.MoveCamToNextPos = spots;
   a.nextLevelPrice = 10;
-  a.nextLevelOffer = {-9, -7};
+  a.nextLevelOffer = {0, 10.5f};
   a.camera = {{0, 30, -16}, {0, 0, -1}, 55};
   a.camAni = {{0, 34, -16}, {0, 0, 0}, 55};
   a.TimeToStartCounterForAllCars = 2;
@@ -159,10 +161,29 @@ void LotScene::tap(Vec3 at) {
   platform::Camera* cam = platform::Camera::main(world);
   ASSERT_NE(cam, nullptr);
   const Vec3 s = cam->WorldToScreenPoint(at);
-  run.touchBegin({s.x, s.y});
-  run.step();
-  run.touchEnd({s.x, s.y});
-  run.step();
+  tapScreen({s.x, s.y});
+}
+
+void LotScene::tapScreen(Vec2 at) {
+  using Kind = platform::PointerEvent::Kind;
+  const auto canvas = platform::CanvasScale::forScreen(world.screen().width, world.screen().height);
+  for (Kind kind : {Kind::Press, Kind::Release}) {
+    const platform::PointerEvent e{kind, at, 0};
+    if (!router_.route(world, e, canvas)) world.input().queue(e);
+    run.step();
+  }
+}
+
+Vec2 LotScene::faceOf(const platform::GameObject& priceObj) {
+  const auto canvas = platform::CanvasScale::forScreen(world.screen().width, world.screen().height);
+  const platform::UiLayout layout = platform::UiLayout::Build(world, canvas);
+  for (size_t i = 0; i < layout.nodes().size(); ++i) {
+    const platform::GameObject* o = layout.nodes()[i].object;
+    if (o->CompareTag(lot_names::kPurchaseButton) && o->parent() == &priceObj)
+      return canvas.toScreen(layout.nodes()[i].rect.center());
+  }
+  ADD_FAILURE() << "no tag face shows on " << priceObj.name;
+  return {-1, -1};
 }
 
 void LotScene::tapStand(size_t i) {
@@ -174,15 +195,15 @@ void LotScene::tapSpot(size_t i) {
 }
 
 void LotScene::tapStandTag(size_t i) {
-  tap(stand(i).priceObj->transform().position() + Vec3{0, 1.3f, 0});
+  tapScreen(faceOf(*stand(i).priceObj));
 }
 
 void LotScene::tapSpotTag(size_t i) {
-  tap(spot(i).priceObj->transform().position() + Vec3{0, 1.3f, 0});
+  tapScreen(faceOf(*spot(i).priceObj));
 }
 
 void LotScene::tapNextLevel() {
-  tap(level().nextlevelPurchaseObj->transform().position() + Vec3{0, 1.6f, 0});
+  tapScreen(faceOf(*level().nextlevelPurchaseObj));
 }
 
 CarHandler* LotScene::waitForCar(size_t i, double seconds) {

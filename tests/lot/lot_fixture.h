@@ -10,6 +10,7 @@
 #include "lot/lot_level_asset.h"
 #include "platform/ads_sim/ad_networks.h"
 #include "platform/headless_runner.h"
+#include "platform/render/ui_pointer_router.h"
 #include "platform/world.h"
 #include "progress/save_data.h"
 #include "support/log_capture.h"
@@ -57,8 +58,12 @@ class LotScene {
   StartPoint& stand(size_t i) const;
   DestinationHandler& spot(size_t i) const;
 
-  // Taps through the main camera, as a touch would.
+  // Clicks through the main camera, as the window delivers them
+  // to the interface first, to the lot what it leaves.
   void tap(platform::Vec3 world);
+  void tapScreen(platform::Vec2 at);
+  // Where the face of the price tag `priceObj` is on the screen (its centre).
+  platform::Vec2 faceOf(const platform::GameObject& priceObj);
   void tapStand(size_t i);
   void tapSpot(size_t i);
   void tapStandTag(size_t i);
@@ -74,6 +79,9 @@ class LotScene {
 
   std::vector<std::string> events() const;
   bool sent(const std::string& event, const std::string& value) const;
+
+ private:
+  platform::UiPointerRouter router_;
 };
 
 }  // namespace lot_testing

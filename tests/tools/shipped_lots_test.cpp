@@ -2,7 +2,9 @@
 // introduced level by level, and pools and thresholds that fit.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
+#include <vector>
 
 #include "lot/lot_asset_list.h"
 #include "platform/assets.h"
@@ -62,6 +64,37 @@ TEST(ShippedLots, SpecialBaysAreIntroducedLevelByLevelAndEveryKindAppears) {
   }
   EXPECT_TRUE(numbered);
   EXPECT_EQ(seen.size(), 5u);
+}
+
+// A stand's pad and a bay, metres (width, length), as the scene lays them.
+constexpr float kPadWidth = 3.0f, kBayWidth = 2.7f, kLength = 5.2f;
+
+struct Footprint {
+  platform::Vec2 centre;
+  float width;
+};
+
+bool overlap(const Footprint& a, const Footprint& b) {
+  // Every stand and bay of the shipped lots faces along z.
+  return std::abs(a.centre.x - b.centre.x) < (a.width + b.width) / 2 - 1e-3f &&
+         std::abs(a.centre.y - b.centre.y) < kLength - 1e-3f;
+}
+
+TEST(ShippedLots, NoTwoStandsOrBaysLieOnEachOther) {
+  for (const LotLevelAsset& a : shipped().levels) {
+    std::vector<Footprint> all;
+    for (const LotStandAsset& s : a.stands) {
+      EXPECT_EQ(s.heading, 0) << a.name;
+      all.push_back({s.position, kPadWidth});
+    }
+    for (const LotSpotAsset& s : a.spots) {
+      EXPECT_EQ(s.heading, 0) << a.name;
+      all.push_back({s.position, kBayWidth});
+    }
+    for (size_t i = 0; i < all.size(); ++i)
+      for (size_t j = i + 1; j < all.size(); ++j)
+        EXPECT_FALSE(overlap(all[i], all[j])) << a.name << ": " << i << " and " << j;
+  }
 }
 
 TEST(ShippedLots, ThresholdsFallWithinTheLevelAndSpecialCarsCanArrive) {

@@ -16,17 +16,18 @@ using levelgen::Rgb;
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kInk{40, 40, 40};
 constexpr Rgb kGrid{225, 225, 225};
-constexpr Rgb kColours[] = {{31, 119, 180}, {44, 160, 44}, {255, 127, 14}, {148, 103, 189},
-                            {214, 39, 40},  {140, 86, 75}, {23, 190, 207}};
+constexpr Rgb kPerfect{31, 119, 180};
+constexpr Rgb kHuman{255, 127, 14};
+constexpr Rgb kLimit{214, 39, 40};
+// The longest a person should wait for the next purchase, seconds.
+constexpr double kWaitLimit = 90;
 
-struct Frame {
-  int left = 110, right = kPlotWidth - 300, top = 80, bottom = kPlotHeight - 80;
-  double xMax = 1, yMax = 1;
-  int x(double minutes) const {
-    return left + static_cast<int>(std::lround(minutes / xMax * (right - left)));
-  }
-  int y(double cash) const {
-    return bottom - static_cast<int>(std::lround(cash / yMax * (bottom - top)));
+// One chart: a value per lot and player, as pairs of bars.
+struct Chart {
+  int left = 0, right = 0, top = 110, bottom = kPlotHeight - 90;
+  double yMax = 1;
+  int y(double v) const {
+    return bottom - static_cast<int>(std::lround(v / yMax * (bottom - top)));
   }
 };
 
@@ -38,56 +39,75 @@ double niceStep(double range, int lines) {
   return 10 * p;
 }
 
-void drawAxes(Canvas& c, const Frame& f) {
-  const double yStep = niceStep(f.yMax, 6), xStep = niceStep(f.xMax, 10);
-  for (double v = 0; v <= f.yMax + 1e-9; v += yStep) {
+void drawAxes(Canvas& c, const Chart& f, const char* title, size_t lots) {
+  const double step = niceStep(f.yMax, 6);
+  for (double v = 0; v <= f.yMax + 1e-9; v += step) {
     c.line(f.left, f.y(v), f.right, f.y(v), kGrid);
     const std::string label = std::to_string(static_cast<int>(v));
-    c.text(f.left - 12 - Canvas::textWidth(label, 2), f.y(v) - Canvas::textHeight(2) / 2, label,
+    c.text(f.left - 10 - Canvas::textWidth(label, 2), f.y(v) - Canvas::textHeight(2) / 2, label,
            kInk, 2);
-  }
-  for (double m = 0; m <= f.xMax + 1e-9; m += xStep) {
-    const std::string label = std::to_string(static_cast<int>(m));
-    c.line(f.x(m), f.bottom, f.x(m), f.bottom + 6, kInk);
-    c.text(f.x(m) - Canvas::textWidth(label, 2) / 2, f.bottom + 12, label, kInk, 2);
   }
   c.line(f.left, f.top, f.left, f.bottom, kInk, 2);
   c.line(f.left, f.bottom, f.right, f.bottom, kInk, 2);
-  c.text((f.left + f.right - Canvas::textWidth("GAME MINUTES", 2)) / 2, f.bottom + 44,
-         "GAME MINUTES", kInk, 2);
-  c.text(f.left - 80, f.top - 40, "CASH IN HAND, BOT BUYING AS SOON AS IT CAN", kInk, 2);
-}
-
-void drawRun(Canvas& c, const Frame& f, const BotRun& r, Rgb colour) {
-  for (size_t i = 1; i < r.cash.size(); ++i)
-    c.line(f.x(r.cash[i - 1].minutes), f.y(r.cash[i - 1].cash), f.x(r.cash[i].minutes),
-           f.y(r.cash[i].cash), colour, 2);
-  if (r.boughtOut && !r.cash.empty()) c.diamond(f.x(r.minutes), f.y(r.cash.back().cash), 7, colour);
-}
-
-void drawLegend(Canvas& c, const Frame& f, const EconomyReport& report) {
-  int y = f.top;
-  for (const BotRun& r : report.buyers) {
-    char line[64];
-    std::snprintf(line, sizeof line, "LOT %d: %.1f MIN", r.level, r.minutes);
-    c.line(f.right + 30, y + 7, f.right + 60, y + 7, LevelColour(r.level), 3);
-    c.text(f.right + 70, y, line, kInk, 2);
-    y += 30;
+  c.text(f.left, f.top - 40, title, kInk, 2);
+  const int group = (f.right - f.left) / static_cast<int>(std::max<size_t>(lots, 1));
+  for (size_t i = 0; i < lots; ++i) {
+    const std::string label = "LOT " + std::to_string(i + 1);
+    const int mid = f.left + group * static_cast<int>(i) + group / 2;
+    c.text(mid - Canvas::textWidth(label, 2) / 2, f.bottom + 12, label, kInk, 2);
   }
-  y += 20;
-  char line[64];
-  std::snprintf(line, sizeof line, "SENDS ONLY, LOT 1:");
-  c.text(f.right + 30, y, line, kInk, 2);
-  std::snprintf(line, sizeof line, "%d OF %d CARS LOST", report.sender.lost, report.sender.arrived);
-  c.text(f.right + 30, y + 24, line, kInk, 2);
-  c.diamond(f.right + 38, y + 70, 7, kInk);
-  c.text(f.right + 54, y + 63, "NEXT LOT BOUGHT", kInk, 2);
+}
+
+void drawBars(Canvas& c, const Chart& f, const std::vector<BotRun>& runs, int slot, Rgb colour,
+              double (*value)(const BotRun&), const char* format) {
+  const int group = (f.right - f.left) / static_cast<int>(std::max<size_t>(runs.size(), 1));
+  const int width = group / 3;
+  for (size_t i = 0; i < runs.size(); ++i) {
+    const double v = value(runs[i]);
+    const int x = f.left + group * static_cast<int>(i) + group / 2 - width + slot * width;
+    c.fillRect(x + 2, f.y(v), width - 4, f.bottom - f.y(v), colour);
+    char label[16];
+    std::snprintf(label, sizeof label, format, v);
+    c.text(x + width / 2 - Canvas::textWidth(label, 1) / 2, f.y(v) - 14, label, kInk, 1);
+  }
+}
+
+double minutesOf(const BotRun& r) {
+  return r.minutes;
+}
+double waitOf(const BotRun& r) {
+  return r.longestWait;
+}
+
+double largest(const EconomyReport& r, double (*value)(const BotRun&)) {
+  double m = 1;
+  for (const auto* runs : {&r.human, &r.perfect})
+    for (const BotRun& run : *runs) m = std::max(m, value(run));
+  return m;
+}
+
+void drawLegend(Canvas& c, const EconomyReport& r) {
+  int lost = 0, arrived = 0;
+  for (const BotRun& run : r.human) {
+    lost += run.lost;
+    arrived += run.arrived;
+  }
+  const int y = kPlotHeight - 44;
+  c.fillRect(110, y, 24, 16, kPerfect);
+  c.text(144, y, "PERFECT PLAYER: READS THE GAME, 0.5 S A TAP, NO ADS", kInk, 2);
+  c.fillRect(110, y + 24, 24, 16, kHuman);
+  char line[200];
+  std::snprintf(line, sizeof line,
+                "HUMAN MODEL: SEES THE SCREEN, 1.2 + 0.8 S A CAR, 1 IN 20 WRONG, 15 S AWAY A 2 MIN, "
+                "ADS, LOST %d OF %d",
+                lost, arrived);
+  c.text(144, y + 24, line, kInk, 2);
 }
 
 }  // namespace
 
-Rgb LevelColour(int level) {
-  return kColours[static_cast<size_t>(level - 1) % std::size(kColours)];
+Rgb PlayerColour(Player player) {
+  return player == Player::Human ? kHuman : kPerfect;
 }
 
 EconomyReport BuildEconomyReport(std::shared_ptr<const LotAssetList> levels) {
@@ -102,49 +122,60 @@ EconomyReport BuildEconomyReport(std::shared_ptr<const LotAssetList> levels) {
   for (size_t i = 0; i < levels->levels.size(); ++i) {
     BotOptions o;
     o.level = static_cast<int>(i) + 1;
-    report.buyers.push_back(PlayLot(o, levels));
+    report.perfect.push_back(PlayLot(o, levels));
+    o.player = Player::Human;
+    report.human.push_back(PlayLot(o, levels));
     report.names.push_back(levels->levels[i].name);
   }
   BotOptions sender;
-  sender.buys = false;
+  sender.perfect.buys = false;
   sender.maxMinutes = kSenderMinutes;
   report.sender = PlayLot(sender, levels);
-  for (const BotRun& r : report.buyers)
-    if (!r.problem.empty()) report.problem = r.problem;
+  for (const auto* runs : {&report.perfect, &report.human})
+    for (const BotRun& r : *runs)
+      if (!r.problem.empty()) report.problem = r.problem;
   return report;
 }
 
 void PrintEconomyTable(const EconomyReport& report, std::ostream& out) {
-  char line[160];
-  std::snprintf(line, sizeof line, "%-4s %-18s %9s %8s %7s %6s %6s %7s\n", "lot", "name", "bought",
-                "minutes", "arrived", "parked", "lost", "lost%");
+  char line[200];
+  std::snprintf(line, sizeof line, "%-4s %-16s %-8s %6s %8s %8s %7s %6s %5s %6s\n", "lot", "name",
+                "player", "bought", "minutes", "wait s", "arrived", "parked", "lost", "lost%");
   out << line;
-  for (size_t i = 0; i < report.buyers.size(); ++i) {
-    const BotRun& r = report.buyers[i];
-    std::snprintf(line, sizeof line, "%-4d %-18s %9s %8.1f %7d %6d %6d %6.1f%%\n", r.level,
-                  report.names[i].c_str(), r.boughtOut ? "yes" : "no", r.minutes, r.arrived,
-                  r.parked, r.lost, 100 * r.lostShare());
-    out << line;
-  }
+  for (size_t i = 0; i < report.names.size(); ++i)
+    for (const BotRun* r : {&report.human[i], &report.perfect[i]}) {
+      std::snprintf(line, sizeof line, "%-4d %-16s %-8s %6s %8.1f %8.0f %7d %6d %5d %5.1f%%\n",
+                    r->level, report.names[i].c_str(),
+                    r->player == Player::Human ? "human" : "perfect", r->boughtOut ? "yes" : "no",
+                    r->minutes, r->longestWait, r->arrived, r->parked, r->lost,
+                    100 * r->lostShare());
+      out << line;
+    }
   const BotRun& s = report.sender;
-  std::snprintf(line, sizeof line,
-                "sends only, lot 1, %.0f minutes: arrived %d, parked %d, lost %d (%.1f%%)\n",
-                s.minutes, s.arrived, s.parked, s.lost, 100 * s.lostShare());
+  std::snprintf(
+      line, sizeof line,
+      "perfect, sends only, lot 1, %.0f minutes: arrived %d, parked %d, lost %d (%.1f%%)\n",
+      s.minutes, s.arrived, s.parked, s.lost, 100 * s.lostShare());
   out << line;
+  if (!report.human.empty()) out << report.human.front().parameters << "\n";
 }
 
 Canvas DrawEconomyPlot(const EconomyReport& report) {
   Canvas c(kPlotWidth, kPlotHeight, kWhite);
-  Frame f;
-  for (const BotRun& r : report.buyers) {
-    f.xMax = std::max(f.xMax, r.minutes);
-    for (const CashSample& s : r.cash) f.yMax = std::max<double>(f.yMax, s.cash);
-  }
-  f.xMax = std::ceil(f.xMax);
-  f.yMax *= 1.05;
-  drawAxes(c, f);
-  for (const BotRun& r : report.buyers) drawRun(c, f, r, LevelColour(r.level));
-  drawLegend(c, f, report);
+  const size_t lots = report.human.size();
+  Chart minutes{110, kPlotWidth / 2 - 40};
+  minutes.yMax = std::ceil(largest(report, minutesOf) * 1.1);
+  Chart wait{kPlotWidth / 2 + 90, kPlotWidth - 40};
+  wait.yMax = std::ceil(std::max(largest(report, waitOf), kWaitLimit) * 1.1);
+  drawAxes(c, minutes, "MINUTES TO BUY A LOT OUT", lots);
+  drawAxes(c, wait, "LONGEST WAIT FOR A PURCHASE, SECONDS", lots);
+  drawBars(c, minutes, report.perfect, 0, kPerfect, minutesOf, "%.1f");
+  drawBars(c, minutes, report.human, 1, kHuman, minutesOf, "%.1f");
+  drawBars(c, wait, report.perfect, 0, kPerfect, waitOf, "%.0f");
+  drawBars(c, wait, report.human, 1, kHuman, waitOf, "%.0f");
+  c.line(wait.left, wait.y(kWaitLimit), wait.right, wait.y(kWaitLimit), kLimit, 2);
+  c.text(wait.right - Canvas::textWidth("90 S", 2), wait.y(kWaitLimit) - 20, "90 S", kLimit, 2);
+  drawLegend(c, report);
   return c;
 }
 

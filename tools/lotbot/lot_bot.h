@@ -1,26 +1,33 @@
 #pragma once
 // The economy bot: plays one lot level in the real lot scene, headless on
-// the virtual clock, by the taps a player makes. It sends each waiting car
-// to a free spot that takes it (its own bay, or for a simple car a plain bay
-// before any other) and, when it is a buyer, buys the next stand, the next
-// spot and, once every stand and spot is owned, the next level, each as soon
-// as it can afford it. Between two taps it waits as a player would.
+// the virtual clock, by taps, with one of two players. The perfect player
+// (perfect_player.h) reads the game's memory and taps as fast as it may,
+// with no ads and no tutorial: how fast the economy can go. The human
+// model (human_player.h) sees only the screen and taps at a person's pace,
+// with the default simulated ads, following the tutorial on lot 1: how the
+// economy feels. Either way the referee of lot_session.h keeps the score.
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "lotbot/human_player.h"
+#include "lotbot/lot_session.h"
+#include "lotbot/perfect_player.h"
 
 struct LotAssetList;
 
 namespace lotbot {
 
+enum class Player { Perfect, Human };
+
 struct BotOptions {
   // Lot level 1 .. the levels' count, played from no cash and nothing bought.
   int level = 1;
-  // False: it only ever sends cars.
-  bool buys = true;
-  // Between two taps, seconds of game time.
-  double reactionSeconds = 0.5;
-  // It stops after this much game time, minutes.
+  Player player = Player::Perfect;
+  // The perfect player's options (it only sends cars when it does not buy).
+  PerfectOptions perfect;
+  HumanOptions human;
+  // It stops after this much real time, minutes.
   double maxMinutes = 60;
   // How often the cash is written down, seconds.
   double sampleSeconds = 5;
@@ -29,30 +36,26 @@ struct BotOptions {
   std::string dataDir;
 };
 
-struct CashSample {
-  double minutes = 0;
-  int cash = 0;
-};
-
-struct BotRun {
+// A level played: the referee's score, and who played how long.
+struct BotRun : Score {
   int level = 0;
-  // It bought the next level (for a buyer) within maxMinutes.
+  Player player = Player::Perfect;
+  // It bought the next level within maxMinutes.
   bool boughtOut = false;
-  // Game minutes played: to the next-level purchase, or maxMinutes.
+  // Minutes of real time played: to the next-level purchase, or maxMinutes.
   double minutes = 0;
-  // Cars that came onto a stand, that parked, and that gave up waiting.
-  int arrived = 0;
-  int parked = 0;
-  int lost = 0;
-  int earned = 0;
-  std::vector<CashSample> cash;
+  // The player and its parameters, in one line.
+  std::string parameters;
+  // What the human model did (zero for the perfect player).
+  HumanTally tally;
   // What went wrong outside the game's rules (no scene, no level), if anything.
   std::string problem;
-
-  double lostShare() const { return arrived > 0 ? static_cast<double>(lost) / arrived : 0; }
 };
 
 // Plays with the lot levels of `levels` (the shipped ones when null).
 BotRun PlayLot(const BotOptions& options, std::shared_ptr<const LotAssetList> levels = nullptr);
+
+// "lot N: bought out in M.M minutes, parked P, lost L, longest wait for a purchase W s".
+std::string Summary(const BotRun& run);
 
 }  // namespace lotbot

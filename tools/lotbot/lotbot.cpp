@@ -12,7 +12,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: lotbot report [--plot FILE]\n"
-    "       lotbot play LEVEL [--sends-only] [--minutes M] [--data-dir DIR]\n";
+    "       lotbot play LEVEL [--player human|perfect] [--seed S] [--sends-only] [--minutes M]\n"
+    "                         [--data-dir DIR]\n";
 
 int report(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::string error;
@@ -34,20 +35,32 @@ int report(const std::vector<std::string>& args, std::ostream& out, std::ostream
   return kExitOk;
 }
 
+std::optional<Player> playerNamed(const std::string& name) {
+  if (name == "perfect") return Player::Perfect;
+  if (name == "human") return Player::Human;
+  return std::nullopt;
+}
+
 int play(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::string error;
-  auto a = levelgen::Arguments::parse(args, {"--minutes", "--data-dir"}, {"--sends-only"}, error);
+  auto a = levelgen::Arguments::parse(args, {"--minutes", "--data-dir", "--player", "--seed"},
+                                      {"--sends-only"}, error);
   int level = 0;
   if (a && a->positional().size() == 1) level = std::atoi(a->positional()[0].c_str());
   auto minutes = a ? a->integer("--minutes", 1, 600, 60, error) : std::nullopt;
-  if (!a || level < 1 || !minutes) {
+  auto seed = a && minutes ? a->unsignedInteger("--seed", 1, error) : std::nullopt;
+  auto player = a ? playerNamed(a->text("--player", "perfect")) : std::nullopt;
+  if (a && !player) error = "--player is human or perfect, not \"" + a->text("--player") + "\"";
+  if (!a || level < 1 || !minutes || !seed || !player) {
     err << "lotbot play: " << (error.empty() ? "needs a lot level number" : error) << "\n"
         << kUsage;
     return kExitUsage;
   }
   BotOptions o;
   o.level = level;
-  o.buys = !a->flag("--sends-only");
+  o.player = *player;
+  o.perfect.buys = !a->flag("--sends-only");
+  o.human.seed = *seed;
   o.maxMinutes = static_cast<double>(*minutes);
   o.dataDir = a->text("--data-dir");
   BotRun r = PlayLot(o);
@@ -56,14 +69,14 @@ int play(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     return kExitFailed;
   }
   char line[160];
-  std::snprintf(
-      line, sizeof line, "lot %d: %s after %.1f minutes; arrived %d, parked %d, lost %d\n", r.level,
-      r.boughtOut ? "bought out" : "not bought out", r.minutes, r.arrived, r.parked, r.lost);
-  out << line;
+  out << "minutes cash\n";
   for (const CashSample& s : r.cash) {
     std::snprintf(line, sizeof line, "%6.2f %d\n", s.minutes, s.cash);
     out << line;
   }
+  std::snprintf(line, sizeof line, "%d full-screen ads, %.0f s; %d purchases\n", r.ads, r.adSeconds,
+                r.purchases);
+  out << line << r.parameters << "\n" << Summary(r) << "\n";
   return kExitOk;
 }
 

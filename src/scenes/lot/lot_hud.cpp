@@ -1,12 +1,12 @@
 #include "scenes/lot/lot_hud.h"
 
+#include "ads/banner_clearance.h"
 #include "frontend/scene_names.h"
 #include "lot/game_controller.h"
 #include "lot/lot_names.h"
 #include "platform/animator.h"
 #include "platform/ui.h"
 #include "platform/world.h"
-#include "ads/banner_clearance.h"
 #include "scenes/lot/lot_clips.h"
 #include "scenes/lot/lot_parts.h"
 
@@ -20,6 +20,8 @@ using platform::Vec2;
 using platform::World;
 
 const Color kBarColour{0.08f, 0.1f, 0.16f, 0.82f};
+// The top bar, reference pixels.
+constexpr float kTopBarHeight = 100;
 const Color kCash{1.0f, 0.82f, 0.2f, 1};
 const Color kDark{0.1f, 0.1f, 0.12f, 1};
 
@@ -43,7 +45,8 @@ GameObject* button(World& world, GameObject* parent, const char* name, Vec2 anch
 }
 
 GameObject* buildTopBar(World& world, GameObject* canvas, GameController& gc) {
-  GameObject* bar = Panel(world, canvas, "TopBar", {0.5f, 1}, {0, -50}, {540, 100}, kBarColour);
+  GameObject* bar = Panel(world, canvas, "TopBar", {0.5f, 1}, {0, -kTopBarHeight / 2},
+                          {540, kTopBarHeight}, kBarColour);
   GameObject* home = button(world, bar, "HomeButton", {0, 0.5f}, {70, 0}, {112, 64},
                             {0.95f, 0.95f, 0.95f, 1}, lot_texts::kHome, 24);
   home->GetComponent<platform::Button>()->onClick.AddListener([&gc] { gc.home(); });
@@ -108,6 +111,11 @@ void BuildLotHud(World& world, GameController& gc) {
   auto* clearance = canvas->AddComponent<BannerClearance>();
   clearance->follow(*bar->GetComponent<platform::RectTransform>());
   clearance->follow(*hint->GetComponent<platform::RectTransform>());
+  // The lot below the top bar moves down under the bar with a banner and
+  // shrinks to fit, so that no stand, bay or tag hides behind the bar.
+  for (const LevelInfo& level : gc.allLevels)
+    if (platform::Camera* camera = level.levelCam.get())
+      clearance->frame(*camera, kTopBarHeight, 0);
 }
 
 void BuildLotOverlays(World& world, GameController& gc) {

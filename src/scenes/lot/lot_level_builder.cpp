@@ -1,6 +1,7 @@
 #include "scenes/lot/lot_level_builder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "content/lot_look_names.h"
@@ -9,10 +10,7 @@
 #include "lot/game_controller.h"
 #include "lot/input_touch_manager.h"
 #include "lot/lot_names.h"
-#include "lot/next_level_purchase.h"
 #include "lot/pool_pace.h"
-#include "lot/rotation_controller.h"
-#include "lot/shaking_arm.h"
 #include "lot/start_point.h"
 #include "lot/start_stand_handler.h"
 #include "platform/animator.h"
@@ -23,7 +21,9 @@
 #include "scenes/lot/lot_car_templates.h"
 #include "scenes/lot/lot_clips.h"
 #include "scenes/lot/lot_level_binding.h"
+#include "scenes/lot/lot_measures.h"
 #include "scenes/lot/lot_parts.h"
+#include "scenes/lot/lot_price_tags.h"
 
 namespace {
 
@@ -34,16 +34,12 @@ using platform::Vec3;
 using platform::World;
 namespace ln = lot_look_names;
 
-// A stand's pad and a bay, metres (width, length).
-const Vec2 kStandPad{3.0f, 5.2f};
-const Vec2 kBay{2.7f, 5.2f};
 // The cheap middle of a bay, and the costly strip across its far end, metres.
 constexpr float kBayChannel = 1.4f;
 constexpr float kBayEnd = 0.6f;
 // How high a tap volume reaches, metres: over a car's roof, so a tap on a
 // waiting or parked car lands on its stand or spot.
 constexpr float kTapHeight = 2.2f;
-const Color kPriceLabelBack{0.1f, 0.12f, 0.18f, 0.9f};
 
 Vec3 ground(Vec2 p) {
   return {p.x, 0, p.y};
@@ -102,35 +98,8 @@ platform::Camera* buildCamera(World& world, GameObject* root, const LotLevelAsse
   return cam;
 }
 
-// A price tag: the sale board with its purchase button and its floating
-// price label, and a sparkle that pops when the tag appears.
-struct Tag {
-  GameObject* tag = nullptr;
-  platform::Text* price = nullptr;
-};
-
-Tag buildTag(World& world, GameObject* owner, const char* caption) {
-  Tag t;
-  t.tag = world.CreateObject("PriceTag", owner);
-  lot_parts::Mesh(world, t.tag, "Board", ln::kPriceBoard, {2.2f, 1.7f, 1.0f}, Color::white(),
-                  {0, 0.85f, 0});
-  GameObject* button = world.CreateObject("PurchaseButton", t.tag);
-  button->tag = lot_names::kPurchaseButton;
-  lot_parts::TapVolume(*button, {2.6f, 2.6f, 1.8f}, {0, 1.3f, 0}, true);
-  GameObject* label = lot_parts::Floating(world, t.tag, "PriceLabel", 1.2f, {132, 58});
-  auto* back = label->AddComponent<platform::Image>();
-  back->color = kPriceLabelBack;
-  back->raycastTarget = false;
-  lot_parts::Label(world, label, "Caption", caption, 15, {0.75f, 0.85f, 1, 1}, {124, 20}, {0, 16});
-  t.price = lot_parts::Label(world, label, "PriceText", "", 26, Color::white(), {124, 32}, {0, -8});
-  GameObject* sparkle = lot_parts::Mesh(world, t.tag, "Sparkle", ln::kSparkle, {1.6f, 1.6f, 0.1f},
-                                        Color::white(), {0, 2.4f, -0.3f});
-  sparkle->AddComponent<ShakingArm>();
-  t.tag->SetActive(false);
-  return t;
-}
-
-StartPoint* buildStand(World& world, GameObject* holder, const LotStandAsset& s, int index) {
+StartPoint* buildStand(World& world, GameObject* holder, const LotStandAsset& s, int index,
+                       InputTouchManager* input) {
   GameObject* o = lot_parts::Marker(world, holder, "Stand" + std::to_string(index + 1),
                                     ground(s.position), s.heading);
   o->tag = lot_names::kStandPoint;
@@ -149,7 +118,9 @@ StartPoint* buildStand(World& world, GameObject* holder, const LotStandAsset& s,
   stand->ColorObj->SetActive(false);
   stand->StartMovingPos = lot_parts::Marker(world, o, "EntryPos", ground(s.entry), s.heading);
   stand->EndCarStandPos = lot_parts::Marker(world, o, "CarPos", ground(s.position), s.heading);
-  Tag tag = buildTag(world, o, "NEW STAND");
+  // An unowned stand shows its pad: the tag needs no outline on it.
+  const lot_tags::ForSale sale{lot_tags::kStandCaption, nullptr, kStandPad, lot_tags::StandPlace()};
+  const lot_tags::Tag tag = lot_tags::BuildTag(world, o, sale, input);
   stand->priceObj = tag.tag;
   stand->PriceText = tag.price;
   return stand;
@@ -214,8 +185,19 @@ GameObject* buildSign(World& world, GameObject* spot, const LotSpotAsset& s) {
   return sign;
 }
 
-DestinationHandler* buildSpot(World& world, GameObject* holder, const LotSpotAsset& s, int index,
-                              Vec3 depot) {
+// Where a bay is, what it takes and what it costs; its tag's place.
+struct SpotPlan {
+  const LotSpotAsset& spot;
+  int index = 0;
+  Vec3 depot{0, 0, 0};
+  lot_tags::Place tagPlace;
+};
+
+DestinationHandler* buildSpot(World& world, GameObject* holder, const SpotPlan& plan,
+                              InputTouchManager* input) {
+  const LotSpotAsset& s = plan.spot;
+  const int index = plan.index;
+  const Vec3 depot = plan.depot;
   GameObject* o = lot_parts::Marker(world, holder, "Spot" + std::to_string(index + 1),
                                     ground(s.position), s.heading);
   o->tag = lot_names::kParkingPoint;
@@ -239,42 +221,11 @@ DestinationHandler* buildSpot(World& world, GameObject* holder, const LotSpotAss
   spot->AfterParkSituationComPos =
       lot_parts::Marker(world, o, "AfterParkSituationComPos", ground(s.afterPark));
   spot->initialStartingPos = lot_parts::Marker(world, o, "initialStartingPos", depot);
-  Tag tag = buildTag(world, o, "NEW BAY");
+  const lot_tags::ForSale sale{lot_tags::kBayCaption, ln::kLightPlate, kBay, plan.tagPlace};
+  const lot_tags::Tag tag = lot_tags::BuildTag(world, o, sale, input);
   spot->priceObj = tag.tag;
   spot->priceText = tag.price;
   return spot;
-}
-
-GameObject* buildOffer(World& world, GameObject* root, const LotLevelAsset& a) {
-  GameObject* o = lot_parts::Marker(world, root, "NextLevelOffer", ground(a.nextLevelOffer));
-  auto* offer = o->AddComponent<NextLevelPurchase>();
-  offer->nextLevelPrice = a.nextLevelPrice;
-  lot_parts::Mesh(world, o, "Board", ln::kPriceBoard, {3.0f, 2.2f, 1.3f}, Color::white(),
-                  {0, 1.1f, 0});
-  // The button's parent carries the offer.
-  GameObject* button = world.CreateObject("PurchaseButton", o);
-  button->tag = lot_names::kPurchaseButton;
-  lot_parts::TapVolume(*button, {3.4f, 3.2f, 2.2f}, {0, 1.6f, 0}, true);
-  GameObject* label = lot_parts::Floating(world, o, "PriceLabel", 1.5f, {150, 64});
-  auto* back = label->AddComponent<platform::Image>();
-  back->color = {0.55f, 0.3f, 0.05f, 0.92f};
-  back->raycastTarget = false;
-  lot_parts::Label(world, label, "Caption", "NEXT LOT", 17, {1, 0.92f, 0.6f, 1}, {140, 20},
-                   {0, 17});
-  offer->PriceText =
-      lot_parts::Label(world, label, "PriceText", "", 28, Color::white(), {140, 34}, {0, -9});
-  GameObject* coin = lot_parts::Mesh(world, o, "Coin", ln::kCoin, {1.0f, 1.0f, 0.15f},
-                                     Color::white(), {0, 3.3f, 0});
-  auto* spin = coin->AddComponent<RotationController>();
-  spin->speedX = 0;
-  spin->speedY = 120;
-  spin->speedZ = 0;
-  GameObject* sparkle = lot_parts::Mesh(world, o, "Sparkle", ln::kSparkle, {2.0f, 2.0f, 0.1f},
-                                        Color::white(), {0, 3.3f, -0.4f});
-  sparkle->AddComponent<ShakingArm>();
-  offer->priceObj = o;
-  o->SetActive(false);
-  return o;
 }
 
 using Pool = LotLevelBinding::Pool;
@@ -317,16 +268,32 @@ void buildPools(World& world, GameObject* root, const LotLevelAsset& a, const Lo
       buildPool(world, cars, a.AmbulanceCars, Cartype::AmbulanceCar, false, depot, refs);
 }
 
-// Where the tutorial hand points on this level, steps 0 to 4 (world metres).
-std::vector<Vec3> handTargets(const LotLevelAsset& a) {
-  auto above = [](Vec2 p, float h) { return Vec3{p.x, h, p.y}; };
+// `local` of something on the ground at `p` turned `heading` degrees, in the world.
+Vec3 onGround(Vec2 p, float heading, Vec3 local) {
+  const float yaw = heading * platform::kDegToRad;
+  return {p.x + local.x * std::cos(yaw) + local.z * std::sin(yaw), local.y,
+          p.y - local.x * std::sin(yaw) + local.z * std::cos(yaw)};
+}
+
+// Where the tutorial's hand points on this level, steps 0 to 4. The hand
+// hangs below its point, so it points at the near end of the first stand
+// (not over its car) and of the first bay, and at the lower edge of the
+// first tags for sale and of the next-lot offer.
+std::vector<LotLevelBinding::HandTarget> handTargets(const LotLevelAsset& a) {
   const size_t stand =
       std::min<size_t>(a.stands.size() - 1, static_cast<size_t>(a.nbrOfActiveStands));
   const size_t spot =
       std::min<size_t>(a.spots.size() - 1, static_cast<size_t>(a.nbrOfActiveParkObjs));
-  return {above(a.stands[0].position, 2.0f), above(a.spots[0].position, 0.5f),
-          above(a.spots[spot].position, 1.2f), above(a.stands[stand].position, 1.2f),
-          above(a.nextLevelOffer, 1.5f)};
+  const LotStandAsset& firstStand = a.stands[0];
+  const LotSpotAsset& firstSpot = a.spots[0];
+  const lot_tags::Place spotTag = lot_tags::SpotPlace(a, spot);
+  const float belowSpotTag = spotTag.above ? 0 : lot_tags::kTagSize.y + lot_tags::kTagGap;
+  return {{onGround(firstStand.position, firstStand.heading, {0, 0, -kStandPad.y / 2})},
+          {onGround(firstSpot.position, firstSpot.heading, {0, 0, -kBay.y / 2})},
+          {onGround(a.spots[spot].position, a.spots[spot].heading, spotTag.at), belowSpotTag},
+          {onGround(a.stands[stand].position, a.stands[stand].heading, lot_tags::StandPlace().at)},
+          {{a.nextLevelOffer.x, lot_tags::kOfferTagHeight, a.nextLevelOffer.y},
+           lot_tags::kOfferSize.y / 2}};
 }
 
 void buildBinding(const LotLevelAsset& a, const LotSceneRefs& refs, LotLevelBinding& b) {
@@ -355,17 +322,20 @@ LevelInfo BuildLotLevel(World& world, const LotLevelAsset& a, int number,
   info.PoolingSpeed = a.PoolingSpeed;
   GameObject* stands = world.CreateObject("Stands", root);
   for (size_t i = 0; i < a.stands.size(); ++i)
-    info.standObjs.emplace_back(buildStand(world, stands, a.stands[i], static_cast<int>(i)));
+    info.standObjs.emplace_back(
+        buildStand(world, stands, a.stands[i], static_cast<int>(i), refs.input));
   GameObject* spots = world.CreateObject("Spots", root);
   for (size_t i = 0; i < a.spots.size(); ++i)
-    info.parkObjs.emplace_back(
-        buildSpot(world, spots, a.spots[i], static_cast<int>(i), ground(a.depot)));
+    info.parkObjs.emplace_back(buildSpot(
+        world, spots, {a.spots[i], static_cast<int>(i), ground(a.depot), lot_tags::SpotPlace(a, i)},
+        refs.input));
   info.nbrOfActiveStands = a.nbrOfActiveStands;
   info.nbrOfActiveParkObjs = a.nbrOfActiveParkObjs;
   info.startPlacingNumCars = a.startPlacingNumCars;
   info.startPlacingOtherCars = a.startPlacingOtherCars;
   info.MoveCamToNextPos = a.MoveCamToNextPos;
-  info.nextlevelPurchaseObj = buildOffer(world, root, a);
+  info.nextlevelPurchaseObj =
+      lot_tags::BuildOffer(world, root, a.nextLevelOffer, a.nextLevelPrice, refs.input);
   buildPools(world, root, a, refs, *binding);
   buildBinding(a, refs, *binding);
   return info;

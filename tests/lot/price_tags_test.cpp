@@ -1,0 +1,251 @@
+// The price tags and the tutorial's hand as a player meets them, presses
+// delivered as the window delivers them: a tag buys only when the press
+// lands on its face, and a press beside it goes to the lot; on every
+// shipped lot, at every step of its purchases, before and after the camera
+// moves, on a portrait and a landscape screen, each tag shows whole on the
+// screen and touches no stand or bay the player owns, no other tag and no
+// button of the screen; the hand never covers the car or tag it points at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "lot/car_handler.h"
+#include "lot/destination_handler.h"
+#include "lot/game_controller.h"
+#include "lot/input_touch_manager.h"
+#include "lot/lot_names.h"
+#include "lot/start_point.h"
+#include "lot_fixture.h"
+#include "platform/render.h"
+#include "platform/render/ui_layout.h"
+#include "scenes/lot/lot_measures.h"
+
+namespace {
+
+using lot_testing::LotScene;
+using lot_testing::TestLot;
+using platform::CanvasScale;
+using platform::GameObject;
+using platform::UiRect;
+using platform::Vec2;
+using platform::Vec3;
+
+CanvasScale canvasOf(platform::World& world) {
+  return CanvasScale::forScreen(world.screen().width, world.screen().height);
+}
+
+// The screen box (canvas pixels) of a flat rectangle on the ground.
+UiRect groundBox(platform::World& world, const GameObject& o, Vec2 size) {
+  const platform::Camera& camera = *platform::Camera::main(world);
+  const CanvasScale canvas = canvasOf(world);
+  const platform::Transform& t = o.transform();
+  UiRect box{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+  for (float x : {-0.5f, 0.5f})
+    for (float z : {-0.5f, 0.5f}) {
+      const Vec3 s =
+          camera.WorldToScreenPoint(t.position() + t.rotation() * Vec3{x * size.x, 0, z * size.y});
+      box.min = glm::min(box.min, canvas.toCanvas({s.x, s.y}));
+      box.max = glm::max(box.max, canvas.toCanvas({s.x, s.y}));
+    }
+  return box;
+}
+
+bool overlap(const UiRect& a, const UiRect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+std::vector<UiRect> tagFaces(const platform::UiLayout& layout) {
+  std::vector<UiRect> faces;
+  for (const platform::UiNode& n : layout.nodes())
+    if (n.object->CompareTag(lot_names::kPurchaseButton)) faces.push_back(n.rect);
+  return faces;
+}
+
+TEST(LotPriceTags, ATagBuysOnlyWhenThePressLandsOnItsFace) {
+  LotScene s;
+  s.open([](SaveData& save) { save.Cash = 10; });
+  const CanvasScale canvas = canvasOf(s.world);
+  const platform::UiLayout layout = platform::UiLayout::Build(s.world, canvas);
+  UiRect face;
+  for (const platform::UiNode& n : layout.nodes())
+    if (n.object->CompareTag(lot_names::kPurchaseButton) &&
+        n.object->parent() == s.stand(1).priceObj.get())
+      face = n.rect;
+  ASSERT_GT(face.size().x, 0);
+  // Just beside the face on each side: nothing is bought.
+  const Vec2 c = face.center();
+  const float gap = 4;
+  for (Vec2 beside : {Vec2{face.min.x - gap, c.y}, Vec2{face.max.x + gap, c.y},
+                      Vec2{c.x, face.min.y - gap}, Vec2{c.x, face.max.y + gap}})
+    s.tapScreen(canvas.toScreen(beside));
+  EXPECT_EQ(s.save().Cash, 10);
+  EXPECT_EQ(s.stand(1).CurrentStandSituation, CurrentParkState::NotPurchased);
+  // Just inside its edge: the stand is bought.
+  s.tapScreen(canvas.toScreen({face.min.x + gap, face.min.y + gap}));
+  EXPECT_EQ(s.save().Cash, 0);
+  EXPECT_EQ(s.stand(1).CurrentStandSituation, CurrentParkState::IsFree);
+}
+
+TEST(LotPriceTags, APressOnAStandBesideATagSelectsTheStand) {
+  LotScene s;
+  s.open([](SaveData& save) { save.Cash = 10; });
+  ASSERT_TRUE(s.waitForCar(0));
+  // Every point of the owned stand's pad that no tag covers selects it.
+  const UiRect pad = groundBox(s.world, s.stand(0).gameObject(), kStandPad);
+  const CanvasScale canvas = canvasOf(s.world);
+  for (float fx : {0.1f, 0.5f, 0.9f})
+    for (float fy : {0.1f, 0.5f, 0.9f}) {
+      s.input().CurrentPoint = nullptr;
+      s.tapScreen(canvas.toScreen(pad.min + pad.size() * Vec2{fx, fy}));
+      EXPECT_EQ(s.input().CurrentPoint.get(), &s.stand(0)) << fx << ", " << fy;
+    }
+  EXPECT_EQ(s.save().Cash, 10) << "a press on the stand bought something";
+}
+
+// Where tags are laid out and what they must keep clear of, on one screen.
+void checkTags(LotScene& s, const std::string& when) {
+  const CanvasScale canvas = canvasOf(s.world);
+  const platform::UiLayout layout = platform::UiLayout::Build(s.world, canvas);
+  const std::vector<UiRect> faces = tagFaces(layout);
+  std::vector<UiRect> keepClear;
+  for (const auto& stand : s.level().standObjs)
+    if (stand->CurrentStandSituation != CurrentParkState::NotPurchased)
+      keepClear.push_back(groundBox(s.world, stand->gameObject(), kStandPad));
+  for (const auto& spot : s.level().parkObjs)
+    if (spot->Parkingsituation != CurrentParkState::NotPurchased)
+      keepClear.push_back(groundBox(s.world, spot->gameObject(), kBay));
+  for (const char* widget : {"TopBar", "TwoXButton"})
+    for (const platform::UiNode& n : layout.nodes())
+      if (n.object->name == widget) keepClear.push_back(n.rect);
+  for (size_t i = 0; i < faces.size(); ++i) {
+    const UiRect& f = faces[i];
+    SCOPED_TRACE(when + ", tag " + std::to_string(i));
+    EXPECT_GE(f.min.x, 0);
+    EXPECT_GE(f.min.y, 0);
+    EXPECT_LE(f.max.x, canvas.size.x);
+    EXPECT_LE(f.max.y, canvas.size.y);
+    for (const UiRect& r : keepClear) EXPECT_FALSE(overlap(f, r));
+    for (size_t j = i + 1; j < faces.size(); ++j) EXPECT_FALSE(overlap(f, faces[j]));
+  }
+}
+
+// Buys the cheaper of the next stand and the next bay, as a player would.
+bool buyNext(LotScene& s) {
+  StartPoint* stand = nullptr;
+  DestinationHandler* spot = nullptr;
+  for (const auto& st : s.level().standObjs)
+    if (!stand && st->priceObj->activeSelf()) stand = st.get();
+  for (const auto& sp : s.level().parkObjs)
+    if (!spot && sp->priceObj->activeSelf()) spot = sp.get();
+  if (!stand && !spot) return false;
+  if (stand && (!spot || stand->StandPrice <= spot->ParkPointPrice))
+    s.gc().OnstartPointsPurchase(stand);
+  else
+    s.gc().OnDestinationPointsPurchaseClick(spot);
+  return true;
+}
+
+struct ScreenSize {
+  int width, height;
+};
+
+TEST(LotPriceTags, OnEveryShippedLotTheTagsShowWholeAndCoverNothingThePlayerTaps) {
+  for (ScreenSize screen : {ScreenSize{540, 960}, ScreenSize{960, 540}})
+    for (int lot = 1; lot <= 5; ++lot) {
+      LotScene s;
+      s.useShippedLevels();
+      s.world.screen().width = screen.width;
+      s.world.screen().height = screen.height;
+      s.world.screen().safeArea = {0, 0, static_cast<float>(screen.width),
+                                   static_cast<float>(screen.height)};
+      s.open([lot](SaveData& save) {
+        save.LotManagementLevel = lot;
+        save.Cash = 1000000;
+      });
+      ASSERT_EQ(s.gc().currentLevel, lot - 1);
+      // The double-income offer is laid out where it would show.
+      s.gc().twoXButton->SetActive(true);
+      const std::string where = "lot " + std::to_string(lot) + " on " +
+                                std::to_string(screen.width) + "x" + std::to_string(screen.height);
+      int step = 0;
+      do {
+        s.run.step();
+        checkTags(s, where + ", step " + std::to_string(step) + " before the camera moves on");
+        // After the camera's move (1.5 s) as well.
+        s.run.stepSeconds(1.6);
+        checkTags(s, where + ", step " + std::to_string(step));
+        ++step;
+      } while (buyNext(s));
+      EXPECT_TRUE(s.level().nextlevelPurchaseObj->activeSelf()) << where;
+    }
+}
+
+// The screen box (canvas pixels) of a car's body.
+UiRect carBox(platform::World& world, const CarHandler& car) {
+  const platform::Camera& camera = *platform::Camera::main(world);
+  const CanvasScale canvas = canvasOf(world);
+  const platform::Transform& t = car.transform();
+  UiRect box{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+  // A van's size, the largest body, metres.
+  const Vec3 half{1.0f, 2.1f, 2.4f};
+  for (float x : {-1.0f, 1.0f})
+    for (float y : {0.0f, 1.0f})
+      for (float z : {-1.0f, 1.0f}) {
+        const Vec3 s = camera.WorldToScreenPoint(
+            t.position() + t.rotation() * Vec3{x * half.x, y * half.y, z * half.z});
+        box.min = glm::min(box.min, canvas.toCanvas({s.x, s.y}));
+        box.max = glm::max(box.max, canvas.toCanvas({s.x, s.y}));
+      }
+  return box;
+}
+
+UiRect rectOf(LotScene& s, const GameObject* o) {
+  const platform::UiLayout layout = platform::UiLayout::Build(s.world, canvasOf(s.world));
+  const int i = layout.indexOf(o);
+  return i < 0 ? UiRect{} : layout.nodes()[static_cast<size_t>(i)].rect;
+}
+
+const GameObject* faceOf(const GameObject& priceObj) {
+  for (const GameObject* child : priceObj.children())
+    if (child->CompareTag(lot_names::kPurchaseButton)) return child;
+  return nullptr;
+}
+
+TEST(LotPriceTags, TheTutorialsHandPointsAtTheCarAndTheTagsWithoutCoveringThem) {
+  LotScene s;
+  s.useShippedLevels();
+  s.open();
+  CarHandler* car = s.waitForCar(0);
+  ASSERT_TRUE(car);
+  GameController& gc = s.gc();
+  ASSERT_TRUE(gc.handObj->activeSelf());
+  const UiRect hand = rectOf(s, gc.handObj.get());
+  const UiRect body = carBox(s.world, *car);
+  EXPECT_FALSE(overlap(hand, body)) << "the hand covers the car it points at";
+  // Its fingertip (the top of the hand) is at the stand's near edge.
+  const UiRect pad = groundBox(s.world, s.stand(0).gameObject(), kStandPad);
+  EXPECT_NEAR(hand.max.y, pad.min.y, 4);
+  EXPECT_GT(hand.center().x, pad.min.x);
+  EXPECT_LT(hand.center().x, pad.max.x);
+
+  // Steps 2 and 3 point at the first bay's and the first stand's tags.
+  for (int step : {2, 3}) {
+    s.save().LotManagementTutorial = step;
+    s.save().Cash = 1000;
+    gc.moveShowHandToPos();
+    s.run.step();
+    const GameObject* priceObj = step == 2 ? s.spot(2).priceObj.get() : s.stand(1).priceObj.get();
+    const UiRect face = rectOf(s, faceOf(*priceObj));
+    const UiRect handNow = rectOf(s, gc.handObj.get());
+    SCOPED_TRACE("step " + std::to_string(step));
+    EXPECT_FALSE(overlap(handNow, face))
+        << handNow.min.x << "," << handNow.min.y << " " << handNow.max.x << "," << handNow.max.y
+        << " vs " << face.min.x << "," << face.min.y << " " << face.max.x << "," << face.max.y;
+    EXPECT_NEAR(handNow.max.y, face.min.y, 6) << "the fingertip touches the tag's lower edge";
+    EXPECT_NEAR(handNow.center().x, face.center().x, 2);
+  }
+}
+
+}  // namespace
