@@ -15,6 +15,7 @@
 #include "lot/destination_handler.h"
 #include "lot/game_controller.h"
 #include "lot/start_point.h"
+#include "lotbot/lot_bot.h"
 #include "lotbot/lot_session.h"
 #include "progress/save_data.h"
 
@@ -142,6 +143,22 @@ TEST(LotSight, ThePressesItAimsAtTheLotAreNotTheInterfaces) {
   // The middle of the lot is the lot's.
   for (const lotbot::SeenBay& b : eyes.look(s.canvas()).bays)
     EXPECT_TRUE(eyes.reaches(b.area.center(), s.canvas()));
+}
+
+// With a slip on every send, each car first goes to the bay beside the
+// right one; the model sees it stay (or go) and carries on, so the cars
+// still park. Lot 1's bays all take plain cars: a slip there still parks.
+TEST(LotHumanModel, ItRecoversFromItsSlips) {
+  lotbot::BotOptions o;
+  o.player = lotbot::Player::Human;
+  o.human.wrongBayOneIn = 1;
+  o.maxMinutes = 1.5;
+  const lotbot::BotRun r = lotbot::PlayLot(o);
+  ASSERT_EQ(r.problem, "");
+  EXPECT_GE(r.tally.sends, 5);
+  EXPECT_GE(r.tally.wrongBays, r.tally.sends);
+  EXPECT_GE(r.parked, r.tally.sends - 2);
+  EXPECT_EQ(r.lost, 0);
 }
 
 }  // namespace

@@ -97,10 +97,11 @@ void drawLegend(Canvas& c, const EconomyReport& r) {
   c.text(144, y, "PERFECT PLAYER: READS THE GAME, 0.5 S A TAP, NO ADS", kInk, 2);
   c.fillRect(110, y + 24, 24, 16, kHuman);
   char line[200];
-  std::snprintf(line, sizeof line,
-                "HUMAN MODEL: SEES THE SCREEN, 1.2 + 0.8 S A CAR, 1 IN 20 WRONG, 15 S AWAY A 2 MIN, "
-                "ADS, LOST %d OF %d",
-                lost, arrived);
+  std::snprintf(
+      line, sizeof line,
+      "HUMAN MODEL: SEES THE SCREEN, 1.2 + 0.8 S A CAR, 1 IN 20 WRONG, 15 S AWAY A 2 MIN, "
+      "ADS, LOST %d OF %d",
+      lost, arrived);
   c.text(144, y + 24, line, kInk, 2);
 }
 

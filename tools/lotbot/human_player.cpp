@@ -39,8 +39,12 @@ std::pair<int, int> keyOf(Vec2 centre) {
   return {static_cast<int>(std::lround(centre.x)), static_cast<int>(std::lround(centre.y))};
 }
 
+// A numbered car looks only at a bay's number, a car with a sign only at
+// its sign; a plain car takes any bay.
 bool takes(const SeenBay& bay, const SeenCar& car) {
-  return car.marking.plain() || bay.marking == car.marking;
+  if (car.marking.number) return bay.marking.number == car.marking.number;
+  if (!car.marking.sign.empty()) return bay.marking.sign == car.marking.sign;
+  return true;
 }
 
 const SeenCar* find(const Sight& sight, const platform::GameObject* id) {

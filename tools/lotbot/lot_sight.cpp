@@ -158,16 +158,25 @@ void LotEyes::lookAtGround(Sight& sight) const {
         stand.owned = true;
     sight.stands.push_back(stand);
   }
-  for (const MeshRenderer* lines : bayLines_) {
-    if (!drawn(lines)) continue;
-    SeenBay bay;
-    bay.area = footprint(camera, *lines);
-    for (const Painted& mark : groundMarks_) {
-      if (!drawn(mark.renderer)) continue;
-      const Vec3 s = camera.WorldToScreenPoint(mark.renderer->gameObject().transform().position());
-      if (bay.area.contains({s.x, s.y})) bay.marking = mark.marking;
+  for (const MeshRenderer* lines : bayLines_)
+    if (drawn(lines)) {
+      SeenBay bay;
+      bay.area = footprint(camera, *lines);
+      sight.bays.push_back(bay);
     }
-    sight.bays.push_back(bay);
+  // A number or sign belongs to the bay it is painted in: of the bays round
+  // it, the one whose middle is nearest.
+  for (const Painted& mark : groundMarks_) {
+    if (!drawn(mark.renderer)) continue;
+    const Vec3 s = camera.WorldToScreenPoint(mark.renderer->gameObject().transform().position());
+    SeenBay* in = nullptr;
+    for (SeenBay& bay : sight.bays)
+      if (bay.area.contains({s.x, s.y}) &&
+          (!in || glm::distance(bay.area.center(), {s.x, s.y}) <
+                      glm::distance(in->area.center(), {s.x, s.y})))
+        in = &bay;
+    if (in && mark.marking.number) in->marking.number = mark.marking.number;
+    if (in && !mark.marking.sign.empty()) in->marking.sign = mark.marking.sign;
   }
 }
 

@@ -26,7 +26,7 @@ namespace lotbot {
 using ScreenRect = platform::UiRect;
 
 // What is painted on a bay or a car's roof: a number (1 ..), a sign (a look
-// name such as "icon_taxi"), or nothing.
+// name such as "icon_taxi"), both (a bay may carry both), or nothing.
 struct Marking {
   int number = 0;
   std::string sign;
