@@ -106,10 +106,10 @@ GameObject* BuildOffer(platform::World& world, GameObject* root, Vec2 at, int pr
   auto* r = face->GetComponent<platform::RectTransform>();
   r->pivot = {0.5f, 0.5f};
   r->anchoredPosition = {0, 0};
-  lot_parts::Label(world, face, "Caption", kOfferCaption, 17, {1, 0.92f, 0.6f, 1}, {140, 20},
-                   {0, 17});
+  lot_parts::Label(world, face, "Caption", kOfferCaption, 17, {1, 0.92f, 0.6f, 1}, {146, 28},
+                   {0, 15});
   offer->PriceText =
-      lot_parts::Label(world, face, "PriceText", "", 28, Color::white(), {140, 34}, {0, -9});
+      lot_parts::Label(world, face, "PriceText", "", 28, Color::white(), {146, 38}, {0, -10});
   GameObject* coin = lot_parts::Mesh(world, o, "Coin", ln::kCoin, {1.0f, 1.0f, 0.15f},
                                      Color::white(), {0, 3.3f, 0});
   auto* spin = coin->AddComponent<RotationController>();
