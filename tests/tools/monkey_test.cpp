@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "progress/gsf_save_load.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -46,6 +49,25 @@ INSTANTIATE_TEST_SUITE_P(Players, MonkeyRun,
                            return "seed" + std::to_string(info.param.seed) +
                                   (info.param.startLevel ? "AtLevel40" : "New");
                          });
+
+// What the game logs as it first starts is checked like every later line: a
+// returning player's save that cannot be read (a folder where the file
+// belongs) is logged while the first start reads it back, before any step.
+TEST(MonkeyChecks, AnErrorLoggedAtTheFirstStartIsAFinding) {
+  testing_support::TempDir dir;
+  std::filesystem::create_directory(dir.file(GSF_SaveLoad::kSaveFileName));
+  monkey::MonkeyOptions o;
+  o.startLevel = 40;
+  o.startCoins = 100;
+  o.minutes = 0.05;
+  o.dataDir = dir.path();
+  const monkey::MonkeyReport r = monkey::RunMonkey(o);
+  bool said = false;
+  for (const monkey::Finding& f : r.findings)
+    said = said || (f.what.find("error logged") != std::string::npos &&
+                    f.what.find("cannot be read") != std::string::npos);
+  EXPECT_TRUE(said) << monkey::Describe(r);
+}
 
 // The game is repeatable frame for frame: one seed plays the same game
 // whatever lies on the heap, so nothing in it may order by address (the

@@ -80,12 +80,14 @@ class ScriptWriter {
 class Monkey {
  public:
   explicit Monkey(const MonkeyOptions& options) : options_(options), rng_(options.seed) {
-    // After every member is set up: a returning player's save is written once.
-    game_ = launch();
+    // Listening before the first start: what it logs (a returning player's
+    // save read back) is checked like every later line.
     platform::Debug::SetEcho(false);
     platform::Debug::SetSink([this](platform::LogLevel level, const std::string& line) {
       if (level == platform::LogLevel::Error) errors_.push_back(line);
     });
+    // After every member is set up: a returning player's save is written once.
+    game_ = launch();
   }
   ~Monkey() {
     platform::Debug::SetSink(nullptr);
