@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "monkey/progress_watch.h"
+#include "platform/world.h"
 #include "progress/gsf_save_load.h"
+#include "progress/save_data.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -67,6 +70,26 @@ TEST(MonkeyChecks, AnErrorLoggedAtTheFirstStartIsAFinding) {
     said = said || (f.what.find("error logged") != std::string::npos &&
                     f.what.find("cannot be read") != std::string::npos);
   EXPECT_TRUE(said) << monkey::Describe(r);
+}
+
+// Winning the last level completes the mode and starts the levels again at
+// 1: no level lost (the player counted 66 -> 1 as one). A level that falls
+// within a round still is.
+TEST(MonkeyChecks, FinishingTheLastLevelLosesNoLevel) {
+  testing_support::TempDir dir;
+  platform::World world{platform::WorldOptions{dir.path()}};
+  SaveData& save = SaveData::Publish(world);
+  save.ParkingLevel = 66;
+  const monkey::ProgressSnapshot last = monkey::ReadProgress(world);
+  save.ParkingLevel = 1;
+  save.ZazurirEvuModeCompleted = true;
+  const monkey::ProgressSnapshot again = monkey::ReadProgress(world);
+  EXPECT_TRUE(monkey::Losses(last, again).empty());
+  save.ParkingLevel = 4;
+  const monkey::ProgressSnapshot fourth = monkey::ReadProgress(world);
+  save.ParkingLevel = 3;
+  ASSERT_EQ(monkey::Losses(fourth, monkey::ReadProgress(world)).size(), 1u);
+  EXPECT_EQ(monkey::Losses(again, fourth).size(), 0u);
 }
 
 // The game is repeatable frame for frame: one seed plays the same game

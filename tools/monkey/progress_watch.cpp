@@ -30,7 +30,10 @@ ProgressSnapshot ReadProgress(platform::World& world) {
   p.cash = s->Cash;
   // A replayed earlier level (the map, --level) keeps the level reached in
   // the save file: that is the player's progress, not the level on the board.
-  p.level = std::max(s->ParkingLevel, SaveFileSessionOf(world).keepParkingLevelAtLeast);
+  const int reached = std::max(s->ParkingLevel, SaveFileSessionOf(world).keepParkingLevelAtLeast);
+  // After the last level the mode is completed and the levels start again
+  // at 1: a round further, not a level lost.
+  p.level = s->ZazurirEvuModeCompleted ? GameManager::totalParkingLevels + reached : reached;
   p.lotLevel = s->LotManagementLevel;
   p.vehiclePacks = owned(s->vehiclesPack);
   p.trailPacks = owned(s->trailsPack);

@@ -14,6 +14,7 @@ namespace monkey {
 struct ProgressSnapshot {
   int coins = 0;
   int cash = 0;
+  // The level reached, counted on past the last one once the mode is completed.
   int level = 0;
   int lotLevel = 0;
   int vehiclePacks = 0;
