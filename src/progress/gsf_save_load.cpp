@@ -61,8 +61,6 @@ void runInMemory(SaveFileSession& session, const std::string& why) {
                             "in this run");
 }
 
-// Starts the live record afresh (in place, so references to it stay valid)
-// and writes it out.
 // A save handed to the writer earlier that did not reach the disk.
 // Whether one failed (it is logged then).
 bool reportFailedSave(const std::string& path) {
@@ -73,6 +71,8 @@ bool reportFailedSave(const std::string& path) {
   return why.has_value();
 }
 
+// Starts the live record afresh (in place, so references to it stay valid)
+// and writes it out.
 void resetAndSave(platform::World& world, SaveData& record) {
   record = SaveData();
   GSF_SaveLoad::SaveProgress(world);

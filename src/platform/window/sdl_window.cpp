@@ -26,7 +26,7 @@ void fitToDisplay(int& w, int& h) {
   h = std::max(1, static_cast<int>(h * k));
 }
 // The icon the window manager shows for the window (its title bar, the task
-// switcher), when the spec gives one.
+// switcher), when the window is opened with one.
 void setIcon(SDL_Window* window, const WindowSpec& spec) {
   const size_t bytes = static_cast<size_t>(spec.iconSize) * spec.iconSize * 4;
   if (spec.iconSize <= 0 || spec.iconRgba.size() != bytes) return;
