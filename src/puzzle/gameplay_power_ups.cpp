@@ -15,6 +15,7 @@
 #include "puzzle/level_functionality.h"
 #include "puzzle/puzzle_texts.h"
 #include "puzzle/scene_refs.h"
+#include "puzzle/tagged_objects.h"
 #include "puzzle_world/movement_script.h"
 #include "puzzle_world/puzzle_tags.h"
 #include "puzzle_world/waypoints.h"
@@ -50,20 +51,6 @@ void hideHand(const platform::Ref<GameObject>& button) {
 template <class Walker>
 void setWalking(GameObject& pedestrian, bool on) {
   for (auto* w : pedestrian.GetComponentsInChildren<Walker>(true)) w->setEnabled(on);
-}
-
-void collectTagged(GameObject& parent, const char* tag, std::vector<GameObject*>& out) {
-  for (GameObject* child : parent.children()) {
-    if (child->CompareTag(tag)) out.push_back(child);
-    collectTagged(*child, tag, out);
-  }
-}
-
-// Every object below `parent` tagged `tag`, inactive ones included.
-std::vector<GameObject*> tagged(GameObject* parent, const char* tag) {
-  std::vector<GameObject*> out;
-  if (parent) collectTagged(*parent, tag, out);
-  return out;
 }
 
 // The whole seconds left ("6" at the start, "1" in the last second) on a
@@ -195,21 +182,21 @@ void GameplayHandler::PowerUpsAddition() {
 // ---------------------------------------------------------------- effects
 
 void GameplayHandler::DisableBarriesMethod(GameObject* parent, bool state) {
-  for (GameObject* barrier : tagged(parent, puzzle_tags::kHurdle)) {
+  for (GameObject* barrier : TaggedBelow(parent, puzzle_tags::kHurdle)) {
     if (auto* box = barrier->GetComponent<platform::BoxCollider>()) box->setEnabled(state);
     barrier->SetActive(state);
   }
 }
 
 void GameplayHandler::DisableGranniesMethod(GameObject* parent, bool state) {
-  for (GameObject* pedestrian : tagged(parent, puzzle_tags::kGranny)) {
+  for (GameObject* pedestrian : TaggedBelow(parent, puzzle_tags::kGranny)) {
     setWalking<Waypoints>(*pedestrian, state);
     setWalking<Waypoints1>(*pedestrian, state);
   }
 }
 
 void GameplayHandler::HighlightAllVehicles(GameObject* parent, bool state) {
-  for (GameObject* vehicle : tagged(parent, puzzle_tags::kDraggable)) {
+  for (GameObject* vehicle : TaggedBelow(parent, puzzle_tags::kDraggable)) {
     auto* highlighter = vehicle->GetComponent<CSHighlighterController>();
     if (!highlighter) continue;
     if (state)

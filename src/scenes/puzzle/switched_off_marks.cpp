@@ -9,6 +9,7 @@
 #include "platform/render.h"
 #include "platform/world.h"
 #include "puzzle/gameplay_handler.h"
+#include "puzzle/tagged_objects.h"
 #include "puzzle_world/puzzle_tags.h"
 
 namespace {
@@ -23,13 +24,6 @@ constexpr float kLift = 0.03f;
 constexpr float kDefaultSide = 1.5f;
 // A pedestrian's mark reaches round the sign hovering over it, metres.
 constexpr float kPedestrianSide = 3.4f;
-
-void collect(GameObject& parent, const char* tag, std::vector<GameObject*>& out) {
-  for (GameObject* child : parent.children()) {
-    if (child->CompareTag(tag)) out.push_back(child);
-    collect(*child, tag, out);
-  }
-}
 
 // The ground footprint of `o`, metres: its box, scaled.
 platform::Vec2 footprint(GameObject& o) {
@@ -52,28 +46,11 @@ void SwitchedOffMarks::LateUpdate() {
 void SwitchedOffMarks::mark(bool on, const platform::Ref<GameObject>& container, const char* tag,
                             platform::Color color, float minSide,
                             std::vector<platform::Ref<GameObject>>& marks) {
-  if (!on || !container) {
-    for (const auto& m : marks)
-      if (m) world().Destroy(m.get());
-    marks.clear();
-    return;
-  }
-  std::vector<GameObject*> targets;
-  collect(*container, tag, targets);
+  const std::vector<GameObject*> targets =
+      on ? TaggedBelow(container.get(), tag) : std::vector<GameObject*>{};
   if (marks.size() != targets.size()) {
-    for (const auto& m : marks)
-      if (m) world().Destroy(m.get());
-    marks.clear();
-    for (GameObject* target : targets) {
-      GameObject* m = world().CreateObject("SwitchedOffMark", &gameObject());
-      auto* r = m->AddComponent<platform::MeshRenderer>();
-      r->mesh = content::Look(world(), look_names::kFrame);
-      const platform::Vec2 f = footprint(*target);
-      r->size = {std::max(minSide, f.x + 2 * kMargin), 0.02f, std::max(minSide, f.y + 2 * kMargin)};
-      r->color = color;
-      r->castShadows = false;
-      marks.emplace_back(m);
-    }
+    removeMarks(marks);
+    for (GameObject* target : targets) marks.emplace_back(makeMark(*target, color, minSide));
   }
   // On the ground under each, turned with it (a pedestrian may still turn).
   for (size_t i = 0; i < targets.size(); ++i) {
@@ -83,4 +60,21 @@ void SwitchedOffMarks::mark(bool on, const platform::Ref<GameObject>& container,
     marks[i]->transform().setPosition(at);
     marks[i]->transform().setRotation(targets[i]->transform().rotation());
   }
+}
+
+GameObject* SwitchedOffMarks::makeMark(GameObject& target, platform::Color color, float minSide) {
+  GameObject* m = world().CreateObject("SwitchedOffMark", &gameObject());
+  auto* r = m->AddComponent<platform::MeshRenderer>();
+  r->mesh = content::Look(world(), look_names::kFrame);
+  const platform::Vec2 f = footprint(target);
+  r->size = {std::max(minSide, f.x + 2 * kMargin), 0.02f, std::max(minSide, f.y + 2 * kMargin)};
+  r->color = color;
+  r->castShadows = false;
+  return m;
+}
+
+void SwitchedOffMarks::removeMarks(std::vector<platform::Ref<GameObject>>& marks) {
+  for (const auto& m : marks)
+    if (m) world().Destroy(m.get());
+  marks.clear();
 }

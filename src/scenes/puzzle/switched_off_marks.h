@@ -20,11 +20,15 @@ class SwitchedOffMarks : public platform::Component {
 
  private:
   // Marks `tag`ged objects below `container` while `on`, keeping them on
-  // their objects; removes them when not.
-  // Marks are at least `minSide` metres across.
+  // their objects, each at least `minSide` metres across; removes them when
+  // not.
   void mark(bool on, const platform::Ref<platform::GameObject>& container, const char* tag,
             platform::Color color, float minSide,
             std::vector<platform::Ref<platform::GameObject>>& marks);
+  // The outline round `target`, at least `minSide` metres across.
+  platform::GameObject* makeMark(platform::GameObject& target, platform::Color color,
+                                 float minSide);
+  void removeMarks(std::vector<platform::Ref<platform::GameObject>>& marks);
   std::vector<platform::Ref<platform::GameObject>> barrierMarks_;
   std::vector<platform::Ref<platform::GameObject>> pedestrianMarks_;
 };
