@@ -61,6 +61,11 @@ class GameplayHandler : public platform::Component {
   float timeLeftForDisablingBarriers = 0;
   float timeLeftForDisablingGrannies = 0;
   int powerUpID = 0;
+  // What `powerUpID` names: the power-up the buy panel offers.
+  static constexpr int kBarriersPowerUpID = 1;
+  static constexpr int kCharactersPowerUpID = 2;
+  static constexpr int kHammerPowerUpID = 3;
+  static constexpr int kHintPowerUpID = 4;
   // Prices of one power-up, coins.
   int coinsForPurchasingBarrierPowerUps = 600;
   int coinsForPurchasingCharacterPowerUps = 500;

@@ -18,13 +18,8 @@ namespace {
 using scene_refs::SetText;
 using scene_refs::Show;
 
-constexpr int kHintId = 4;
 // The first level shows its moves by hand: the hint is introduced from the next.
 constexpr int kHintIntroductionLevel = 2;
-
-void showHand(const platform::Ref<platform::GameObject>& button, bool on) {
-  if (button && button->childCount() > 0) button->child(0)->SetActive(on);
-}
 
 }  // namespace
 
@@ -41,7 +36,7 @@ void GameplayHandler::HintPowerUp() {
   isTutorialActiveFlag = false;
   const int stock = HintStock();
   if (stock <= 0) {
-    openBuyPanel(kHintId);
+    openBuyPanel(kHintPowerUpID);
     return;
   }
   // A hint is spent only when the board had one to show.
@@ -51,7 +46,7 @@ void GameplayHandler::HintPowerUp() {
   // later in this level would hold back the swipe the hint shows).
   world().prefs().SetInt(pref_keys::kHintPowerUpTutorial, 1);
   Show(hintTutorialPanel, false);
-  showHand(hintPowerUpBtn, false);
+  scene_refs::ShowHand(hintPowerUpBtn, false);
   const bool challenge = _gameManager && _gameManager->isChallangeLevel;
   const std::string event =
       challenge ? analytics_events::ChallangeHintUsedEvent(_gameManager->CurrentChallangeLevel)
@@ -67,7 +62,7 @@ bool GameplayHandler::introduceHint() {
   prefs.SetInt(pref_keys::kHintPowerUpTutorial, 1);
   Show(hintTutorialPanel, true);
   isTutorialActiveFlag = true;
-  showHand(hintPowerUpBtn, true);
+  scene_refs::ShowHand(hintPowerUpBtn, true);
   return true;
 }
 

@@ -34,18 +34,9 @@ constexpr float kHammerStrikeDelay = 0.15f;
 // The hammer is removed this long after its animation ended, seconds.
 constexpr float kDestroyHammerDelay = 1;
 
-constexpr int kBarriersId = 1;
-constexpr int kCharactersId = 2;
-constexpr int kHammerId = 3;
-constexpr int kHintId = 4;
-
 void setClickable(const platform::Ref<GameObject>& button, bool clickable) {
   if (!button) return;
   if (auto* b = button->GetComponent<platform::Button>()) b->interactable = clickable;
-}
-
-void hideHand(const platform::Ref<GameObject>& button) {
-  if (button && button->childCount() > 0) button->child(0)->SetActive(false);
 }
 
 template <class Walker>
@@ -78,7 +69,7 @@ bool GameplayHandler::usePowerUp(int id, int& stock, const platform::Ref<GameObj
   GSF_SaveLoad::SaveProgress(world());
   SetText(count, std::to_string(stock));
   Show(tutorialPanel, false);
-  hideHand(button);
+  scene_refs::ShowHand(button, false);
   return true;
 }
 
@@ -91,13 +82,13 @@ void GameplayHandler::openBuyPanel(int id) {
 
 int GameplayHandler::powerUpPrice() const {
   switch (powerUpID) {
-    case kBarriersId:
+    case kBarriersPowerUpID:
       return coinsForPurchasingBarrierPowerUps;
-    case kCharactersId:
+    case kCharactersPowerUpID:
       return coinsForPurchasingCharacterPowerUps;
-    case kHammerId:
+    case kHammerPowerUpID:
       return coinsForPurchasingHammerPowerUps;
-    case kHintId:
+    case kHintPowerUpID:
       return coinsForPurchasingHintPowerUps;
     default:
       return 0;
@@ -106,8 +97,9 @@ int GameplayHandler::powerUpPrice() const {
 
 void GameplayHandler::DisableBarriersPowerUp() {
   if (!_saveData) return;
-  const bool used = usePowerUp(kBarriersId, _saveData->BarrierPowerUps, disableBarriersPowerUpBtn,
-                               disableBarriersCount, barrierTutorialPanel);
+  const bool used =
+      usePowerUp(kBarriersPowerUpID, _saveData->BarrierPowerUps, disableBarriersPowerUpBtn,
+                 disableBarriersCount, barrierTutorialPanel);
   if (!used) return;
   disableBarriersPowerUpUsed = true;
   showTimeLeft(barriersTimeLeft, true, timeLeftForDisablingBarriers);
@@ -118,7 +110,7 @@ void GameplayHandler::DisableBarriersPowerUp() {
 void GameplayHandler::DisableGranniesPowerUp() {
   if (!_saveData) return;
   const bool used =
-      usePowerUp(kCharactersId, _saveData->CharacterPowerUps, disableGranniesPowerUpBtn,
+      usePowerUp(kCharactersPowerUpID, _saveData->CharacterPowerUps, disableGranniesPowerUpBtn,
                  disableGranniesCount, characterTutorialPanel);
   if (!used) return;
   disableGranniesPowerUpUsed = true;
@@ -129,8 +121,8 @@ void GameplayHandler::DisableGranniesPowerUp() {
 
 void GameplayHandler::HammerPowerUp() {
   if (!_saveData) return;
-  const bool used = usePowerUp(kHammerId, _saveData->HammerPowerUps, hammerPowerUpBtn, hammerCount,
-                               hammerTutorialPanel);
+  const bool used = usePowerUp(kHammerPowerUpID, _saveData->HammerPowerUps, hammerPowerUpBtn,
+                               hammerCount, hammerTutorialPanel);
   if (!used) return;
   hammerPowerUpUsed = true;
   hammerPowerUpInUse = true;
@@ -159,19 +151,19 @@ void GameplayHandler::PurchasePowerUpWithCoins() {
 void GameplayHandler::PowerUpsAddition() {
   if (!_saveData) return;
   switch (powerUpID) {
-    case kBarriersId:
+    case kBarriersPowerUpID:
       SetText(disableBarriersCount, std::to_string(_saveData->BarrierPowerUps = SaturatingAdd(
                                                        _saveData->BarrierPowerUps, 1)));
       break;
-    case kCharactersId:
+    case kCharactersPowerUpID:
       SetText(disableGranniesCount, std::to_string(_saveData->CharacterPowerUps = SaturatingAdd(
                                                        _saveData->CharacterPowerUps, 1)));
       break;
-    case kHammerId:
+    case kHammerPowerUpID:
       SetText(hammerCount, std::to_string(_saveData->HammerPowerUps =
                                               SaturatingAdd(_saveData->HammerPowerUps, 1)));
       break;
-    case kHintId:
+    case kHintPowerUpID:
       setHintStock(SaturatingAdd(HintStock(), 1));
       break;
     default:

@@ -45,7 +45,7 @@ platform::Sequence GameplayHandler::powerUpIntroduction() {
     GSF_SaveLoad::SaveProgress(world());
     scene_refs::Show(c.panel, true);
     isTutorialActiveFlag = true;
-    if (c.button->childCount() > 0) c.button->child(0)->SetActive(true);
+    scene_refs::ShowHand(c.button, true);
     co_return;
   }
   // The hint's button, whose stock is kept apart, on a level that showed none of them.

@@ -17,6 +17,11 @@ inline bool Showing(const platform::Ref<platform::GameObject>& o) {
   return o && o->activeSelf();
 }
 
+// A power-up button's first child is the hand its introduction points with.
+inline void ShowHand(const platform::Ref<platform::GameObject>& powerUpButton, bool shown) {
+  if (powerUpButton && powerUpButton->childCount() > 0) powerUpButton->child(0)->SetActive(shown);
+}
+
 inline void SetText(const platform::Ref<platform::Text>& label, const std::string& text) {
   if (label) label->text = text;
 }
