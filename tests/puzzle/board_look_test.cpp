@@ -126,8 +126,9 @@ TEST(BoardLook, APedestrianAndItsRouteReadFromAboveTheLot) {
       ASSERT_NE(stripe, nullptr);
       EXPECT_GE(stripe->size.z, glm::distance(a, b) + lot_grid::kCellSize / 2);
       // Laid along the leg.
-      if (glm::distance(a, b) > 0.1f)
+      if (glm::distance(a, b) > 0.1f) {
         EXPECT_GT(std::abs(glm::dot(strip->transform().forward(), glm::normalize(b - a))), 0.99f);
+      }
     }
   }
 }

@@ -251,10 +251,11 @@ TEST_P(HintPlayScrambled, WinsInExactlyTheRemainingMinimum) {
                                 << player->movesMade() << " of " << player->remainingMinimum()
                                 << ": " << player->problem();
   EXPECT_EQ(player->hintsUsed(), player->movesMade());
-  // The stars count the moves after the scramble too: never more than the
-  // three a win at the minimum earns, and never fewer than one.
-  const int stars = BestStars(s.world.prefs(), c.level);
-  if (c.level) EXPECT_GE(stars, 1);
+  // The stars count the moves after the scramble too: a win of a regular
+  // level earns one at least.
+  if (c.level) {
+    EXPECT_GE(BestStars(s.world.prefs(), c.level), 1);
+  }
 }
 
 const Scramble kScrambles[] = {
