@@ -28,10 +28,6 @@ constexpr int kSpareMoves = 30;
 // Swipes tried for one move before the check calls it stuck.
 constexpr int kAttempts = 3;
 
-bool Showing(const platform::Ref<platform::GameObject>& panel) {
-  return panel && panel->activeInHierarchy();
-}
-
 }  // namespace
 
 const char* OutcomeName(HintPlayer::Outcome outcome) {
@@ -232,7 +228,7 @@ platform::Sequence HintPlayer::play() {
   const double deadline = world().time().time + moveTimeout;
   co_await platform::WaitUntil{
       [&] { return player_hands::Decided(world()) || world().time().time > deadline; }};
-  if (Showing(gh->completePanel))
+  if (player_hands::Showing(gh->completePanel))
     finish(Outcome::Won);
   else if (player_hands::Decided(world()))
     finish(Outcome::Lost, "the level was lost after " + std::to_string(moves_) + " moves");

@@ -19,10 +19,6 @@ namespace {
 using platform::Vec2;
 using platform::Vec3;
 
-bool Showing(const platform::Ref<platform::GameObject>& panel) {
-  return panel && panel->activeInHierarchy();
-}
-
 // Half the length of the shortest vehicle, the car, metres.
 constexpr float kHalfCarLength = piece_measures::kVehicleBodies[lot_grid::kCar].length / 2;
 
@@ -31,6 +27,10 @@ constexpr float kHalfCarLength = piece_measures::kVehicleBodies[lot_grid::kCar].
 constexpr float kOnTheRoad = lot_grid::kExitZoneDepth + lot_grid::kRoadOffset - 0.5f;
 
 }  // namespace
+
+bool Showing(const platform::Ref<platform::GameObject>& panel) {
+  return panel && panel->activeInHierarchy();
+}
 
 Vec2 ScreenDirection(level_model::Swipe s) {
   switch (s) {

@@ -27,6 +27,8 @@ platform::Vec2 PressPoint(platform::World& world, const MovementScript& vehicle)
 // road beside it where it can still clip a vehicle at the edge.
 bool VehicleDriving(const std::vector<platform::Ref<MovementScript>>& vehicles,
                     lot_grid::LotSize lot);
+// The panel is on screen (it and every parent active).
+bool Showing(const platform::Ref<platform::GameObject>& panel);
 // The level's outcome or the revive offer is on screen.
 bool Decided(platform::World& world);
 // Closes the popup, when it shows, by its first button.

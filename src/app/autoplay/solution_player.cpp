@@ -29,10 +29,6 @@ using platform::Vec3;
 // A vehicle that moved this far since the swipe began drove, metres.
 constexpr float kMovedMetres = 0.05f;
 
-bool Showing(const platform::Ref<platform::GameObject>& panel) {
-  return panel && panel->activeInHierarchy();
-}
-
 }  // namespace
 
 const char* OutcomeName(SolutionPlayer::Outcome outcome) {
@@ -185,7 +181,7 @@ platform::Sequence SolutionPlayer::play() {
   const double deadline = world().time().time + moveTimeout;
   co_await platform::WaitUntil{[&] { return decided() || world().time().time > deadline; }};
   GameplayHandler* gh = GameplayHandler::instance(world());
-  if (gh && Showing(gh->completePanel)) {
+  if (gh && player_hands::Showing(gh->completePanel)) {
     finish(Outcome::Won);
   } else if (decided()) {
     finish(Outcome::Lost, "the level was lost after " + std::to_string(moves_) + " moves");
