@@ -7,13 +7,13 @@
 #include "frontend/scene_names.h"
 #include "frontend/screen_fader.h"
 #include "platform/world.h"
+#include "progress/game_manager.h"
 #include "progress/level_stars.h"
 #include "progress/load_progress.h"
 #include "progress/save_data.h"
 
 namespace {
 
-constexpr int kLevels = 66;
 // Tiles' faces: an open level, the one to play next, a boss, a locked one.
 constexpr platform::Color kOpen{0.22f, 0.52f, 0.95f, 1};
 constexpr platform::Color kCurrent{0.27f, 0.78f, 0.36f, 1};
@@ -35,7 +35,7 @@ void LevelTile::Show(bool open, int best, bool current) {
     stars->gameObject().SetActive(open);
   }
   if (auto* b = GetComponent<platform::Button>()) b->interactable = open;
-  if (face) face->color = current ? kCurrent : levelNum % 11 == 0 ? kBoss : kOpen;
+  if (face) face->color = current ? kCurrent : IsBossLevelNumber(levelNum) ? kBoss : kOpen;
 }
 
 GSF_LevelSelection* GSF_LevelSelection::instance(const platform::World& world) {
@@ -69,8 +69,8 @@ void GSF_LevelSelection::Refresh() {
                n == save->ParkingLevel);
   }
   if (totalStars)
-    totalStars->text =
-        "\xE2\x98\x85 " + std::to_string(earned) + " / " + std::to_string(kLevels * kMaxStars);
+    totalStars->text = "\xE2\x98\x85 " + std::to_string(earned) + " / " +
+                       std::to_string(GameManager::totalParkingLevels * kMaxStars);
 }
 
 void GSF_LevelSelection::Update() {

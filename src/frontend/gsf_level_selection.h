@@ -6,6 +6,7 @@
 // play and this controller loads the puzzle behind a loading bar. Replaying
 // an earlier level never takes the player's progress back.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "frontend/exit_question.h"
@@ -57,3 +58,8 @@ class GSF_LevelSelection : public platform::Component {
 
 // The text of a tile's stars: earned ones filled, the rest hollow.
 std::string StarsText(int best);
+// Every eleventh regular level is a boss level, as the shipped levels are
+// made: the map marks them by number, without reading each level's file.
+inline bool IsBossLevelNumber(int level) {
+  return level > 0 && level % 11 == 0;
+}

@@ -7,6 +7,7 @@
 #include "frontend/gsf_level_selection.h"
 #include "frontend/scene_names.h"
 #include "platform/world.h"
+#include "progress/game_manager.h"
 #include "puzzle_world/level_information.h"
 #include "scenes/frontend/backdrop.h"
 #include "scenes/frontend/exit_question_panel.h"
@@ -17,7 +18,6 @@ using namespace menu_widgets;
 
 namespace {
 
-constexpr int kLevels = 66;
 constexpr int kColumns = 6;
 // Reference pixels: the bar at the top of the safe area, the tiles below it.
 constexpr float kBarY = -45;
@@ -60,7 +60,7 @@ LevelTile* tile(World& world, GameObject* grid, int n) {
   view->face = t->GetComponent<platform::Image>();
   Caption(world, t, "Number", {0, 10}, {70, 34}, std::to_string(n), 26, kWhite);
   view->stars = Caption(world, t, "Stars", {0, -18}, {74, 22}, StarsText(0), 16, kSun);
-  if (n % 11 == 0)
+  if (IsBossLevelNumber(n))
     Caption(world, t, "Boss", {-kTileSize.x / 2 + 12, kTileSize.y / 2 - 11}, {22, 22},
             "\xE2\x99\x9B", 18, kWhite);
   // A locked tile keeps its number readable; the lock stands where stars would.
@@ -81,7 +81,8 @@ void BuildLevelSelectionScene(World& world) {
   auto* map = world.CreateObject("GSF_LevelSelection")->AddComponent<GSF_LevelSelection>();
   bar(world, safe, *map);
   GameObject* grid = Stretch(world, safe, "Tiles");
-  for (int n = 1; n <= kLevels; ++n) map->tiles.emplace_back(tile(world, grid, n));
+  for (int n = 1; n <= GameManager::totalParkingLevels; ++n)
+    map->tiles.emplace_back(tile(world, grid, n));
   // Under a banner at the top the bar moves down below it and the tiles
   // shrink into what is left, so no tap meant for a level opens the ad.
   auto* clearance = safe->AddComponent<BannerClearance>();
