@@ -38,19 +38,6 @@ const GridLevel& hardest() {
   return level;
 }
 
-// Seeded random safe moves from the start, never the winning one.
-LotState scrambled(const GridLevel& level, std::mt19937_64& rng, int moves) {
-  const Board board(level);
-  LotState s = board.start();
-  for (int k = 0; k < moves; ++k) {
-    const std::vector<Move> open = ScrambleMoves(board, s);
-    if (open.empty()) break;
-    const Move m = open[rng() % open.size()];
-    s = board.apply(s, m, board.slide(s, m));
-  }
-  return s;
-}
-
 // The scramble whose hint search reaches the most positions.
 const LotState& worstScramble() {
   static const LotState worst = [] {
@@ -58,7 +45,9 @@ const LotState& worstScramble() {
     LotState most;
     std::uint64_t mostStates = 0;
     for (int n = 0; n < 300; ++n) {
-      const LotState s = scrambled(hardest(), rng, 1 + static_cast<int>(rng() % 30));
+      const Board board(hardest());
+      const int moves = 1 + static_cast<int>(rng() % 30);
+      const LotState s = Scramble(board, board.start(), rng, moves);
       const std::uint64_t states = hintStates(hardest(), s);
       if (states > mostStates) mostStates = states, most = s;
     }

@@ -77,6 +77,18 @@ std::vector<Cell> RouteCellsDriven(const GridLevel& level, const LotState& s, Mo
 // The moves from `s` that risk no pedestrian (the board's rule) and do not
 // win: what a check that scrambles a level may play before asking for hints.
 std::vector<Move> ScrambleMoves(const Board& board, const LotState& s);
+// `moves` of those moves played from `s`, each picked by `rng` (fewer when
+// none is left): a seeded scrambled position.
+template <class Rng>
+LotState Scramble(const Board& board, LotState s, Rng& rng, int moves) {
+  for (int k = 0; k < moves; ++k) {
+    const std::vector<Move> open = ScrambleMoves(board, s);
+    if (open.empty()) break;
+    const Move m = open[rng() % open.size()];
+    s = board.apply(s, m, board.slide(s, m));
+  }
+  return s;
+}
 
 const char* HintKindName(HintAnswer::Kind kind);
 

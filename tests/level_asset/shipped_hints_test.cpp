@@ -34,15 +34,8 @@ GridLevel shipped(int index) {
 
 // Seeded random moves that risk no pedestrian and leave the level unwon.
 LotState scramble(const Board& board, std::mt19937_64& rng) {
-  LotState s = board.start();
   const int moves = static_cast<int>(rng() % (kLongestScramble + 1));
-  for (int k = 0; k < moves; ++k) {
-    const std::vector<Move> open = ScrambleMoves(board, s);
-    if (open.empty()) break;
-    const Move m = open[rng() % open.size()];
-    s = board.apply(s, m, board.slide(s, m));
-  }
-  return s;
+  return Scramble(board, board.start(), rng, moves);
 }
 
 class ShippedHints : public testing::TestWithParam<int> {};
