@@ -142,10 +142,44 @@ platform::Sequence HintPlayer::play() {
     if (auto* m = child->GetComponent<MovementScript>()) vehicles_.emplace_back(m);
   lot_ = {level.width, level.height};
   const int budget = lf->totalMoves;
-
-  // The scramble: safe random swipes, by the model of the board as it stands.
-  std::mt19937_64 rng(seed);
   const level_model::Board board(level);
+  co_await StartCoroutine(scramble(board, budget));
+  if (finished()) co_return;
+  co_await StartCoroutine(settle());
+  std::string error;
+  const auto scrambled = guide_->readBoard(error);
+  if (!scrambled) {
+    finish(Outcome::Stuck, "after the scramble: " + error);
+    co_return;
+  }
+  remaining_ = level_model::HintSearch(level).next(*scrambled).remaining;
+  // The scramble is the check's, not the player's: a boss level's budget
+  // starts again, enough for the way left.
+  if (lf->isBossLevel) {
+    lf->totalMoves = std::max(budget, remaining_);
+    GameplayHandler* gh = GameplayHandler::instance(world());
+    if (gh && gh->movesText) gh->movesText->text = std::to_string(lf->totalMoves);
+  }
+  co_await StartCoroutine(followHints(board));
+  if (finished()) co_return;
+  const double deadline = world().time().time + moveTimeout;
+  co_await platform::WaitUntil{
+      [&] { return player_hands::Decided(world()) || world().time().time > deadline; }};
+  GameplayHandler* gh = GameplayHandler::instance(world());
+  if (gh && player_hands::Showing(gh->completePanel))
+    finish(Outcome::Won);
+  else if (player_hands::Decided(world()))
+    finish(Outcome::Lost, "the level was lost after " + std::to_string(moves_) + " moves");
+  else
+    finish(Outcome::Stuck, "no result after " + std::to_string(moves_) + " moves");
+}
+
+// Safe random swipes, by the model of the board as it stands; a boss
+// level's `budget` of moves is the player's, not the scramble's to spend.
+platform::Sequence HintPlayer::scramble(const level_model::Board& board, int budget) {
+  std::mt19937_64 rng(seed);
+  LevelFunctionality* lf = LevelFunctionality::instance(world());
+  const level_model::GridLevel& level = board.level();
   for (int k = 0; k < scrambleMoves; ++k) {
     co_await StartCoroutine(settle());
     std::string error;
@@ -165,8 +199,7 @@ platform::Sequence HintPlayer::play() {
     // A safe move always changes the board; one that did not was taken by
     // an ad coming up mid-swipe, and is made again.
     bool drove = false;
-    // A boss level's budget is the player's, not the scramble's to spend.
-    lf->totalMoves = budget;
+    if (lf) lf->totalMoves = budget;
     for (int attempt = 0; attempt < kAttempts && !drove; ++attempt) {
       co_await StartCoroutine(swipe(*v, way));
       co_await StartCoroutine(settle());
@@ -177,22 +210,13 @@ platform::Sequence HintPlayer::play() {
       co_return;
     }
   }
-  co_await StartCoroutine(settle());
-  std::string error;
-  const auto scrambled = guide_->readBoard(error);
-  if (!scrambled) {
-    finish(Outcome::Stuck, "after the scramble: " + error);
-    co_return;
-  }
-  remaining_ = level_model::HintSearch(level).next(*scrambled).remaining;
-  GameplayHandler* gh = GameplayHandler::instance(world());
-  // The scramble is the check's, not the player's: a boss level's budget
-  // starts again, enough for the way left.
-  if (lf->isBossLevel) {
-    lf->totalMoves = std::max(budget, remaining_);
-    if (gh->movesText) gh->movesText->text = std::to_string(lf->totalMoves);
-  }
+}
 
+// Over and over: HINT pressed, the wait it asks for, and the swipe it shows,
+// until the level is decided or the moves run far past the minimum.
+platform::Sequence HintPlayer::followHints(const level_model::Board& board) {
+  GameplayHandler* gh = GameplayHandler::instance(world());
+  std::string error;
   while (!player_hands::Decided(world()) && moves_ < remaining_ + kSpareMoves) {
     co_await StartCoroutine(settle());
     if (player_hands::Decided(world())) break;
@@ -225,13 +249,4 @@ platform::Sequence HintPlayer::play() {
     }
     moves_ += gh->movesMade - before;
   }
-  const double deadline = world().time().time + moveTimeout;
-  co_await platform::WaitUntil{
-      [&] { return player_hands::Decided(world()) || world().time().time > deadline; }};
-  if (player_hands::Showing(gh->completePanel))
-    finish(Outcome::Won);
-  else if (player_hands::Decided(world()))
-    finish(Outcome::Lost, "the level was lost after " + std::to_string(moves_) + " moves");
-  else
-    finish(Outcome::Stuck, "no result after " + std::to_string(moves_) + " moves");
 }

@@ -21,6 +21,9 @@
 
 class HintGuide;
 class MovementScript;
+namespace level_model {
+class Board;
+}
 
 class HintPlayer : public platform::Component {
  public:
@@ -51,6 +54,8 @@ class HintPlayer : public platform::Component {
 
  private:
   platform::Sequence play();
+  platform::Sequence scramble(const level_model::Board& board, int budget);
+  platform::Sequence followHints(const level_model::Board& board);
   platform::Sequence swipe(MovementScript& vehicle, platform::Vec2 way);
   platform::Sequence tapHint();
   platform::Sequence settle();
