@@ -243,100 +243,128 @@ void addBumpers(MeshBuilder& b, const Frame& f, VehiclePack pack) {
 }
 
 // Roof and side dressing that tells the packs apart.
+// Half the body's width at its side panels, metres.
+float sideHalf(const Frame& f) {
+  return f.w / 2 - 0.02f * f.w;
+}
+
+// Where along the roof its gear stands, metres from the middle.
+float roofGearZ(const Frame& f, VehicleBody kind) {
+  if (kind == VehicleBody::Car) return (f.cabinFront + f.cabinBack) / 2 - 0.04f * f.l;
+  return kind == VehicleBody::Van ? -0.15f * f.l : 0;
+}
+
+const Vec3 kUpward{0, 1, 0};
+
+// Twin stripes over bonnet and boot, a bonnet scoop, side intakes, a rear
+// wing on two posts and twin exhausts.
+void dressSport(MeshBuilder& b, const Frame& f) {
+  const float half = sideHalf(f);
+  for (float side : {-0.12f, 0.12f})
+    b.panel({side * f.w, f.bodyTop + 0.004f, 0}, kUpward, {0, 0, 1}, {0.04f * f.w, f.l / 2 - 0.05f},
+            kWhite);
+  b.box({0, f.bodyTop + 0.02f * f.h, 0.3f * f.l}, {0.22f * f.w, 0.04f * f.h, 0.12f * f.l}, kBlack,
+        false);
+  for (float side : {-1.0f, 1.0f})
+    b.panel({side * (half + 0.004f), (f.bodyBottom + f.bodyTop) / 2, -0.08f * f.l}, {side, 0, 0},
+            kUpward, {0.07f * f.l, 0.12f * (f.bodyTop - f.bodyBottom)}, kBlack);
+  const float wingY = std::min(f.bodyTop + 0.2f * f.h, f.roofTop - 0.02f);
+  const float wingZ = -f.l / 2 + 0.18f;
+  for (float side : {-0.3f, 0.3f})
+    b.box({side * f.w, (f.bodyTop + wingY) / 2, wingZ}, {0.05f, wingY - f.bodyTop, 0.08f}, kBlack,
+          false);
+  b.box({0, wingY, wingZ}, {f.w * 0.96f, 0.04f, 0.3f}, kBlack);
+  for (float side : {-0.18f, 0.18f})
+    b.cylinder({side * f.w, f.bodyBottom + 0.1f * f.h, -f.l / 2 + 0.07f}, {0, 0, 1}, 0.035f * f.h,
+               0.1f, 6, kChrome, kBlack);
+}
+
+// A lit sign on the roof, a dark band on its faces, and a chequered band
+// along both sides.
+void dressTaxi(MeshBuilder& b, const Frame& f, VehicleBody kind) {
+  const float half = sideHalf(f);
+  const float roofZ = roofGearZ(f, kind);
+  const float signLen = 0.16f * f.l;
+  b.box({0, f.roofTop + f.accessory / 2, roofZ}, {0.5f * f.w, f.accessory, signLen}, kTaxiSign,
+        false);
+  for (float end : {-1.0f, 1.0f})
+    b.panel({0, f.roofTop + f.accessory / 2, roofZ + end * (signLen / 2 + 0.004f)}, {0, 0, end},
+            kUpward, {0.18f * f.w, 0.2f * f.accessory}, kBlack);
+  const int squares = 8;
+  const float sq = (f.l - 0.4f) / static_cast<float>(squares);
+  for (int i = 0; i < squares; ++i) {
+    float z = -f.l / 2 + 0.2f + sq * (static_cast<float>(i) + 0.5f);
+    for (float side : {-1.0f, 1.0f})
+      b.panel({side * (half + 0.004f), f.bodyTop - 0.06f * f.h, z}, {side, 0, 0}, kUpward,
+              {sq / 2, 0.04f * f.h}, i % 2 ? kBlack : kWhite);
+  }
+}
+
+// A light bar across the roof, red and blue, on a white roof; white doors;
+// a black push bar in front.
+void dressPolice(MeshBuilder& b, const Frame& f, VehicleBody kind) {
+  const float half = sideHalf(f);
+  const float roofZ = roofGearZ(f, kind);
+  b.box({0, f.roofTop + f.accessory * 0.2f, roofZ}, {0.7f * f.w, f.accessory * 0.4f, 0.08f * f.l},
+        kBlack, false);
+  for (float side : {-1.0f, 1.0f})
+    b.box({side * 0.18f * f.w, f.roofTop + f.accessory * 0.7f, roofZ},
+          {0.32f * f.w, f.accessory * 0.6f, 0.07f * f.l}, side < 0 ? kSirenRed : kSirenBlue, false);
+  if (kind == VehicleBody::Car)
+    b.panel({0, f.roofTop - 0.004f, roofZ}, kUpward, {0, 0, 1}, {0.36f * f.w, 0.1f * f.l}, kWhite);
+  for (float side : {-1.0f, 1.0f})
+    b.panel({side * (half + 0.004f), (f.bodyBottom + f.bodyTop) / 2 + 0.03f * f.h, 0}, {side, 0, 0},
+            kUpward, {0.2f * f.l, 0.32f * (f.bodyTop - f.bodyBottom)}, kWhite);
+  b.box({0, f.bodyBottom + 0.16f * f.h, f.l / 2 - 0.02f}, {0.7f * f.w, 0.2f * f.h, 0.04f}, kBlack,
+        false);
+}
+
+// Glowing strips along the sills and a light bar across the tail.
+void dressFuture(MeshBuilder& b, const Frame& f) {
+  const float half = sideHalf(f);
+  for (float side : {-1.0f, 1.0f})
+    b.panel({side * (half * 0.98f + 0.004f), f.bodyBottom + 0.1f * f.h, 0}, {side, 0, 0}, kUpward,
+            {0.42f * f.l, 0.0125f * f.h}, kGlow);
+  b.panel({0, f.bodyTop - 0.1f * f.h, -f.l / 2 + 0.03f - 0.004f}, {0, 0, -1}, kUpward,
+          {0.42f * f.w, 0.02f * f.h}, kTaillamp);
+}
+
+// A chrome strip along the waist, round fenders over the wheels and a
+// chrome grille.
+void dressRetro(MeshBuilder& b, const Frame& f) {
+  const float half = sideHalf(f);
+  for (float side : {-1.0f, 1.0f})
+    b.panel({side * (half + 0.004f), f.bodyTop - 0.03f * f.h, 0}, {side, 0, 0}, kUpward,
+            {f.l * 0.45f, 0.01f * f.h}, kChrome);
+  for (int i = 0; i < f.axleCount; ++i)
+    for (float side : {-1.0f, 1.0f})
+      b.taperedBox({side * (f.w / 2 - 0.05f * f.w), f.wheelRadius * 1.75f, f.axles[i]},
+                   {0.05f * f.w, f.wheelRadius * 1.35f}, {0.05f * f.w, f.wheelRadius * 0.8f},
+                   f.wheelRadius * 0.45f, 0, Paint::body(1.08f));
+  b.panel({0, (f.bodyBottom + f.bodyTop) / 2, f.l / 2 - 0.03f + 0.006f}, {0, 0, 1}, kUpward,
+          {0.16f * f.w, 0.12f * f.h}, kChrome);
+}
+
+// A dark grille between the headlamps.
+void dressClassic(MeshBuilder& b, const Frame& f) {
+  b.panel({0, f.bodyTop - 0.14f * f.h, f.l / 2 - 0.03f + 0.006f}, {0, 0, 1}, kUpward,
+          {0.16f * f.w, 0.05f * f.h}, kGrille);
+}
+
 void addPackDressing(MeshBuilder& b, const Frame& f, VehicleBody kind, VehiclePack pack) {
-  const float half = f.w / 2 - 0.02f * f.w;
-  const Vec3 up{0, 1, 0};
-  const float roofZ = kind == VehicleBody::Car ? (f.cabinFront + f.cabinBack) / 2 - 0.04f * f.l
-                                               : (kind == VehicleBody::Van ? -0.15f * f.l : 0);
   switch (pack) {
-    case VehiclePack::Sport: {
-      // Twin stripes over bonnet and boot, a bonnet scoop, side intakes, a
-      // rear wing on two posts and twin exhausts.
-      for (float side : {-0.12f, 0.12f})
-        b.panel({side * f.w, f.bodyTop + 0.004f, 0}, up, {0, 0, 1}, {0.04f * f.w, f.l / 2 - 0.05f},
-                kWhite);
-      b.box({0, f.bodyTop + 0.02f * f.h, 0.3f * f.l}, {0.22f * f.w, 0.04f * f.h, 0.12f * f.l},
-            kBlack, false);
-      for (float side : {-1.0f, 1.0f})
-        b.panel({side * (half + 0.004f), (f.bodyBottom + f.bodyTop) / 2, -0.08f * f.l},
-                {side, 0, 0}, up, {0.07f * f.l, 0.12f * (f.bodyTop - f.bodyBottom)}, kBlack);
-      const float wingY = std::min(f.bodyTop + 0.2f * f.h, f.roofTop - 0.02f);
-      const float wingZ = -f.l / 2 + 0.18f;
-      for (float side : {-0.3f, 0.3f})
-        b.box({side * f.w, (f.bodyTop + wingY) / 2, wingZ}, {0.05f, wingY - f.bodyTop, 0.08f},
-              kBlack, false);
-      b.box({0, wingY, wingZ}, {f.w * 0.96f, 0.04f, 0.3f}, kBlack);
-      for (float side : {-0.18f, 0.18f})
-        b.cylinder({side * f.w, f.bodyBottom + 0.1f * f.h, -f.l / 2 + 0.07f}, {0, 0, 1},
-                   0.035f * f.h, 0.1f, 6, kChrome, kBlack);
-      break;
-    }
-    case VehiclePack::Taxi: {
-      // A lit sign on the roof, a dark band on its faces, and a chequered
-      // band along both sides.
-      const float signLen = 0.16f * f.l;
-      b.box({0, f.roofTop + f.accessory / 2, roofZ}, {0.5f * f.w, f.accessory, signLen}, kTaxiSign,
-            false);
-      for (float end : {-1.0f, 1.0f})
-        b.panel({0, f.roofTop + f.accessory / 2, roofZ + end * (signLen / 2 + 0.004f)}, {0, 0, end},
-                up, {0.18f * f.w, 0.2f * f.accessory}, kBlack);
-      const int squares = 8;
-      const float sq = (f.l - 0.4f) / static_cast<float>(squares);
-      for (int i = 0; i < squares; ++i) {
-        float z = -f.l / 2 + 0.2f + sq * (static_cast<float>(i) + 0.5f);
-        for (float side : {-1.0f, 1.0f})
-          b.panel({side * (half + 0.004f), f.bodyTop - 0.06f * f.h, z}, {side, 0, 0}, up,
-                  {sq / 2, 0.04f * f.h}, i % 2 ? kBlack : kWhite);
-      }
-      break;
-    }
-    case VehiclePack::Police: {
-      // A light bar across the roof, red and blue, on a white roof; white
-      // doors; a black push bar in front.
-      b.box({0, f.roofTop + f.accessory * 0.2f, roofZ},
-            {0.7f * f.w, f.accessory * 0.4f, 0.08f * f.l}, kBlack, false);
-      for (float side : {-1.0f, 1.0f})
-        b.box({side * 0.18f * f.w, f.roofTop + f.accessory * 0.7f, roofZ},
-              {0.32f * f.w, f.accessory * 0.6f, 0.07f * f.l}, side < 0 ? kSirenRed : kSirenBlue,
-              false);
-      if (kind == VehicleBody::Car)
-        b.panel({0, f.roofTop - 0.004f, roofZ}, up, {0, 0, 1}, {0.36f * f.w, 0.1f * f.l}, kWhite);
-      for (float side : {-1.0f, 1.0f})
-        b.panel({side * (half + 0.004f), (f.bodyBottom + f.bodyTop) / 2 + 0.03f * f.h, 0},
-                {side, 0, 0}, up, {0.2f * f.l, 0.32f * (f.bodyTop - f.bodyBottom)}, kWhite);
-      b.box({0, f.bodyBottom + 0.16f * f.h, f.l / 2 - 0.02f}, {0.7f * f.w, 0.2f * f.h, 0.04f},
-            kBlack, false);
-      break;
-    }
-    case VehiclePack::Future: {
-      // Glowing strips along the sills and a light bar across the tail.
-      for (float side : {-1.0f, 1.0f})
-        b.panel({side * (half * 0.98f + 0.004f), f.bodyBottom + 0.1f * f.h, 0}, {side, 0, 0}, up,
-                {0.42f * f.l, 0.0125f * f.h}, kGlow);
-      b.panel({0, f.bodyTop - 0.1f * f.h, -f.l / 2 + 0.03f - 0.004f}, {0, 0, -1}, up,
-              {0.42f * f.w, 0.02f * f.h}, kTaillamp);
-      break;
-    }
-    case VehiclePack::Retro: {
-      // A chrome strip along the waist, round fenders over the wheels and a
-      // chrome grille.
-      for (float side : {-1.0f, 1.0f})
-        b.panel({side * (half + 0.004f), f.bodyTop - 0.03f * f.h, 0}, {side, 0, 0}, up,
-                {f.l * 0.45f, 0.01f * f.h}, kChrome);
-      for (int i = 0; i < f.axleCount; ++i)
-        for (float side : {-1.0f, 1.0f})
-          b.taperedBox({side * (f.w / 2 - 0.05f * f.w), f.wheelRadius * 1.75f, f.axles[i]},
-                       {0.05f * f.w, f.wheelRadius * 1.35f}, {0.05f * f.w, f.wheelRadius * 0.8f},
-                       f.wheelRadius * 0.45f, 0, Paint::body(1.08f));
-      b.panel({0, (f.bodyBottom + f.bodyTop) / 2, f.l / 2 - 0.03f + 0.006f}, {0, 0, 1}, up,
-              {0.16f * f.w, 0.12f * f.h}, kChrome);
-      break;
-    }
+    case VehiclePack::Sport:
+      return dressSport(b, f);
+    case VehiclePack::Taxi:
+      return dressTaxi(b, f, kind);
+    case VehiclePack::Police:
+      return dressPolice(b, f, kind);
+    case VehiclePack::Future:
+      return dressFuture(b, f);
+    case VehiclePack::Retro:
+      return dressRetro(b, f);
     case VehiclePack::Classic:
-      // A dark grille between the headlamps.
-      b.panel({0, f.bodyTop - 0.14f * f.h, f.l / 2 - 0.03f + 0.006f}, {0, 0, 1}, up,
-              {0.16f * f.w, 0.05f * f.h}, kGrille);
-      break;
+      return dressClassic(b, f);
   }
 }
 
