@@ -1,5 +1,6 @@
 #include "level_model/deep_core.h"
 
+#include "level_model/backward_map.h"
 #include "level_model/board.h"
 #include "level_model/level_random.h"
 #include "level_model/placement.h"
@@ -77,39 +78,6 @@ bool addLeavableVehicle(GridLevel& level, Placement& place) {
   return false;
 }
 
-// Every winnable position's distance from the win, breadth first backwards.
-struct BackwardMap {
-  std::vector<std::uint64_t> keys;
-  std::vector<std::int16_t> distance;
-  StateTable table{1 << 16};
-};
-
-void mapBackwards(const Board& board, const StateCodec& codec, BackwardMap& map) {
-  map.table.insert(codec.allGone(), 0);
-  map.keys.push_back(codec.allGone());
-  map.distance.push_back(0);
-  std::vector<Predecessor> scratch;
-  LotState s;
-  for (std::size_t head = 0; head < map.keys.size(); ++head) {
-    const std::uint64_t key = map.keys[head];
-    codec.decode(key, s);
-    scratch.clear();
-    board.predecessors(s, scratch);
-    for (const Predecessor& p : scratch) {
-      const std::uint64_t before = codec.withPosition(key, p.vehicle, p.position);
-      if (!map.table.insert(before, static_cast<std::uint32_t>(map.keys.size())).second) continue;
-      map.keys.push_back(before);
-      map.distance.push_back(static_cast<std::int16_t>(map.distance[head] + 1));
-    }
-  }
-}
-
-bool everyonePresent(const StateCodec& codec, std::uint64_t key, int vehicles) {
-  for (int i = 0; i < vehicles; ++i)
-    if (codec.gone(key, i)) return false;
-  return true;
-}
-
 }  // namespace
 
 bool DrawCore(const CoreSpec& spec, std::uint64_t seed, GridLevel& core) {
@@ -133,7 +101,7 @@ DeepCore DeepenCore(const GridLevel& core, const CoreSpec& spec) {
   const Board board(core);
   const StateCodec codec(core);
   BackwardMap map;
-  mapBackwards(board, codec, map);
+  MapBackwards(board, codec, map);
   out.positions = map.keys.size();
   // Breadth first, so the deepest positions come last.
   // No position is farther than the map's last, so a start closer to it
@@ -141,7 +109,7 @@ DeepCore DeepenCore(const GridLevel& core, const CoreSpec& spec) {
   const int farthest = map.distance.back();
   std::vector<std::size_t> deepFirst;
   for (std::size_t i = map.keys.size(); i-- > 0;) {
-    if (!everyonePresent(codec, map.keys[i], board.vehicleCount())) continue;
+    if (!EveryonePresent(codec, map.keys[i], board.vehicleCount())) continue;
     if (out.deepest == 0) out.deepest = map.distance[i];
     if (farthest - map.distance[i] < spec.minCostly) continue;
     deepFirst.push_back(i);

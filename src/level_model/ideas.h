@@ -70,6 +70,13 @@ std::string_view IdeaName(Idea i);
 // The names joined by ", ", or "-" for none.
 std::string IdeaList(IdeaSet set);
 
+// Whether two levels show different ideas: each shows one the other does
+// not, so neither is the other's idea with more on top (two challenges
+// must differ so).
+constexpr bool DifferentIdeas(IdeaSet a, IdeaSet b) {
+  return (a & ~b) != 0 && (b & ~a) != 0;
+}
+
 // The ideas `solution` shows on `level` (the pedestrian idea solves the
 // level without its routes, within `maxStates`).
 IdeaSet FindIdeas(const GridLevel& level, const std::vector<Move>& solution,

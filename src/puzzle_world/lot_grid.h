@@ -42,8 +42,36 @@ struct LotSize {
   int columns;
   int rows;
 };
-// The lots of the environment templates, by envPatchIndex.
-inline constexpr std::array<LotSize, 3> kLots{{{6, 8}, {7, 10}, {8, 12}}};
+// Every lot a level can stand in: from kMinLotColumns x kMinLotRows to
+// kMaxLotColumns x kMaxLotRows cells, so that a level's lot fits its puzzle
+// and the camera, which frames the lot, shows the puzzle as large as the
+// screen allows.
+inline constexpr int kMinLotColumns = 4;
+inline constexpr int kMaxLotColumns = 8;
+inline constexpr int kMinLotRows = 4;
+inline constexpr int kMaxLotRows = 12;
+// The first lots, which the earliest levels were made for.
+inline constexpr std::array<LotSize, 3> kFirstLots{{{6, 8}, {7, 10}, {8, 12}}};
+inline constexpr int kLotCount =
+    (kMaxLotColumns - kMinLotColumns + 1) * (kMaxLotRows - kMinLotRows + 1);
+
+// The lots of the environment templates, by envPatchIndex: the first lots
+// keep their indices 0 to 2 (level assets name them), every other size
+// follows, narrowest first and then by rows.
+constexpr std::array<LotSize, kLotCount> AllLots() {
+  std::array<LotSize, kLotCount> lots{};
+  int n = 0;
+  for (const LotSize& first : kFirstLots) lots[n++] = first;
+  for (int columns = kMinLotColumns; columns <= kMaxLotColumns; ++columns)
+    for (int rows = kMinLotRows; rows <= kMaxLotRows; ++rows) {
+      bool known = false;
+      for (const LotSize& first : kFirstLots)
+        known = known || (first.columns == columns && first.rows == rows);
+      if (!known) lots[n++] = {columns, rows};
+    }
+  return lots;
+}
+inline constexpr std::array<LotSize, kLotCount> kLots = AllLots();
 
 // Half the parking area along x and z, metres.
 constexpr float HalfWidth(LotSize lot) {

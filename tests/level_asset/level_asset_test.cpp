@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "level_model/level_builders.h"
 #include "level_model/solver.h"
 #include "puzzle_world/lot_grid.h"
@@ -44,6 +47,35 @@ TEST(LevelAsset, AGridLevelComesBackFromItsAsset) {
     ASSERT_TRUE(back) << error;
     EXPECT_EQ(*back, level);
   }
+}
+
+// Every lot from 4 x 4 to 8 x 12 cells has an environment of its own, so
+// that a level stands in a lot of its puzzle's size, and the first three
+// keep the indices stored assets name; a level comes back from any of them.
+TEST(LevelAsset, EveryLotSizeHasItsEnvironmentAndTheFirstKeepTheirIndices) {
+  EXPECT_EQ(EnvironmentOf(6, 8), 0);
+  EXPECT_EQ(EnvironmentOf(7, 10), 1);
+  EXPECT_EQ(EnvironmentOf(8, 12), 2);
+  std::set<int> seen;
+  for (int w = 4; w <= 8; ++w)
+    for (int h = 4; h <= 12; ++h) {
+      SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+      const int e = EnvironmentOf(w, h);
+      ASSERT_GE(e, 0);
+      seen.insert(e);
+      GridLevel level = level_builders::Lot(w, h);
+      level.vehicles = {Car(0, 0, 2, "+X"), Car(w - 1, 1, 3, "-Z")};
+      std::string error;
+      auto asset = AssetOf(level, error);
+      ASSERT_TRUE(asset) << error;
+      EXPECT_EQ(asset->envPatchIndex, e);
+      auto back = GridLevelOf(*asset, 0, error);
+      ASSERT_TRUE(back) << error;
+      EXPECT_EQ(back->vehicles, level.vehicles);
+    }
+  EXPECT_EQ(seen.size(), lot_grid::kLots.size());
+  EXPECT_EQ(EnvironmentOf(9, 8), -1);
+  EXPECT_EQ(EnvironmentOf(5, 3), -1);
 }
 
 // Road barrier (2.2 x 0.5 m) and traffic cones (2.2 x 0.6 m) alike become
@@ -95,7 +127,7 @@ TEST(LevelAsset, RefusesWhatTheGameCannotShowOrTheGridCannotHold) {
   EXPECT_NE(error.find("vehicle 1"), std::string::npos) << error;
 
   LevelData noLot = *asset;
-  noLot.envPatchIndex = 7;
+  noLot.envPatchIndex = 99;
   EXPECT_FALSE(GridLevelOf(noLot, 23, error));
   EXPECT_NE(error.find("envPatchIndex"), std::string::npos) << error;
 }

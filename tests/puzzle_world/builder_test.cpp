@@ -268,8 +268,8 @@ const Malformed kMalformed[] = {
        d.hurdleSCLArr = {{1, 1, 1}};
      },
      "field \"hurdlePrefabIndexArr[0]\": template index -1"},
-    {"environment template", [](LevelData& d) { d.envPatchIndex = 5; },
-     "field \"envPatchIndex\": 5"},
+    {"environment template", [](LevelData& d) { d.envPatchIndex = 99; },
+     "field \"envPatchIndex\": 99"},
     {"environment variant", [](LevelData& d) { d.envNum = 10; }, "field \"envNum\": 10"},
     {"pedestrian without route",
      [](LevelData& d) {

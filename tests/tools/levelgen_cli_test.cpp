@@ -8,6 +8,7 @@
 #include "level_model/level_builders.h"
 #include "level_model/level_json.h"
 #include "level_model/solver.h"
+#include "level_model/state_space.h"
 #include "levelgen/commands.h"
 #include "levelgen/difficulty_plot.h"
 #include "levelgen/library_file.h"
@@ -299,6 +300,39 @@ TEST(LevelgenTool, LibrarySearchWritesPuzzlesTheEvaluationReadsBack) {
   EXPECT_EQ(run({"library", "--search", "--seeds", "1-2"}).code, kExitUsage);
   EXPECT_EQ(run({"library", "--search", "--out", file, "--width", "7-3"}).code, kExitUsage);
   EXPECT_EQ(run({"library"}).code, kExitUsage);
+}
+
+// The climb for moves beyond one per vehicle (--safe) starts from drawn
+// lots or, with --from, from a library's puzzles in turn, and writes starts
+// the solver agrees with and from which no dead end is within reach.
+TEST(LevelgenTool, LibrarySafeClimbWritesStartsWithoutDeadEnds) {
+  testing_support::TempDir dir;
+  const std::string drawn = dir.file("drawn.txt"), climbed = dir.file("climbed.txt");
+  const std::vector<std::string> ranges{
+      "--width",    "5-6", "--height", "5-6",   "--vehicles", "4-6", "--barriers", "0-3",
+      "--openings", "4-6", "--climb",  "15-15", "--jobs",     "2",   "--safe"};
+  auto search = [&](std::vector<std::string> args) {
+    args.insert(args.end(), ranges.begin(), ranges.end());
+    return run(args);
+  };
+  ASSERT_EQ(search({"library", "--search", "--out", drawn, "--seeds", "1-6"}).code, kExitOk);
+  const std::vector<LibraryEntry> first = ReadLibraryText(ReadFile(drawn));
+  ASSERT_FALSE(first.empty());
+  ToolRun on = search({"library", "--search", "--out", climbed, "--seeds", "1-2", "--from", drawn});
+  ASSERT_EQ(on.code, kExitOk) << on.err;
+  std::vector<LibraryEntry> all = ReadLibraryText(ReadFile(climbed));
+  EXPECT_EQ(all.size(), 2u);
+  all.insert(all.end(), first.begin(), first.end());
+  for (const LibraryEntry& e : all) {
+    SCOPED_TRACE(WriteLibraryLine(e));
+    level_model::GridLevel core;
+    std::string error;
+    ASSERT_TRUE(level_model::ParseCoreText(e.map, core, error)) << error;
+    EXPECT_LE(core.width, 6);
+    const level_model::SpaceFigures f = level_model::MapStateSpace(core);
+    EXPECT_EQ(f.startDistance, e.depth);
+    EXPECT_EQ(f.deadEnds, 0u);
+  }
 }
 
 // A level picked from the library reads back as written and lays its map

@@ -2,8 +2,9 @@
 // (levelgen/audit.h): every level its own puzzle, at most one vehicle in
 // four filler over levels 11-66, at least twelve ideas brought in one at a
 // time in small levels, a curve that climbs through each round and dips
-// after each boss, depth on the last round, ten different challenges and
-// pedestrians that change the solution on eight levels or more.
+// after each boss, depth on the last round, ten challenges of which none
+// shows only ideas another one shows, and pedestrians that change the
+// solution on eight levels or more.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -58,29 +59,12 @@ TEST(ShippedPuzzles, TheCurveClimbsThroughEachRoundAndDipsAfterEachBoss) {
   EXPECT_EQ(problemsOf(4), "");
 }
 
-// Two parts of these points the set does not meet yet, and the audit
-// prints them (`levelgen audit`): level 66 needs 11 moves beyond one per
-// vehicle, not 15 (the library's one deeper puzzle is challenge 10, which
-// stays harder than level 66), and challenges 6 to 9 are the plan's
-// blocking chains, the first one's idea again. Everything else of these
-// points is held here.
-bool knownShortfall(const AuditProblem& p) {
-  const bool top = p.point == 5 && p.text.rfind("level 66: ", 0) == 0 &&
-                   p.text.find("moves beyond one per vehicle") != std::string::npos;
-  const bool chain = p.point == 6 && p.text.find(
-                                         "the same ideas as an earlier challenge (blocking "
-                                         "chain)") != std::string::npos;
-  return top || chain;
-}
-
 TEST(ShippedPuzzles, DepthAtTheTopNoDeadEndsAndNoShortcutByTiming) {
-  for (const AuditProblem& p : shippedAudit().problems)
-    if (p.point == 5 && !knownShortfall(p)) ADD_FAILURE() << p.text;
+  EXPECT_EQ(problemsOf(5), "");
 }
 
-TEST(ShippedPuzzles, ChallengesNeedTwoPlusCRepositioningMovesAndDiffer) {
-  for (const AuditProblem& p : shippedAudit().problems)
-    if (p.point == 6 && !knownShortfall(p)) ADD_FAILURE() << p.text;
+TEST(ShippedPuzzles, ChallengesNeedTwoPlusCRepositioningMovesAndDifferInTheirIdeas) {
+  EXPECT_EQ(problemsOf(6), "");
 }
 
 TEST(ShippedPuzzles, PedestriansChangeTheSolutionOnEightLevels) {

@@ -119,9 +119,12 @@ TEST(ShippedSet, BossBudgetsShrinkFromFourToOneMoveOfSlack) {
   }
 }
 
-// Challenge c belongs to the c-th tenth of the regular levels; its moves
-// that are not simply driving a free vehicle out (all but the car-out
-// vehicle's own) outnumber those of any regular level there.
+// Challenge c belongs to the c-th tenth of the regular levels: its car-out
+// vehicle needs more repositioning moves (moves that take no vehicle out,
+// on every way to the win) than any regular level there needs beyond one
+// move per vehicle, which is that level's repositioning moves. The
+// challenge's other moves, which drive vehicles out of its way, are not
+// counted: they are the regular levels' one move per vehicle.
 TEST(ShippedSet, EachChallengeIsHarderThanItsTenth) {
   for (int c = 1; c <= 10; ++c) {
     SCOPED_TRACE(c);
@@ -131,7 +134,9 @@ TEST(ShippedSet, EachChallengeIsHarderThanItsTenth) {
       if ((level - 1) * 10 / 66 != c - 1) continue;
       hardest = std::max(hardest, minMoves(level - 1) - vehicles(level - 1));
     }
-    EXPECT_GT(minMoves(index) - 1, hardest);
+    const SpaceFigures space = MapStateSpace(shipped().at(index).level);
+    ASSERT_TRUE(space.complete);
+    EXPECT_GT(space.startRepositioning, hardest);
   }
 }
 

@@ -200,14 +200,16 @@ void checkPositions(Audit& audit, const AuditOptions& options) {
 
 void checkChallengesAndPedestrians(Audit& audit) {
   Checker c{audit, 6};
-  std::vector<IdeaSet> challengeIdeas;
+  std::vector<std::pair<int, IdeaSet>> challengeIdeas;
   int pedestrianLevels = 0;
   for (const AuditRow& r : audit.rows) {
     if (r.withoutPedestrians >= 0 && r.withoutPedestrians < r.minMoves) ++pedestrianLevels;
     if (!isChallenge(r.level.index)) continue;
-    if (std::find(challengeIdeas.begin(), challengeIdeas.end(), r.ideas) != challengeIdeas.end())
-      c.fail(r, "the same ideas as an earlier challenge (" + level_model::IdeaList(r.ideas) + ")");
-    challengeIdeas.push_back(r.ideas);
+    for (const auto& [other, ideas] : challengeIdeas)
+      if (!level_model::DifferentIdeas(r.ideas, ideas))
+        c.fail(r, "no idea of its own beside challenge " + LevelName(other) + " (" +
+                      level_model::IdeaList(r.ideas) + "; " + level_model::IdeaList(ideas) + ")");
+    challengeIdeas.emplace_back(r.level.index, r.ideas);
   }
   if (pedestrianLevels < kPedestrianLevels)
     Checker{audit, 7}.fail("pedestrians change the solution on only " +

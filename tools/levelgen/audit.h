@@ -2,8 +2,10 @@
 // The level set audited as a set of puzzles, from whatever levels it holds:
 // every level its own puzzle, little filler, ideas brought in one at a time
 // in small levels, a curve that climbs through each round and dips after
-// each boss, depth at the top, ten different challenges and pedestrians
-// that are part of some puzzles. `levelgen audit` prints it level by level;
+// each boss, depth at the top, ten challenges that differ in their ideas
+// (each pair: each shows an idea the other does not,
+// level_model::DifferentIdeas) and pedestrians that are part of some
+// puzzles. `levelgen audit` prints it level by level;
 // a test holds the shipped assets to it.
 //
 // Levels are taken in the order a player meets them: the regular levels,

@@ -14,7 +14,7 @@ int LibraryCommand(const std::vector<std::string>& args, std::ostream& out, std:
                             {"--width", "--height", "--vehicles", "--barriers", "--openings",
                              "--climb", "--seeds", "--jobs", "--out", "--lengths", "--evaluate",
                              "--lot", "--pick", "--max-positions", "--write", "--from"},
-                            {"--search"}, error);
+                            {"--search", "--safe", "--car-out"}, error);
   if (!a) {
     err << "levelgen library: " << error << "\n";
     return kExitUsage;

@@ -1,24 +1,28 @@
 // `levelgen library --pick FILE[,FILE...] [--write library_levels.cpp]`:
 // picks the regular levels 4 to 66 and the ten challenges from the library
-// along the curve, one after another in the order a player meets them, and
-// says which found no puzzle. A level takes the puzzle that best fits its
+// and says which found no puzzle. Each puzzle stands in a lot of its own
+// size (its walls the lot's closed exits), from level 16 on with a walker
+// on a free cell or two. The challenges are chosen first, all together
+// (assignChallenges); then the regular levels one after another in the
+// order a player meets them. A level takes the puzzle that best fits its
 // place on the curve among those that
-// - fit its lot,
 // - need no fewer moves, and no fewer beyond one per vehicle, than the
 //   level before it in its round, and fewer than the boss after a boss,
+// - need fewer beyond one per vehicle than the challenge of their tenth of
+//   the set needs repositioning moves,
 // - have at most one vehicle in four filler,
 // - bring in at most one idea that no level before showed, and that one
 //   only with at most 8 vehicles (a new idea is welcome),
 // - are no copy of a level picked before, either way (puzzle_identity.h),
-// - have no dead end and no shorter way for a player who times a crossing.
-// From level 16 on a level has a pedestrian: on a lane out of the puzzle,
-// where it closes that way (it then changes the solution), or else where
-// it is out of every vehicle's way. Challenge c takes a puzzle whose
-// car-out vehicle needs at least 2 + c repositioning moves on every way,
-// with ideas no other challenge has.
+//   nor the same lot,
+// - have no dead end and no shorter way for a player who times a crossing;
+// a lot with little in it counts against a puzzle, and a walker whose route
+// changes the solution for it, until eight levels have one.
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "level_model/embed_core.h"
@@ -42,6 +46,8 @@ using level_model::IdeaSet;
 namespace {
 
 constexpr std::uint64_t kStates = 600'000;
+// Below this share of its cells covered by vehicles a lot looks empty.
+constexpr double kFullLot = 0.45;
 
 struct Candidate {
   LibraryLevel source;
@@ -52,22 +58,9 @@ struct Candidate {
   int extra = 0;
   IdeaSet ideas = 0;
   bool pedestrianMatters = false;
+  // Share of the lot's cells the vehicles cover.
+  double fill = 0;
 };
-
-struct LotSize {
-  int width;
-  int height;
-};
-
-LotSize lotOf(int level) {
-  if (level <= 10) return {6, 8};
-  if (level <= 33) return {7, 10};
-  return {8, 12};
-}
-
-LotSize challengeLot(int c) {
-  return c <= 3 ? LotSize{6, 8} : c <= 6 ? LotSize{7, 10} : LotSize{8, 12};
-}
 
 // Moves beyond one per vehicle the curve asks of a regular level: a climb
 // through each round, a boss above it, and a dip after the boss.
@@ -84,6 +77,9 @@ bool measure(Candidate& c) {
   c.essence = level_model::EssenceOf(c.level, {kStates});
   if (c.essence.solution.status != level_model::SolveStatus::Solved) return false;
   c.vehicles = static_cast<int>(c.level.vehicles.size());
+  int cells = 0;
+  for (const level_model::Vehicle& v : c.level.vehicles) cells += v.length;
+  c.fill = static_cast<double>(cells) / (c.level.width * c.level.height);
   c.minimum = c.essence.solution.minMoves + static_cast<int>(c.essence.filler.size());
   c.extra = c.minimum - c.vehicles;
   const level_model::Solution s = level_model::Solve(c.level, {kStates});
@@ -104,81 +100,61 @@ bool freeCell(const GridLevel& level, level_model::Cell c) {
   return true;
 }
 
-// Routes along each lane that runs out of the puzzle (one and two cells
-// long), and one apart from everything (the first free pair of cells
-// outside the puzzle's cells).
-std::vector<level_model::Pedestrian> routesFor(const GridLevel& laid, const GridLevel& core) {
-  const level_model::Cell at{laid.width - core.width, laid.height - core.height};
+// The routes a walker may take in the puzzle's lot: standing on a free
+// cell, or pacing between two free cells side by side.
+std::vector<level_model::Pedestrian> routesIn(const GridLevel& laid) {
   std::vector<level_model::Pedestrian> out;
-  auto along = [&](level_model::Cell first, level_model::Direction outwards) {
-    const level_model::Cell second = level_model::Step(first, outwards);
-    if (freeCell(laid, first)) out.push_back({{first}});
-    if (freeCell(laid, first) && freeCell(laid, second)) out.push_back({{first, second}});
-  };
-  // Each open opening of the puzzle's edge: outside it on the -X and -Z
-  // sides, inside it, on the lane's last cells, on the +X and +Z sides
-  // (the lot's edge).
-  using level_model::Direction;
-  for (Direction side :
-       {Direction::NegativeX, Direction::NegativeZ, Direction::PositiveX, Direction::PositiveZ}) {
-    const bool acrossX = level_model::AxisOf(side) == level_model::Axis::X;
-    for (int lane = 0; lane < (acrossX ? core.height : core.width); ++lane) {
-      if (level_model::IsClosed(core, side, lane)) continue;
-      const int k = acrossX ? at.row + lane : at.col + lane;
-      const Direction inwards = acrossX ? Direction::NegativeX : Direction::NegativeZ;
-      const bool positive = level_model::SignOf(side) > 0;
-      const int edge =
-          positive ? (acrossX ? laid.width : laid.height) - 1 : (acrossX ? at.col : at.row) - 1;
-      along(acrossX ? level_model::Cell{edge, k} : level_model::Cell{k, edge}, inwards);
-    }
-  }
-  const std::vector<level_model::Cell> used = level_model::CoreCells(laid, core, at);
-  auto away = [&](level_model::Cell c) {
-    return freeCell(laid, c) && std::find(used.begin(), used.end(), c) == used.end();
-  };
   for (int row = 0; row < laid.height; ++row)
-    for (int col = 0; col + 1 < laid.width; ++col)
-      if (away({col, row}) && away({col + 1, row})) {
-        out.push_back({{{col, row}, {col + 1, row}}});
-        return out;
-      }
+    for (int col = 0; col < laid.width; ++col) {
+      const level_model::Cell c{col, row};
+      if (!freeCell(laid, c)) continue;
+      out.push_back({{c}});
+      for (const level_model::Cell next : {level_model::Cell{col + 1, row}, {col, row + 1}})
+        if (freeCell(laid, next)) out.push_back({{c, next}});
+    }
   return out;
 }
 
-std::vector<Candidate> candidatesIn(const std::vector<LibraryEntry>& entries, LotSize lot,
-                                    bool routes, int threads) {
+// The puzzle in a lot of its own size, as a level of the set.
+std::optional<LibraryLevel> fittedSource(const LibraryEntry& e) {
+  GridLevel core;
+  std::string error;
+  if (!level_model::ParseCoreText(e.map, core, error)) return std::nullopt;
+  LibraryLevel source;
+  source.width = core.width;
+  source.height = core.height;
+  source.map = e.map;
+  return source;
+}
+
+// Each puzzle as a regular level in its own lot; with `routes`, once with
+// each walker's route that costs it moves (the walker is then part of the
+// puzzle) and once with the route that costs nothing and closes the fewest
+// ways, else not at all.
+std::vector<Candidate> candidatesIn(const std::vector<LibraryEntry>& entries, bool routes,
+                                    int threads) {
   std::vector<std::vector<Candidate>> found(entries.size());
   ForEachIndex(entries.size(), threads, [&](std::size_t i) {
-    LibraryLevel source;
-    source.width = lot.width;
-    source.height = lot.height;
-    source.map = entries[i].map;
-    auto laid = LayLibraryLevel(source);
+    const std::optional<LibraryLevel> source = fittedSource(entries[i]);
+    auto laid = source ? LayLibraryLevel(*source) : std::nullopt;
     if (!laid) return;
-    GridLevel core;
-    std::string error;
-    level_model::ParseCoreText(source.map, core, error);
     std::vector<std::vector<level_model::Pedestrian>> options{{}};
     if (routes) {
       options.clear();
-      const std::vector<level_model::Pedestrian> single = routesFor(*laid, core);
-      for (const level_model::Pedestrian& p : single) options.push_back({p});
-      // Two walkers on two lanes out, the one apart from everything left out.
-      for (std::size_t x = 0; x + 1 < single.size(); ++x)
-        for (std::size_t y = x + 1; y + 1 < single.size(); ++y)
-          if (single[x].route.front() != single[y].route.front())
-            options.push_back({single[x], single[y]});
+      for (const level_model::Pedestrian& p : routesIn(*laid)) options.push_back({p});
     }
+    bool harmless = false;
     for (const auto& r : options) {
       Candidate c;
-      c.source = source;
+      c.source = *source;
       c.source.routes = r;
       c.level = *laid;
       c.level.pedestrians = r;
       if (!level_model::CheckLevel(c.level).empty() || !measure(c)) continue;
       if (c.extra < 1 || 4 * static_cast<int>(c.essence.filler.size()) > c.vehicles) continue;
-      // A route that closes a way but costs nothing is no better than one apart.
-      if (!r.empty() && !c.pedestrianMatters && !found[i].empty()) continue;
+      // One route that costs nothing is as good as another.
+      if (!r.empty() && !c.pedestrianMatters && harmless) continue;
+      harmless = harmless || !c.pedestrianMatters;
       found[i].push_back(std::move(c));
     }
   });
@@ -190,36 +166,55 @@ std::vector<Candidate> candidatesIn(const std::vector<LibraryEntry>& entries, Lo
 
 // The car-out variants of the puzzles: each two-cell vehicle as the one to
 // drive out, when it needs `repositioning` moves or more on every way.
-std::vector<Candidate> challengeCandidates(const std::vector<LibraryEntry>& entries, LotSize lot,
-                                           int threads) {
+// A car-out variant of a laid puzzle, when it is one (winnable, no dead
+// end): its repositioning moves on every way kept in `extra` for the pick.
+std::optional<Candidate> carOutCandidate(const LibraryLevel& source, const GridLevel& laid,
+                                         int vehicle,
+                                         const std::vector<level_model::Pedestrian>& routes) {
+  Candidate c;
+  c.source = source;
+  c.source.carOut = vehicle;
+  c.source.routes = routes;
+  c.level = laid;
+  c.level.carOutVehicle = vehicle;
+  c.level.pedestrians = routes;
+  if (!level_model::CheckLevel(c.level).empty()) return std::nullopt;
+  const level_model::SpaceFigures f = level_model::MapStateSpace(c.level, {kStates});
+  if (!f.complete || f.deadEnds > 0 || f.startDistance <= 0 || f.startRepositioning < 3)
+    return std::nullopt;
+  if (!measure(c)) return std::nullopt;
+  c.extra = f.startRepositioning;
+  return c;
+}
+
+// The car-out variants of the puzzles: each two-cell vehicle as the one to
+// drive out, and for the one that needs the most repositioning moves also
+// each walker's route that costs moves (a walker then part of the idea).
+std::vector<Candidate> challengeCandidates(const std::vector<LibraryEntry>& entries, int threads) {
   std::vector<std::vector<Candidate>> found(entries.size());
   ForEachIndex(entries.size(), threads, [&](std::size_t i) {
-    LibraryLevel source;
-    source.width = lot.width;
-    source.height = lot.height;
-    source.map = entries[i].map;
-    auto laid = LayLibraryLevel(source);
+    const std::optional<LibraryLevel> fitted = fittedSource(entries[i]);
+    auto laid = fitted ? LayLibraryLevel(*fitted) : std::nullopt;
     if (!laid) return;
-    int best = -1, bestRepositioning = 2;
+    int best = -1;
     for (int v = 0; v < static_cast<int>(laid->vehicles.size()); ++v) {
       if (laid->vehicles[v].length != 2) continue;
-      GridLevel l = *laid;
-      l.carOutVehicle = v;
-      const level_model::SpaceFigures f = level_model::MapStateSpace(l, {kStates});
-      if (!f.complete || f.deadEnds > 0 || f.startRepositioning <= bestRepositioning) continue;
-      best = v;
-      bestRepositioning = f.startRepositioning;
+      std::optional<Candidate> c = carOutCandidate(*fitted, *laid, v, {});
+      if (!c) continue;
+      if (best < 0 || c->extra > found[i][best].extra) best = static_cast<int>(found[i].size());
+      found[i].push_back(std::move(*c));
     }
     if (best < 0) return;
-    Candidate c;
-    c.source = source;
-    c.source.carOut = best;
-    c.level = *laid;
-    c.level.carOutVehicle = best;
-    if (!measure(c)) return;
-    // The repositioning moves every way needs, kept in `extra` for the pick.
-    c.extra = bestRepositioning;
-    found[i].push_back(std::move(c));
+    const int vehicle = found[i][best].source.carOut;
+    std::vector<IdeaSet> kept;
+    for (const level_model::Pedestrian& p : routesIn(*laid)) {
+      std::optional<Candidate> c = carOutCandidate(*fitted, *laid, vehicle, {p});
+      if (!c || !c->pedestrianMatters ||
+          std::find(kept.begin(), kept.end(), c->ideas) != kept.end())
+        continue;
+      kept.push_back(c->ideas);
+      found[i].push_back(std::move(*c));
+    }
   });
   std::vector<Candidate> out;
   for (auto& list : found)
@@ -247,9 +242,12 @@ struct Picker {
   IdeaSet seen = 0;
   int pedestrianLevels = 0;
 
+  // The same lot as a level picked before (another walker or car-out
+  // vehicle on it), or a solution of one solves the other.
   bool copies(const Candidate& c) const {
     return std::any_of(picked.begin(), picked.end(), [&](const Candidate* p) {
-      return level_model::SolutionTransfers(p->essence, c.essence, 40) ||
+      return (!p->source.map.empty() && p->source.map == c.source.map) ||
+             level_model::SolutionTransfers(p->essence, c.essence, 40) ||
              level_model::SolutionTransfers(c.essence, p->essence, 40);
     });
   }
@@ -297,6 +295,71 @@ void writeLevels(const std::vector<LibraryLevel>& levels, std::ostream& out) {
   out << "    return out;\n  }();\n  return levels;\n}\n\n}  // namespace levelgen\n";
 }
 
+// Challenges 2 to 10, chosen together (null where none fits): challenge c
+// needs 2 + c repositioning moves or more and fewer than challenge c + 1;
+// each shows an idea that no other does not (the first's blocking chain
+// included) and is no copy of another or of a level picked before. Tried
+// depth first from the last, nearest 2 + c first, one candidate per set of
+// ideas at each step.
+std::vector<const Candidate*> assignChallenges(const std::vector<Candidate>& pool,
+                                               const Picker& pick) {
+  std::vector<const Candidate*> chosen(11, nullptr), best(11, nullptr);
+  int bestFilled = -1;
+  std::vector<signed char> soundness(pool.size(), -1);
+  auto isSound = [&](const Candidate& k, int c) {
+    signed char& known = soundness[&k - pool.data()];
+    if (known < 0) known = sound(k.level, k.minimum, 149 + c) ? 1 : 0;
+    return known == 1;
+  };
+  auto fits = [&](const Candidate& k, int c) {
+    if (k.extra < 2 + c) return false;
+    for (int o = c + 1; o <= 10; ++o) {
+      const Candidate* other = chosen[o];
+      if (!other) continue;
+      if (k.extra >= other->extra || k.source.map == other->source.map ||
+          !level_model::DifferentIdeas(k.ideas, other->ideas) ||
+          level_model::SolutionTransfers(other->essence, k.essence, 40) ||
+          level_model::SolutionTransfers(k.essence, other->essence, 40))
+        return false;
+    }
+    return level_model::DifferentIdeas(k.ideas,
+                                       level_model::IdeaBit(level_model::Idea::BlockingChain)) &&
+           !pick.copies(k) && isSound(k, c);
+  };
+  // Bounded: the search stops at the first full set, or after this many steps.
+  int steps = 0;
+  constexpr int kSteps = 200'000;
+  std::function<bool(int, int)> place = [&](int c, int filled) {
+    if (c < 2) {
+      if (filled > bestFilled) {
+        bestFilled = filled;
+        best = chosen;
+      }
+      return filled == 9;
+    }
+    std::vector<const Candidate*> order;
+    for (const Candidate& k : pool) order.push_back(&k);
+    std::stable_sort(order.begin(), order.end(), [&](const Candidate* x, const Candidate* y) {
+      const int dx = c == 10 ? -x->extra : std::abs(x->extra - (2 + c));
+      const int dy = c == 10 ? -y->extra : std::abs(y->extra - (2 + c));
+      return dx != dy ? dx < dy : x->vehicles < y->vehicles;
+    });
+    std::vector<IdeaSet> tried;
+    for (const Candidate* k : order) {
+      if (++steps > kSteps) return false;
+      if (std::find(tried.begin(), tried.end(), k->ideas) != tried.end() || !fits(*k, c)) continue;
+      tried.push_back(k->ideas);
+      chosen[c] = k;
+      if (place(c - 1, filled + 1)) return true;
+      chosen[c] = nullptr;
+    }
+    // None here: the rest without it.
+    return place(c - 1, filled);
+  };
+  place(10, 0);
+  return best;
+}
+
 struct PickResult {
   std::vector<LibraryLevel> chosen;
   // Asset indices no puzzle was found for: the plan makes them.
@@ -306,69 +369,51 @@ struct PickResult {
 
 // One pass along the curve; `fixed` are levels the set holds besides the
 // picked ones, which no pick may copy.
-PickResult pickAll(const std::vector<Candidate> (&pools)[4],
-                   const std::vector<Candidate> (&challengePools)[3],
-                   const std::vector<Candidate>& fixed, std::ostream& out) {
+PickResult pickAll(const std::vector<Candidate> (&pools)[2],
+                   const std::vector<Candidate>& challengePool, const std::vector<Candidate>& fixed,
+                   std::ostream& out) {
   Picker pick;
   for (const Candidate& f : fixed) pick.picked.push_back(&f);
   PickResult result;
   std::vector<LibraryLevel>& chosen = result.chosen;
-  std::vector<IdeaSet> challengeIdeas;
+  // The ideas of the challenges chosen so far: each must show one that no
+  // other does not (level_model::DifferentIdeas), the first one's chain
+  // included.
+  const IdeaSet chain = level_model::IdeaBit(level_model::Idea::BlockingChain);
+  std::vector<IdeaSet> challengeIdeas{chain};
   int filled = 0;
   const Candidate* before = nullptr;
-  // The last four challenges need the deepest car-out puzzles, which the
-  // last round would take first: they are chosen before it, held against
-  // its picks, and taken in their turn when their ideas are known by then.
-  std::vector<const Candidate*> reserved(11, nullptr);
-  std::vector<const Candidate*> deepest;
-  for (const Candidate& k : challengePools[2]) deepest.push_back(&k);
-  std::stable_sort(deepest.begin(), deepest.end(),
-                   [](const Candidate* x, const Candidate* y) { return x->extra > y->extra; });
-  for (int c = 10; c >= 7; --c) {
-    for (const Candidate* k : deepest) {
-      if (k->extra < 2 + c) break;
-      const bool taken = std::any_of(reserved.begin(), reserved.end(), [&](const Candidate* r) {
-        return r && (r->ideas == k->ideas ||
-                     level_model::SolutionTransfers(r->essence, k->essence, 40) ||
-                     level_model::SolutionTransfers(k->essence, r->essence, 40));
-      });
-      if (taken || pick.copies(*k) || !sound(k->level, k->minimum, 149 + c)) continue;
-      reserved[c] = k;
-      break;
-    }
+  // Repositioning moves of challenge c (1 to 10) once chosen: the regular
+  // levels of its tenth must need fewer beyond one per vehicle. The first
+  // is the plan's chain of three.
+  std::vector<int> challengeDepth(11, 0);
+  challengeDepth[1] = 3;
+  // The challenges are chosen before the levels, all together, since each
+  // must differ from every other: deeper as c grows, 2 + c repositioning
+  // moves or more, and held against the picks. The regular levels of each
+  // one's tenth then need fewer moves beyond one per vehicle than it needs
+  // repositioning moves.
+  const std::vector<const Candidate*> assigned = assignChallenges(challengePool, pick);
+  for (int c = 2; c <= 10; ++c) {
+    const Candidate* k = assigned[c];
+    if (!k) continue;
+    challengeIdeas.push_back(k->ideas);
+    challengeDepth[c] = k->extra;
+    pick.picked.push_back(k);
   }
-  for (const Candidate* r : reserved)
-    if (r) pick.picked.push_back(r);
+  // The regular levels of challenge c's tenth (1 to 10).
+  auto tenthOf = [](int level) { return (level - 1) * 10 / 66 + 1; };
   auto challenge = [&](int c) {
     // The first challenge is the blocking chain the plan lays out
     // (blocking_chain.h): its one idea, in a lot of seven vehicles.
     if (c == 1) {
-      pick.seen |= level_model::IdeaBit(level_model::Idea::BlockingChain);
-      challengeIdeas.push_back(level_model::IdeaBit(level_model::Idea::BlockingChain));
+      pick.seen |= chain;
       ++filled;
       out << "challenge 1: the plan's blocking chain\n";
       return;
     }
-    auto fresh = [&](const Candidate& k) {
-      return std::find(challengeIdeas.begin(), challengeIdeas.end(), k.ideas) ==
-             challengeIdeas.end();
-    };
-    const Candidate* got = nullptr;
-    if (c >= 7) {
-      const Candidate* r = reserved[c];
-      if (r && pick.ideasFit(*r) && fresh(*r)) got = r;
-    } else {
-      const std::vector<Candidate>& pool = challengePools[c <= 3 ? 0 : 1];
-      got = pick.best(
-          pool, 149 + c,
-          [&](const Candidate& k) {
-            const bool heldBack =
-                std::any_of(reserved.begin(), reserved.end(),
-                            [&](const Candidate* r) { return r && r->ideas == k.ideas; });
-            return !heldBack && k.extra >= 2 + c && fresh(k);
-          },
-          [&](const Candidate& k) { return std::abs(k.extra - (2 + c)) - 2 * pick.fresh(k); });
-    }
+    const Candidate* got = assigned[c];
+    if (got && !pick.ideasFit(*got)) got = nullptr;
     out << "challenge " << c << ": ";
     if (!got) {
       out << "none\n";
@@ -376,13 +421,8 @@ PickResult pickAll(const std::vector<Candidate> (&pools)[4],
       return;
     }
     ++filled;
-    // A reserved one stands among the picks already.
-    if (c >= 7) {
-      pick.seen |= got->ideas;
-    } else {
-      pick.take(got);
-    }
-    challengeIdeas.push_back(got->ideas);
+    // It stands among the picks already.
+    pick.seen |= got->ideas;
     LibraryLevel l = got->source;
     l.index = 149 + c;
     chosen.push_back(l);
@@ -390,10 +430,8 @@ PickResult pickAll(const std::vector<Candidate> (&pools)[4],
         << level_model::IdeaList(got->ideas) << "\n";
   };
   for (int level = 4; level <= 66; ++level) {
-    const std::vector<Candidate>& pool = pools[level <= 10   ? 0
-                                               : level < 16  ? 1
-                                               : level <= 33 ? 2
-                                                             : 3];
+    // Walkers come in at level 16.
+    const std::vector<Candidate>& pool = pools[level < 16 ? 0 : 1];
     const bool afterBoss = (level - 1) % 11 == 0;
     const int target = targetExtra(level);
     const Candidate* got = nullptr;
@@ -404,6 +442,9 @@ PickResult pickAll(const std::vector<Candidate> (&pools)[4],
             // Deep puzzles are few: none is spent far above the curve.
             const bool boss = level % 11 == 0;
             if (!boss && c.extra > target + (level < 45 || level > 55 ? 2 : 1)) return false;
+            // Its tenth's challenge stays harder.
+            const int cap = challengeDepth[tenthOf(level)];
+            if (cap > 0 && c.extra >= cap) return false;
             // The depth the last round promises.
             // (Level 66 asks for 15; when no puzzle has that, the deepest one.)
             if (level >= 56 && c.extra < (level == 66 && topDepth ? 15 : 6)) return false;
@@ -417,8 +458,12 @@ PickResult pickAll(const std::vector<Candidate> (&pools)[4],
             const bool walkerWelcome =
                 level >= 16 && pick.pedestrianLevels < 8 && std::abs(c.extra - target) <= 3;
             const int wantPedestrian = walkerWelcome ? 16 : 0;
+            // A lot with little in it reads as no puzzle (half the weight
+            // for one that shows an idea for the first time).
+            const int sparse = static_cast<int>(
+                std::lround((pick.fresh(c) > 0 ? 22 : 30) * std::max(0.0, kFullLot - c.fill)));
             return 6 * std::abs(c.extra - target) - 4 * pick.fresh(c) -
-                   wantPedestrian * c.pedestrianMatters +
+                   wantPedestrian * c.pedestrianMatters + sparse +
                    static_cast<int>(c.essence.filler.size()) +
                    (c.minimum - (before ? before->minimum : 0));
           });
@@ -436,8 +481,10 @@ PickResult pickAll(const std::vector<Candidate> (&pools)[4],
       l.index = level - 1;
       chosen.push_back(l);
       out << "minimum " << got->minimum << ", " << got->vehicles << " vehicles, extra "
-          << got->extra << ", filler " << got->essence.filler.size() << ", "
-          << level_model::IdeaList(got->ideas) << (got->pedestrianMatters ? " *" : "") << "\n";
+          << got->extra << ", filler " << got->essence.filler.size() << ", " << got->level.width
+          << "x" << got->level.height << " " << static_cast<int>(std::lround(100 * got->fill))
+          << "% full, " << level_model::IdeaList(got->ideas) << (got->pedestrianMatters ? " *" : "")
+          << "\n";
     }
     if (level % 10 == 0 && level / 10 <= 6) challenge(level / 10);
   }
@@ -490,26 +537,17 @@ int LibraryPick(const Arguments& a, std::ostream& out, std::ostream& err) {
     return kExitUsage;
   }
   const int threads = *jobs;
-  const std::vector<Candidate> pools[] = {
-      candidatesIn(entries, lotOf(4), false, threads),
-      candidatesIn(entries, lotOf(11), false, threads),
-      candidatesIn(entries, lotOf(16), true, threads),
-      candidatesIn(entries, lotOf(34), true, threads),
-  };
-  std::vector<Candidate> challengePools[3];
-  for (int k = 0; k < 3; ++k)
-    challengePools[k] = challengeCandidates(entries, challengeLot(1 + 3 * k), threads);
+  const std::vector<Candidate> pools[] = {candidatesIn(entries, false, threads),
+                                          candidatesIn(entries, true, threads)};
+  const std::vector<Candidate> challengePool = challengeCandidates(entries, threads);
   int reach = 0;
-  for (const Candidate& c : challengePools[2]) reach = std::max(reach, c.extra);
+  for (const Candidate& c : challengePool) reach = std::max(reach, c.extra);
   out << "the challenges' car-out vehicles need up to " << reach << " repositioning moves\n";
   int walkers = 0;
-  for (const auto& pool : pools)
-    for (const Candidate& c : pool) walkers += c.pedestrianMatters;
+  for (const Candidate& c : pools[1]) walkers += c.pedestrianMatters;
   out << entries.size() << " puzzles; " << walkers
       << " candidates with a walker in the way; candidates " << pools[0].size() << ", "
-      << pools[1].size() << ", " << pools[2].size() << ", " << pools[3].size() << "; challenges "
-      << challengePools[0].size() << ", " << challengePools[1].size() << ", "
-      << challengePools[2].size() << "\n";
+      << pools[1].size() << "; challenges " << challengePool.size() << "\n";
   // The plan's own levels beside the picks: challenge 1, then whatever the
   // library has no puzzle for, until the picks stand against them.
   std::vector<int> planned{150};
@@ -517,7 +555,7 @@ int LibraryPick(const Arguments& a, std::ostream& out, std::ostream& err) {
   for (int pass = 0; pass < 3; ++pass) {
     std::ostringstream log;
     const std::vector<Candidate> fixed = planLevels(planned);
-    result = pickAll(pools, challengePools, fixed, log);
+    result = pickAll(pools, challengePool, fixed, log);
     std::vector<int> next{150};
     next.insert(next.end(), result.unfilled.begin(), result.unfilled.end());
     const bool settled = next == planned;

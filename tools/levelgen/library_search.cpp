@@ -12,6 +12,7 @@
 #include "level_model/core_text.h"
 #include "level_model/deep_core.h"
 #include "level_model/level_random.h"
+#include "level_model/safe_climb.h"
 #include "levelgen/arguments.h"
 #include "levelgen/commands.h"
 #include "levelgen/library_file.h"
@@ -77,6 +78,24 @@ CoreSpec specOf(const SearchRanges& r, std::uint64_t seed, int& climb) {
   return spec;
 }
 
+// The bounds a safe climb keeps to: the search's ranges.
+level_model::SafeClimbSpec safeSpecOf(const SearchRanges& r, int steps, std::int64_t maxPositions,
+                                      bool carOut) {
+  level_model::SafeClimbSpec s;
+  s.minWidth = r.width.low;
+  s.maxWidth = r.width.high;
+  s.minHeight = r.height.low;
+  s.maxHeight = r.height.high;
+  s.minVehicles = r.vehicles.low;
+  s.maxVehicles = r.vehicles.high;
+  s.maxBarriers = r.barriers.high;
+  s.lengths = r.lengths;
+  s.steps = steps;
+  s.maxPositions = static_cast<std::uint64_t>(maxPositions);
+  s.carOut = carOut;
+  return s;
+}
+
 }  // namespace
 
 int LibrarySearch(const Arguments& a, std::ostream& out, std::ostream& err) {
@@ -111,20 +130,24 @@ int LibrarySearch(const Arguments& a, std::ostream& out, std::ostream& err) {
     }
     r.lengths = *lengths;
   }
-  // With --from, every seed climbs on from that library file's first puzzle.
-  std::optional<level_model::GridLevel> from;
+  // With --from, seed k climbs on from that library file's puzzles in
+  // turn (the k-th modulo their number), not from a drawn lot.
+  std::vector<level_model::GridLevel> from;
   if (a.has("--from")) {
     std::ifstream in(a.text("--from"), std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    const std::vector<LibraryEntry> entries = ReadLibraryText(text.str());
-    level_model::GridLevel core;
-    if (entries.empty() || !level_model::ParseCoreText(entries.front().map, core, error)) {
+    for (const LibraryEntry& e : ReadLibraryText(text.str())) {
+      level_model::GridLevel core;
+      if (level_model::ParseCoreText(e.map, core, error)) from.push_back(core);
+    }
+    if (from.empty()) {
       err << "levelgen library: --from needs a library file\n";
       return kExitUsage;
     }
-    from = core;
   }
+  const bool carOut = a.flag("--car-out");
+  const bool safe = a.flag("--safe") || carOut;
   std::ofstream file(a.text("--out"), std::ios::binary | std::ios::app);
   if (!file) {
     err << "levelgen library: cannot write " << a.text("--out") << "\n";
@@ -139,18 +162,31 @@ int LibrarySearch(const Arguments& a, std::ostream& out, std::ostream& err) {
     int steps = 0;
     const CoreSpec spec = specOf(r, seed, steps);
     level_model::GridLevel core;
-    if (!level_model::DrawCore(spec, seed, core)) return;
-    const DeepCore deep =
-        steps == 0 ? level_model::DeepenCore(core, spec)
-                   : level_model::ClimbFrom(core, spec, seed,
-                                            {steps, static_cast<std::uint64_t>(*maxPositions)});
-    if (!deep.ok) return;
+    if (!from.empty()) {
+      core = from[seed % from.size()];
+    } else if (!level_model::DrawCore(spec, seed, core)) {
+      return;
+    }
     LibraryEntry e;
     e.seed = seed;
     e.climb = steps;
-    e.depth = deep.depth;
-    e.positions = deep.positions;
-    e.map = level_model::WriteCoreText(deep.level);
+    if (safe) {
+      const level_model::SafeClimb climbed =
+          level_model::ClimbSafely(core, safeSpecOf(r, steps, *maxPositions, carOut), seed);
+      if (!climbed.ok) return;
+      e.depth = climbed.depth;
+      e.positions = climbed.positions;
+      e.map = level_model::WriteCoreText(climbed.level);
+    } else {
+      const DeepCore deep =
+          steps == 0 ? level_model::DeepenCore(core, spec)
+                     : level_model::ClimbFrom(core, spec, seed,
+                                              {steps, static_cast<std::uint64_t>(*maxPositions)});
+      if (!deep.ok) return;
+      e.depth = deep.depth;
+      e.positions = deep.positions;
+      e.map = level_model::WriteCoreText(deep.level);
+    }
     const std::string line = WriteLibraryLine(e);
     std::lock_guard<std::mutex> g(lock);
     file << line << "\n";

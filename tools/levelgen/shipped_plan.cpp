@@ -119,6 +119,9 @@ void addCore(PlannedLevel& p, int level) {
 }
 
 Lot regularLot(int level) {
+  // The teaching levels after the first (made by hand in the first lot)
+  // hold three vehicles: a lot their size.
+  if (level <= 3 && level > 1) return {5, 5};
   if (level <= 10) return {6, 8};
   if (level <= 33) return {7, 10};
   return {8, 12};
