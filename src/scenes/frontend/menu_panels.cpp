@@ -1,10 +1,13 @@
 // The menu's panels: the challenge list, the settings with their reset
 // confirmation, the exit dialog and the loading screen.
+#include <memory>
+
 #include "content/icon_glyphs.h"
 #include "frontend/challenge_unlock.h"
 #include "frontend/gsf_main_menu.h"
 #include "platform/world.h"
 #include "scenes/frontend/backdrop.h"
+#include "scenes/frontend/exit_question_panel.h"
 #include "scenes/frontend/front_texts.h"
 #include "scenes/frontend/menu_binding.h"
 #include "scenes/frontend/menu_scene_parts.h"
@@ -148,10 +151,15 @@ GameObject* BuildSettings(World& world, GameObject* root, GSF_MainMenu& menu) {
 
 void BuildExitDialog(World& world, GameObject* root, GSF_MainMenu& menu) {
   GameObject* panel = nullptr;
-  GameObject* card = Dialog(world, root, "ExitDialogue", {440, 300}, front_texts::kExitQuestion, &panel);
-  Button(world, card, "StayButton", {-100, -70}, {180, 74}, "STAY", kGrey, kWhite, hide(panel));
-  Button(world, card, "ExitButton", {100, -70}, {180, 74}, "EXIT", kStop, kWhite,
-         Call(menu, [](GSF_MainMenu& m) { m.Exit(); }));
+  // STAY hides the panel the call makes: bound to it once it is there.
+  auto made = std::make_shared<platform::Ref<GameObject>>();
+  BuildExitCard(
+      world, root, "ExitDialogue",
+      [made] {
+        if (*made) (*made)->SetActive(false);
+      },
+      Call(menu, [](GSF_MainMenu& m) { m.Exit(); }), &panel);
+  *made = platform::Ref<GameObject>(panel);
   menu.ExitDialogue = panel;
 }
 
