@@ -1,6 +1,7 @@
 #include "game_run.h"
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -15,4 +16,24 @@ GameRun RunGame(const std::string& args) {
   const int status = pipe ? pclose(pipe) : -1;
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+SpawnedGame SpawnGame(const std::string& shellLine) {
+  int out[2];
+  if (pipe(out) != 0) return {};
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(out[1], STDOUT_FILENO);
+    dup2(out[1], STDERR_FILENO);
+    close(out[0]);
+    close(out[1]);
+    execl("/bin/sh", "sh", "-c", ("exec " + shellLine).c_str(), nullptr);
+    _exit(127);
+  }
+  close(out[1]);
+  if (pid < 0) {
+    close(out[0]);
+    return {};
+  }
+  return {pid, out[0]};
 }

@@ -48,26 +48,17 @@ Launched play(const testing_support::TempDir& dir, const std::string& args,
     platform::WriteFileAtomically(dir.file("script.txt"), script);
     all += " --input-script " + dir.file("script.txt");
   }
-  int out[2];
-  if (pipe(out) != 0) return run;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(out[1], STDOUT_FILENO);
-    dup2(out[1], STDERR_FILENO);
-    close(out[0]);
-    close(out[1]);
-    // Line-buffered, so that the awaited line arrives when it is printed.
-    execl("/bin/sh", "sh", "-c",
-          ("exec stdbuf -oL " + std::string(ZAZURIR_BINARY) + " " + all).c_str(), nullptr);
-    _exit(127);
-  }
-  close(out[1]);
+  // Line-buffered, so that the awaited line arrives when it is printed.
+  const SpawnedGame game = SpawnGame("stdbuf -oL " + std::string(ZAZURIR_BINARY) + " " + all);
+  if (game.pid < 0) return run;
+  const pid_t pid = game.pid;
+  const int out = game.output;
   char buffer[1024];
   const auto begun = Clock::now();
   while (!run.started && Clock::now() - begun < Seconds(kStartLimit)) {
-    pollfd ready{out[0], POLLIN, 0};
+    pollfd ready{out, POLLIN, 0};
     if (poll(&ready, 1, 100) <= 0) continue;
-    const ssize_t n = read(out[0], buffer, sizeof buffer);
+    const ssize_t n = read(out, buffer, sizeof buffer);
     if (n <= 0) break;
     run.output.append(buffer, static_cast<size_t>(n));
     run.started = run.output.find(line) != std::string::npos;
@@ -86,9 +77,9 @@ Launched play(const testing_support::TempDir& dir, const std::string& args,
   }
   run.endedInTime = Clock::now() - asked <= Seconds(limit);
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
+  for (ssize_t n; (n = read(out, buffer, sizeof buffer)) > 0;)
     run.output.append(buffer, static_cast<size_t>(n));
-  close(out[0]);
+  close(out);
   return run;
 }
 

@@ -33,19 +33,9 @@ struct Ended {
 // Starts the game with `args`, sends SIGTERM once it has run `after`
 // seconds, and waits at most `limit` seconds for it to end (killing it then).
 Ended terminate(const std::string& args, double after, double limit) {
-  int out[2];
-  if (pipe(out) != 0) return {};
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(out[1], STDOUT_FILENO);
-    dup2(out[1], STDERR_FILENO);
-    close(out[0]);
-    close(out[1]);
-    execl("/bin/sh", "sh", "-c", ("exec " + std::string(ZAZURIR_BINARY) + " " + args).c_str(),
-          nullptr);
-    _exit(127);
-  }
-  close(out[1]);
+  const SpawnedGame game = SpawnGame(std::string(ZAZURIR_BINARY) + " " + args);
+  if (game.pid < 0) return {};
+  const pid_t pid = game.pid;
   std::this_thread::sleep_for(std::chrono::duration<double>(after));
   kill(pid, SIGTERM);
   const auto asked = Clock::now();
@@ -62,8 +52,8 @@ Ended terminate(const std::string& args, double after, double limit) {
   e.inTime = Clock::now() - asked <= std::chrono::duration<double>(limit);
   e.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   char buffer[4096];
-  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) e.output.append(buffer, n);
-  close(out[0]);
+  for (ssize_t n; (n = read(game.output, buffer, sizeof buffer)) > 0;) e.output.append(buffer, n);
+  close(game.output);
   return e;
 }
 
