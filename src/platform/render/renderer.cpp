@@ -149,7 +149,7 @@ bool Renderer::drawScaled(const std::vector<Camera*>& screenCams, int width, int
   for (size_t i = 0; i < screenCams.size(); ++i) {
     if (i == 0) {
       parts_->scene.updateLayer(*screenCams[0], w, h, nullptr);
-      parts_->scene.drawScreenCamera(*screenCams[0], w, h,
+      parts_->scene.drawScreenCamera(*screenCams[0], w, h, {{0, 0, w, h}},
                                      parts_->scene.overlayRects(*screenCams[0], w, h));
     } else {
       parts_->scene.drawCamera(*screenCams[i], w, h, false);
@@ -184,23 +184,26 @@ bool Renderer::drawScreen(const std::vector<Camera*>& screenCams, int width, int
   parts_->keptWidth = width;
   parts_->keptHeight = height;
   if (changed && changed->empty()) return false;
+  const std::vector<PixelRect> parts =
+      changed ? *changed : std::vector<PixelRect>{{0, 0, width, height}};
+  for (size_t i = 0; i < screenCams.size(); ++i) {
+    if (i == 0)
+      parts_->scene.drawScreenCamera(*screenCams[0], width, height, parts, overlay);
+    else
+      parts_->scene.drawCamera(*screenCams[i], width, height, false);
+  }
+  glViewport(0, 0, width, height);
+  if (screenCams.empty()) clearEmpty();
+  // The interface over each part (what lies under an unchanged quad is
+  // drawn again only there, so nothing is blended twice).
   if (changed) glEnable(GL_SCISSOR_TEST);
-  const std::vector<PixelRect> whole = {{0, 0, width, height}};
-  for (const PixelRect& r : changed ? *changed : whole) {
+  for (const PixelRect& r : parts) {
     glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
-    for (size_t i = 0; i < screenCams.size(); ++i) {
-      if (i == 0)
-        parts_->scene.drawScreenCamera(*screenCams[0], width, height, overlay);
-      else
-        parts_->scene.drawCamera(*screenCams[i], width, height, false);
-    }
-    glViewport(0, 0, width, height);
-    if (screenCams.empty()) clearEmpty();
-    parts_->ui.play();
+    parts_->ui.play(changed ? &r : nullptr);
   }
   glDisable(GL_SCISSOR_TEST);
   stats_.cameras += static_cast<int>(screenCams.size());
-  stats_.framePixels = static_cast<int>(changed ? TotalArea(*changed) : width * height);
+  stats_.framePixels = static_cast<int>(TotalArea(parts));
   return true;
 }
 

@@ -520,24 +520,32 @@ LayerPlan ScenePass::updateLayer(const Camera& camera, int width, int height, Fx
 }
 
 void ScenePass::drawScreenCamera(const Camera& camera, int width, int height,
+                                 const std::vector<PixelRect>& parts,
                                  const std::vector<PixelRect>& overlay) {
   const Mat4 view = camera.viewMatrix();
   const Mat4 viewProj = screenViewProj(camera, width, height);
   const Vec3 eye = camera.transform().position();
   GLint target = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-  // The frame starts from the layer: its colour (smoothed) and its depth.
+  // Each part starts from the layer: its colour (smoothed) and its depth.
   const FrameTarget& colour = layerSmooth_ ? smoothLayer_ : layer_;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, colour.framebuffer());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
-  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  // Its depth only where something is drawn over it this frame (copying
-  // costs as much as drawing); elsewhere the depth is cleared and unused.
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
   glDepthMask(GL_TRUE);
   glStencilMask(0xFF);
-  glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  glEnable(GL_SCISSOR_TEST);
+  for (const PixelRect& r : parts) {
+    glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+    glBlitFramebuffer(r.x0, r.y0, r.x1, r.y1, r.x0, r.y0, r.x1, r.y1, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    // The depth only where something is drawn over it this frame (copying
+    // costs as much as drawing); elsewhere it is cleared and unused.
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
   glViewport(0, 0, width, height);
+  // What moves lies within `overlay`, inside the parts: drawn once, unclipped.
   copyLayerDepth(overlay, width, height);
   drawItems(viewProj, eye, camera, false, Subset::Moving);
   drawDecals(viewProj);

@@ -75,10 +75,11 @@ class ScenePass {
   // rectangle round them all would take in most of the screen while several
   // vehicles drive, and the layer's depth is copied into each).
   std::vector<PixelRect> overlayRects(const Camera& camera, int width, int height) const;
-  // The screen's camera over a copy of its static layer (updateLayer first)
-  // into the bound framebuffer, with the layer's depth under `overlay`.
+  // The screen's camera into the bound framebuffer: in `parts` (of the
+  // screen) a copy of its static layer (updateLayer first), then what moves,
+  // over the layer's depth under `overlay` (which lies within the parts).
   void drawScreenCamera(const Camera& camera, int width, int height,
-                        const std::vector<PixelRect>& overlay);
+                        const std::vector<PixelRect>& parts, const std::vector<PixelRect>& overlay);
   const SceneStats& stats() const { return stats_; }
 
  private:

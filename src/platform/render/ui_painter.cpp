@@ -79,7 +79,7 @@ std::vector<PixelRect> UiPainter::changedSinceDrawn() const {
   return rects;
 }
 
-void UiPainter::play() {
+void UiPainter::play(const PixelRect* part) {
   if (batches_.empty()) return;
   glViewport(0, 0, static_cast<GLsizei>(viewport_.x), static_cast<GLsizei>(viewport_.y));
   glDisable(GL_DEPTH_TEST);
@@ -91,8 +91,12 @@ void UiPainter::play() {
   glBindTexture(GL_TEXTURE_2D, atlas_.texture());
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)),
-               vertices_.data(), GL_STREAM_DRAW);
+  // Once a frame, however many parts of the screen it is played over.
+  if (uploaded_ != frame_) {
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)),
+                 vertices_.data(), GL_STREAM_DRAW);
+    uploaded_ = frame_;
+  }
   for (const Batch& b : batches_) {
     GlProgram& program = programs_[b.mode];
     program.use();
@@ -105,7 +109,23 @@ void UiPainter::play() {
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, b.picture);
     glActiveTexture(GL_TEXTURE0);
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+    if (!part) {
+      glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+      continue;
+    }
+    // Only the runs of quads over the part: the driver keeps what it is
+    // given to draw until the frame is done, however little of it shows.
+    const size_t end = (b.first + b.count) / 6;
+    for (size_t q = b.first / 6; q < end;) {
+      if (!Overlap(marks_[q].rect, *part)) {
+        ++q;
+        continue;
+      }
+      size_t run = q;
+      while (run < end && Overlap(marks_[run].rect, *part)) ++run;
+      glDrawArrays(GL_TRIANGLES, static_cast<GLint>(q * 6), static_cast<GLsizei>((run - q) * 6));
+      q = run;
+    }
   }
   glBindVertexArray(0);
   glDisable(GL_BLEND);

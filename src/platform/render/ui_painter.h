@@ -50,8 +50,10 @@ class UiPainter {
   // What the recorded frame looks like, as a number: the same number, the
   // same picture (given the same picture textures).
   uint64_t key() const;
-  // Draws what was recorded over the bound framebuffer.
-  void play();
+  // Draws what was recorded over the bound framebuffer; with `part`, only
+  // the quads over that part of the screen (drawn again there, under its
+  // scissor, for each part that changed).
+  void play(const PixelRect* part = nullptr);
   // Ends the frame: labels not drawn for a while are forgotten.
   void end();
   // The pixels where this frame's interface differs from the one last drawn
@@ -119,6 +121,8 @@ class UiPainter {
   // another one had.
   uint64_t atlasGeneration_ = 0;
   long frame_ = 0;
+  // The frame whose quads the vertex buffer holds.
+  long uploaded_ = -1;
 };
 
 }  // namespace platform

@@ -32,8 +32,8 @@ class UiPass {
   uint64_t record(World& world, const UiLayout& layout, int width, int height,
                   const RenderTargets& targets, const PictureVersions& pictures,
                   const UiPointerRouter* router);
-  // Draws what was recorded over the bound framebuffer.
-  void play() { painter_.play(); }
+  // Draws what was recorded over the bound framebuffer (over `part` only, when given).
+  void play(const PixelRect* part = nullptr) { painter_.play(part); }
   // Where the recorded interface differs from the one last drawn (drawn()).
   std::vector<PixelRect> changedSinceDrawn() const { return painter_.changedSinceDrawn(); }
   void drawn() { painter_.drawn(); }
