@@ -63,16 +63,17 @@ soak: build
 monkey: build
 	@scripts/monkey
 
-# Start-up time, peak memory and installed size, one line each.
+# Start-up time, frames, idle processor time, peak memory and installed
+# size, one line each, written into the README's figures block.
 figures: build
-	@scripts/figures
+	@scripts/figures --write
 
 play: build
 	@scripts/play
 
 # The performance budget's table (scripts/bench); builds only the programs
 # its rows run (the game itself for its start time and memory).
-BENCH_TARGETS ?= puzzle_bench progress_bench levelgen render_bench zazurir
+BENCH_TARGETS ?= puzzle_bench progress_bench levelgen render_bench zazurir floor_window lotbot
 bench: configure
 	@cmake --build --preset default -j $(JOBS) --target $(BENCH_TARGETS)
 	@scripts/bench
