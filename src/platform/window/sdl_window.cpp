@@ -17,6 +17,20 @@ constexpr const char* kOffscreenDriver = "offscreen";
 constexpr const char* kDummyDriver = "dummy";
 constexpr const char* kGlesVariable = "ZAZURIR_GLES";
 
+// Mesa's software renderer starts a thread per core and wakes every one of
+// them for each frame it draws, however little of it changed. A level at
+// rest, a pedestrian walking, took 28 % of a core on 15 threads, 16 % on
+// four and 12 % on two (15 cores, idle otherwise); the level autoplayed kept
+// every frame under 16.7 ms on two. The environment's own LP_NUM_THREADS is
+// left as it is; other drivers ignore the variable.
+constexpr int kMaxRenderThreads = 2;
+
+void LimitSoftwareRenderThreads() {
+  if (SDL_getenv("LP_NUM_THREADS")) return;
+  const int threads = std::clamp(SDL_GetCPUCount(), 1, kMaxRenderThreads);
+  SDL_setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
+
 void fitToDisplay(int& w, int& h) {
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
@@ -53,6 +67,7 @@ void SdlWindow::close() {
 }
 
 bool SdlWindow::open(const WindowSpec& spec, std::string* error) {
+  LimitSoftwareRenderThreads();
   // Touches come as touches; the game's primary pointer is made from them here.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
