@@ -348,10 +348,7 @@ float roundedBox(vec2 p, vec2 b, float r) {
 }
 
 void main() {
-#if UI_MODE == 4
-  // A plain rectangle (a backdrop): nothing to work out per pixel.
-  fragColor = vColor;
-#elif UI_MODE == 3
+#if UI_MODE == 3
   // A face, its mood in vUv.x.
   vec2 halfSize = vRect.zw * 0.5;
   fragColor = face((vLocal - halfSize) / min(halfSize.x, halfSize.y), vUv.x, vColor.a);

@@ -11,7 +11,7 @@
 
 namespace platform {
 namespace {
-enum Mode { kFlat = 0, kMask = 1, kPicture = 2, kFace = 3, kPlain = 4 };
+enum Mode { kFlat = 0, kMask = 1, kPicture = 2, kFace = 3 };
 // Per vertex: corner (2), rectangle (4), colour (4), style (4), texture
 // window (4), kind (1).
 constexpr int kFloats = 19;
@@ -188,10 +188,10 @@ void UiPainter::draw(const UiRect& px, Color color, const RectStyle& style, int 
 }
 
 void UiPainter::rect(const UiRect& px, Color color, const RectStyle& style) {
-  // Square, even and whole: a backdrop, drawn the cheapest way.
-  const bool plain =
-      style.radius <= 0 && style.gradient == 0 && style.fill >= 1 && style.softness <= 1;
-  draw(px, color, style, plain ? kPlain : kFlat, 0, {0, 0, 1, 1});
+  // Square backdrops too: a program of their own would be one more for the
+  // first screen to build (tens of milliseconds on a software renderer's
+  // first start) to save a little on the frames drawn whole.
+  draw(px, color, style, kFlat, 0, {0, 0, 1, 1});
 }
 
 void UiPainter::picture(const UiRect& px, GLuint texture, Vec4 uv, Color tint, float radius) {

@@ -83,7 +83,7 @@ class UiPainter {
   };
   const CachedText* label(const std::string& s, int pixelSize, Vec2 box, Text::Align align,
                           const std::string& font);
-  // Adds a quad of `mode` (flat, text, picture, face, plain) to the frame.
+  // Adds a quad of `mode` (flat, text, picture, face) to the frame.
   void draw(const UiRect& px, Color color, const RectStyle& style, int mode, GLuint picture,
             Vec4 uv);
   // Quads of one kind and one picture, drawn in one go.
@@ -94,8 +94,8 @@ class UiPainter {
     size_t count = 0;
   };
 
-  // Flat colour, text, picture, face, plain rectangle.
-  static constexpr int kModes = 5;
+  // Flat colour, text, picture, face.
+  static constexpr int kModes = 4;
   GlProgram programs_[kModes];
   // The viewport each program's uniforms were last set for: a program is
   // only built when a frame first draws its kind.
