@@ -1,10 +1,11 @@
 // The price tags and the tutorial's hand as a player meets them, presses
 // delivered as the window delivers them: a tag buys only when the press
 // lands on its face, and a press beside it goes to the lot; on every
-// shipped lot, at every step of its purchases, before and after the camera
-// moves, on a portrait and a landscape screen, each tag shows whole on the
-// screen and touches no stand or bay the player owns, no other tag and no
-// button of the screen; the hand never covers the car or tag it points at.
+// shipped lot, at every step of its purchases in any order, before and after
+// the camera moves, on a portrait and a landscape screen, each tag shows
+// whole on the screen and touches no stand or bay the player owns, no other
+// tag and no button of the screen, and what it sells shows whole below the
+// top bar; the hand never covers the car or tag it points at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -104,18 +105,30 @@ TEST(LotPriceTags, APressOnAStandBesideATagSelectsTheStand) {
   EXPECT_EQ(s.save().Cash, 10) << "a press on the stand bought something";
 }
 
-// Where tags are laid out and what they must keep clear of, on one screen.
-void checkTags(LotScene& s, const std::string& when) {
+// The screen box of the top bar, canvas pixels.
+UiRect topBarOf(const platform::UiLayout& layout) {
+  for (const platform::UiNode& n : layout.nodes())
+    if (n.object->name == "TopBar") return n.rect;
+  return {};
+}
+
+// Where tags are laid out and what they must keep clear of, on one screen;
+// with `whole`, what each tag sells shows whole as well, below the top bar.
+void checkTags(LotScene& s, const std::string& when, bool whole) {
   const CanvasScale canvas = canvasOf(s.world);
   const platform::UiLayout layout = platform::UiLayout::Build(s.world, canvas);
   const std::vector<UiRect> faces = tagFaces(layout);
-  std::vector<UiRect> keepClear;
+  std::vector<UiRect> keepClear, forSale;
   for (const auto& stand : s.level().standObjs)
     if (stand->CurrentStandSituation != CurrentParkState::NotPurchased)
       keepClear.push_back(groundBox(s.world, stand->gameObject(), kStandPad));
+    else if (stand->priceObj->activeSelf())
+      forSale.push_back(groundBox(s.world, stand->gameObject(), kStandPad));
   for (const auto& spot : s.level().parkObjs)
     if (spot->Parkingsituation != CurrentParkState::NotPurchased)
       keepClear.push_back(groundBox(s.world, spot->gameObject(), kBay));
+    else if (spot->priceObj->activeSelf())
+      forSale.push_back(groundBox(s.world, spot->gameObject(), kBay));
   for (const char* widget : {"TopBar", "TwoXButton"})
     for (const platform::UiNode& n : layout.nodes())
       if (n.object->name == widget) keepClear.push_back(n.rect);
@@ -129,21 +142,51 @@ void checkTags(LotScene& s, const std::string& when) {
     for (const UiRect& r : keepClear) EXPECT_FALSE(overlap(f, r));
     for (size_t j = i + 1; j < faces.size(); ++j) EXPECT_FALSE(overlap(f, faces[j]));
   }
+  if (!whole) return;
+  const float below = topBarOf(layout).min.y;
+  for (const UiRect& r : forSale) {
+    SCOPED_TRACE(when + ": a stand or bay for sale at " + std::to_string(r.min.x) + ".." +
+                 std::to_string(r.max.x) + " x " + std::to_string(r.min.y) + ".." +
+                 std::to_string(r.max.y));
+    EXPECT_GE(r.min.x, 0);
+    EXPECT_LE(r.max.x, canvas.size.x);
+    EXPECT_GE(r.min.y, 0);
+    EXPECT_LE(r.max.y, below);
+  }
 }
 
-// Buys the cheaper of the next stand and the next bay, as a player would.
-bool buyNext(LotScene& s) {
+// The next stand and the next bay for sale, if any.
+struct Offer {
   StartPoint* stand = nullptr;
   DestinationHandler* spot = nullptr;
+};
+
+Offer offerOf(LotScene& s) {
+  Offer o;
   for (const auto& st : s.level().standObjs)
-    if (!stand && st->priceObj->activeSelf()) stand = st.get();
+    if (!o.stand && st->priceObj->activeSelf()) o.stand = st.get();
   for (const auto& sp : s.level().parkObjs)
-    if (!spot && sp->priceObj->activeSelf()) spot = sp.get();
-  if (!stand && !spot) return false;
-  if (stand && (!spot || stand->StandPrice <= spot->ParkPointPrice))
-    s.gc().OnstartPointsPurchase(stand);
+    if (!o.spot && sp->priceObj->activeSelf()) o.spot = sp.get();
+  return o;
+}
+
+// The orders a player may buy in: the cheaper of the next stand and the
+// next bay, as the model of a person does; every stand first, so that each
+// is bought before the camera moves; every bay first.
+enum class Order { Cheapest, StandsFirst, BaysFirst };
+
+// Buys the next thing in `order`; false when nothing is for sale.
+bool buyNext(LotScene& s, Order order) {
+  const Offer o = offerOf(s);
+  if (!o.stand && !o.spot) return false;
+  bool stand = !o.spot;
+  if (o.stand && o.spot)
+    stand = order == Order::StandsFirst ||
+            (order == Order::Cheapest && o.stand->StandPrice <= o.spot->ParkPointPrice);
+  if (stand)
+    s.gc().OnstartPointsPurchase(o.stand);
   else
-    s.gc().OnDestinationPointsPurchaseClick(spot);
+    s.gc().OnDestinationPointsPurchaseClick(o.spot);
   return true;
 }
 
@@ -153,33 +196,36 @@ struct ScreenSize {
 
 TEST(LotPriceTags, OnEveryShippedLotTheTagsShowWholeAndCoverNothingThePlayerTaps) {
   for (ScreenSize screen : {ScreenSize{540, 960}, ScreenSize{960, 540}})
-    for (int lot = 1; lot <= 5; ++lot) {
-      LotScene s;
-      s.useShippedLevels();
-      s.world.screen().width = screen.width;
-      s.world.screen().height = screen.height;
-      s.world.screen().safeArea = {0, 0, static_cast<float>(screen.width),
-                                   static_cast<float>(screen.height)};
-      s.open([lot](SaveData& save) {
-        save.LotManagementLevel = lot;
-        save.Cash = 1000000;
-      });
-      ASSERT_EQ(s.gc().currentLevel, lot - 1);
-      // The double-income offer is laid out where it would show.
-      s.gc().twoXButton->SetActive(true);
-      const std::string where = "lot " + std::to_string(lot) + " on " +
-                                std::to_string(screen.width) + "x" + std::to_string(screen.height);
-      int step = 0;
-      do {
-        s.run.step();
-        checkTags(s, where + ", step " + std::to_string(step) + " before the camera moves on");
-        // After the camera's move (1.5 s) as well.
-        s.run.stepSeconds(1.6);
-        checkTags(s, where + ", step " + std::to_string(step));
-        ++step;
-      } while (buyNext(s));
-      EXPECT_TRUE(s.level().nextlevelPurchaseObj->activeSelf()) << where;
-    }
+    for (Order order : {Order::Cheapest, Order::StandsFirst, Order::BaysFirst})
+      for (int lot = 1; lot <= 5; ++lot) {
+        LotScene s;
+        s.useShippedLevels();
+        s.world.screen().width = screen.width;
+        s.world.screen().height = screen.height;
+        s.world.screen().safeArea = {0, 0, static_cast<float>(screen.width),
+                                     static_cast<float>(screen.height)};
+        s.open([lot](SaveData& save) {
+          save.LotManagementLevel = lot;
+          save.Cash = 1000000;
+        });
+        ASSERT_EQ(s.gc().currentLevel, lot - 1);
+        // The double-income offer is laid out where it would show.
+        s.gc().twoXButton->SetActive(true);
+        const std::string where =
+            "lot " + std::to_string(lot) + " on " + std::to_string(screen.width) + "x" +
+            std::to_string(screen.height) + ", order " + std::to_string(static_cast<int>(order));
+        int step = 0;
+        do {
+          s.run.step();
+          checkTags(s, where + ", step " + std::to_string(step) + " before the camera moves on",
+                    false);
+          // After the camera's move (1.5 s): what is for sale shows whole too.
+          s.run.stepSeconds(1.6);
+          checkTags(s, where + ", step " + std::to_string(step), true);
+          ++step;
+        } while (buyNext(s, order));
+        EXPECT_TRUE(s.level().nextlevelPurchaseObj->activeSelf()) << where;
+      }
 }
 
 // The screen box (canvas pixels) of a car's body.
