@@ -228,6 +228,36 @@ TEST(LotPriceTags, OnEveryShippedLotTheTagsShowWholeAndCoverNothingThePlayerTaps
       }
 }
 
+// The car `o` belongs to, if any.
+const CarHandler* carOf(const GameObject* o) {
+  for (; o; o = o->parent())
+    if (const auto* car = o->GetComponent<CarHandler>()) return car;
+  return nullptr;
+}
+
+// A waiting car's reward and patience bar may reach over a neighbouring
+// stand's tag by a few pixels: the tag is drawn over them, so that the face
+// a press buys through is the face the player sees whole.
+TEST(LotPriceTags, TagsAreDrawnOverTheCarsRewardsAndBars) {
+  LotScene s;
+  s.useShippedLevels();
+  s.open([](SaveData& save) { save.LotManagementTutorial = 5; });
+  ASSERT_TRUE(s.waitForCar(0));
+  // Its bar shows once the grace time is over.
+  s.run.stepSeconds(3);
+  const platform::UiLayout layout = platform::UiLayout::Build(s.world, canvasOf(s.world));
+  int lastCarWidget = -1, firstFace = static_cast<int>(layout.nodes().size());
+  for (size_t i = 0; i < layout.nodes().size(); ++i) {
+    const GameObject* o = layout.nodes()[i].object;
+    if (carOf(o)) lastCarWidget = static_cast<int>(i);
+    if (o->CompareTag(lot_names::kPurchaseButton))
+      firstFace = std::min(firstFace, static_cast<int>(i));
+  }
+  ASSERT_GE(lastCarWidget, 0) << "the waiting car shows no reward";
+  ASSERT_LT(firstFace, static_cast<int>(layout.nodes().size())) << "no tag is shown";
+  EXPECT_LT(lastCarWidget, firstFace) << "a car's reward or bar is drawn over a tag";
+}
+
 // The screen box (canvas pixels) of a car's body.
 UiRect carBox(platform::World& world, const CarHandler& car) {
   const platform::Camera& camera = *platform::Camera::main(world);

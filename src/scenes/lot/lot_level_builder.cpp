@@ -252,9 +252,8 @@ Pool buildPool(World& world, GameObject* holder, const LotPoolAsset& p, Cartype 
   return pool;
 }
 
-void buildPools(World& world, GameObject* root, const LotLevelAsset& a, const LotSceneRefs& refs,
+void buildPools(World& world, GameObject* cars, const LotLevelAsset& a, const LotSceneRefs& refs,
                 LotLevelBinding& b) {
-  GameObject* cars = world.CreateObject("Cars", root);
   const Vec3 depot = ground(a.depot);
   b.SimpleCars = buildPool(world, cars, a.SimpleCars, Cartype::simple, false, depot, refs);
   b.NumCars = buildPool(world, cars, a.NumCars, Cartype::NumOne, true, depot, refs);
@@ -320,6 +319,10 @@ LevelInfo BuildLotLevel(World& world, const LotLevelAsset& a, int number,
   info.LevelObj = root;
   info.levelCam = buildCamera(world, root, a);
   info.PoolingSpeed = a.PoolingSpeed;
+  // The cars come before the stands and bays in the level, so that their
+  // rewards and bars are drawn under the price tags: a neighbour's reward
+  // may reach over a tag by a few pixels, and the tag's face must show whole.
+  GameObject* cars = world.CreateObject("Cars", root);
   GameObject* stands = world.CreateObject("Stands", root);
   for (size_t i = 0; i < a.stands.size(); ++i)
     info.standObjs.emplace_back(
@@ -336,7 +339,7 @@ LevelInfo BuildLotLevel(World& world, const LotLevelAsset& a, int number,
   info.MoveCamToNextPos = a.MoveCamToNextPos;
   info.nextlevelPurchaseObj =
       lot_tags::BuildOffer(world, root, a.nextLevelOffer, a.nextLevelPrice, refs.input);
-  buildPools(world, root, a, refs, *binding);
+  buildPools(world, cars, a, refs, *binding);
   buildBinding(a, refs, *binding);
   return info;
 }
