@@ -128,6 +128,7 @@ class GameController : public platform::Component {
   void playCashChange(const platform::AudioClip& clip);
   void playCamAni();
   void showNextLevelOffer(LevelInfo& level);
+  bool nextLevelOfferShown();
   void afterTwoX();
   void restoreAfterInterstitial();
   platform::Sequence interstitialWatchdog();

@@ -3,6 +3,7 @@
 
 #include "lot/game_controller.h"
 #include "lot/lot_names.h"
+#include "lot/next_level_purchase.h"
 #include "platform/world.h"
 #include "progress/gsf_save_load.h"
 #include "progress/save_data.h"
@@ -26,6 +27,8 @@ int cashToShowStep(int step) {
 }
 
 constexpr int kLastTutorialStep = 4;
+// The step whose hand points at the next-lot offer.
+constexpr int kOfferStep = 4;
 
 }  // namespace
 
@@ -63,6 +66,9 @@ void GameController::moveShowHandToPos() {
   SaveData* s = save();
   const int step = s->LotManagementTutorial;
   if (step < 0 || step > kLastTutorialStep || s->Cash < cashToShowStep(step)) return;
+  // The offer shows only once every bay is owned: until then the step waits
+  // for a later payment, so that the hand never points at nothing.
+  if (step == kOfferStep && !nextLevelOfferShown()) return;
   if (platform::GameObject* panel = TutorialPanel.get()) panel->SetActive(true);
   if (platform::GameObject* hand = handObj.get()) {
     hand->SetActive(true);
@@ -72,6 +78,13 @@ void GameController::moveShowHandToPos() {
   }
   s->LotManagementTutorial = step + 1;
   GSF_SaveLoad::SaveProgress(world());
+}
+
+bool GameController::nextLevelOfferShown() {
+  const LevelInfo* level = shownLevel();
+  const platform::GameObject* holder = level ? level->nextlevelPurchaseObj.get() : nullptr;
+  const auto* offer = holder ? holder->GetComponent<NextLevelPurchase>() : nullptr;
+  return offer && offer->priceObj && offer->priceObj->activeInHierarchy();
 }
 
 void GameController::disabelHandObj() {

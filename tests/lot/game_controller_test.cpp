@@ -10,6 +10,7 @@
 #include "frontend/scene_names.h"
 #include "lot/car_handler.h"
 #include "lot/destination_handler.h"
+#include "lot/next_level_purchase.h"
 #include "lot/start_point.h"
 #include "lot/start_stand_handler.h"
 #include "lot_fixture.h"
@@ -200,6 +201,19 @@ TEST(LotTutorial, WalkedFromNoCash) {
   EXPECT_TRUE(handAt(3));
   EXPECT_EQ(step(), 4);
   s.gc().decreaseCash(10);
+  EXPECT_FALSE(gc.handObj->activeSelf());
+  // Position 4 is the next-lot offer: while a bay is still for sale the
+  // offer is hidden, and so is the hand, however much cash there is.
+  s.save().Cash = 5990;
+  s.gc().increaseCash(10);
+  EXPECT_FALSE(gc.handObj->activeSelf());
+  EXPECT_EQ(step(), 4);
+  // Every bay bought: the offer shows, and the next payment points at it.
+  for (const auto& spot : s.level().parkObjs)
+    if (spot->Parkingsituation == CurrentParkState::NotPurchased)
+      s.gc().OnDestinationPointsPurchaseClick(spot.get());
+  ASSERT_TRUE(
+      s.level().nextlevelPurchaseObj->GetComponent<NextLevelPurchase>()->priceObj->activeSelf());
   EXPECT_FALSE(gc.handObj->activeSelf());
   s.save().Cash = 5990;
   s.gc().increaseCash(10);
