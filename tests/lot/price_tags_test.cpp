@@ -322,6 +322,24 @@ TEST(LotPriceTags, TheTutorialsHandPointsAtTheCarAndTheTagsWithoutCoveringThem) 
     EXPECT_NEAR(handNow.max.y, face.min.y, 6) << "the fingertip touches the tag's lower edge";
     EXPECT_NEAR(handNow.center().x, face.center().x, 2);
   }
+
+  // Step 4 points at the next-lot offer once it shows: every bay bought, the
+  // camera moved on since the lot opened.
+  s.save().Cash = 1000000;
+  for (const auto& spot : s.level().parkObjs)
+    if (spot->Parkingsituation == CurrentParkState::NotPurchased)
+      gc.OnDestinationPointsPurchaseClick(spot.get());
+  s.run.stepSeconds(1.6);
+  s.save().LotManagementTutorial = 4;
+  gc.moveShowHandToPos();
+  s.run.step();
+  ASSERT_TRUE(gc.handObj->activeSelf());
+  const UiRect offer = rectOf(s, faceOf(*s.level().nextlevelPurchaseObj));
+  const UiRect handAtOffer = rectOf(s, gc.handObj.get());
+  // The fingertip at the offer's lower edge (to a pixel), not over it.
+  EXPECT_LE(handAtOffer.max.y, offer.min.y + 1) << "the hand covers the offer";
+  EXPECT_NEAR(handAtOffer.max.y, offer.min.y, 6) << "the fingertip is off the offer's lower edge";
+  EXPECT_NEAR(handAtOffer.center().x, offer.center().x, 2);
 }
 
 }  // namespace

@@ -49,8 +49,19 @@ void LotLevelBinding::Start() {
   placeHand();
 }
 
+// And whenever the camera has moved on: a point below a tag on the screen
+// lies elsewhere on the ground once the camera sees the lot from elsewhere.
+void LotLevelBinding::LateUpdate() {
+  placeHand();
+}
+
 void LotLevelBinding::placeHand() {
+  // A marker is moved only when its point moved, so that a still lot stays still.
+  constexpr float kMoved = 0.001f;
   for (size_t i = 0; i < handMarkers.size() && i < handTargets.size(); ++i)
-    if (platform::GameObject* marker = handMarkers[i].get())
-      marker->transform().setPosition(pointOf(world(), handTargets[i]));
+    if (platform::GameObject* marker = handMarkers[i].get()) {
+      const platform::Vec3 at = pointOf(world(), handTargets[i]);
+      if (glm::length(at - marker->transform().position()) > kMoved)
+        marker->transform().setPosition(at);
+    }
 }

@@ -3,7 +3,7 @@
 // scene's stand manager this level's car pools and timings, and puts the
 // tutorial's hand positions on this level's first stand, first spot, first
 // tags for sale and next-level offer (read off the level camera where a tag
-// hangs from its point). Every level of the scene has its own
+// hangs from its point, again whenever the camera moves). Every level of the scene has its own
 // pools; only the shown level's cars ever arrive.
 #include <vector>
 
@@ -35,6 +35,7 @@ class LotLevelBinding : public platform::Component {
 
   void OnEnable() override;
   void Start() override;
+  void LateUpdate() override;
 
  private:
   void placeHand();
