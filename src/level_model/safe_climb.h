@@ -8,7 +8,7 @@
 // out vehicles (a vehicle is judged by the thought it adds, not by its one
 // move out); they also add and take out barriers, open and close openings,
 // shift a vehicle by a cell and grow the lot by a row or a column, within
-// the spec's bounds. Now and then it takes a step one move worse, to leave
+// the bounds its SafeClimbSpec gives. Now and then it takes a step one move worse, to leave
 // a hill it has topped, and it ends on the best lot it saw. The start it
 // ends on is the deepest safe position with every vehicle present
 // (backward_map.h). Every winnable position of every map measured so far
