@@ -96,12 +96,14 @@ void drawLegend(Canvas& c, const EconomyReport& r) {
   c.fillRect(110, y, 24, 16, kPerfect);
   c.text(144, y, "PERFECT PLAYER: READS THE GAME, 0.5 S A TAP, NO ADS", kInk, 2);
   c.fillRect(110, y + 24, 24, 16, kHuman);
+  // The report's human model plays with the default options.
+  const HumanOptions o;
   char line[200];
-  std::snprintf(
-      line, sizeof line,
-      "HUMAN MODEL: SEES THE SCREEN, 1.2 + 0.8 S A CAR, 1 IN 20 WRONG, 15 S AWAY A 2 MIN, "
-      "ADS, LOST %d OF %d",
-      lost, arrived);
+  std::snprintf(line, sizeof line,
+                "HUMAN MODEL: SEES THE SCREEN, %.1f + %.1f S A CAR, 1 IN %d WRONG, %.0f S AWAY "
+                "A %.0f MIN, ADS, LOST %d OF %d",
+                o.standTapSeconds, o.bayTapSeconds, o.wrongBayOneIn, o.lookAwaySeconds,
+                o.lookAwayPeriodSeconds / 60, lost, arrived);
   c.text(144, y + 24, line, kInk, 2);
 }
 
@@ -135,6 +137,7 @@ EconomyReport BuildEconomyReport(std::shared_ptr<const LotAssetList> levels) {
   for (const auto* runs : {&report.perfect, &report.human})
     for (const BotRun& r : *runs)
       if (!r.problem.empty()) report.problem = r.problem;
+  if (!report.sender.problem.empty()) report.problem = report.sender.problem;
   return report;
 }
 

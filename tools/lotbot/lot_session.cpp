@@ -155,14 +155,14 @@ void LotSession::watchPurchases() {
   const LevelInfo& L = gc_->allLevels[static_cast<size_t>(gc_->currentLevel)];
   const SaveData& save = *SaveData::Instance(world_);
   const auto& entry = (*save.ParkingLotLevelData)[static_cast<size_t>(gc_->currentLevel)];
-  const bool first = stands_ == 0;
-  if (!first && entry.StartStandsToAvtive != stands_)
+  if (counting_ && entry.StartStandsToAvtive != stands_)
     record(Purchase::Kind::Stand, entry.StartStandsToAvtive - 1);
-  if (!first && entry.ParkingSlotsToActive != spots_)
+  if (counting_ && entry.ParkingSlotsToActive != spots_)
     record(Purchase::Kind::Spot, entry.ParkingSlotsToActive - 1);
+  if (!counting_) waitingSince_ = now();
+  counting_ = true;
   stands_ = entry.StartStandsToAvtive;
   spots_ = entry.ParkingSlotsToActive;
-  if (first) waitingSince_ = now();
   if (!affordable_ && cash() >= cheapestOnSale(L)) {
     affordable_ = true;
     affordableAt_ = now();

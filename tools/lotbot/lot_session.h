@@ -128,6 +128,8 @@ class LotSession {
   Score score_;
   std::map<const CarHandler*, CarSituationStates> seen_;
   double nextSample_ = 0;
+  // The counts of stands and spots owned at the last look; none before the first.
+  bool counting_ = false;
   int stands_ = 0, spots_ = 0;
   double waitingSince_ = 0, affordableAt_ = 0;
   bool affordable_ = false;
