@@ -1,22 +1,13 @@
 #include "app/command_line.h"
 
-#include <charconv>
 #include <cstdlib>
 #include <limits>
 
+#include "platform/number_text.h"
+
 namespace {
 
-// A number of `text` within min..max. Written as a test that the value lies
-// inside rather than outside, so that "nan" (which from_chars reads and no
-// comparison holds for) is refused too.
-template <class T>
-std::optional<T> parseNumber(const std::string& text, T min, T max) {
-  T value{};
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || !(value >= min && value <= max))
-    return std::nullopt;
-  return value;
-}
+using platform::ParseNumberIn;
 
 CommandLineResult failure(const std::string& line) {
   return {std::nullopt, "zazurir: " + line + " (see --help)", false, 2};
@@ -74,7 +65,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
       cl.headless = true;
     } else if (a == "--frames") {
       if (!value(v)) return failure("--frames needs a number");
-      auto n = parseNumber<long>(v, 0, std::numeric_limits<long>::max());
+      auto n = ParseNumberIn<long>(v, 0, std::numeric_limits<long>::max());
       if (!n) return failure("--frames needs a whole number of frames, not \"" + v + "\"");
       cl.frames = *n;
     } else if (a == "--data-dir") {
@@ -85,22 +76,22 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
       cl.scene = v;
     } else if (a == "--seed") {
       if (!value(v)) return failure("--seed needs a number");
-      auto n = parseNumber<uint64_t>(v, 0, std::numeric_limits<uint64_t>::max());
+      auto n = ParseNumberIn<uint64_t>(v, 0, std::numeric_limits<uint64_t>::max());
       if (!n) return failure("--seed needs a whole number, not \"" + v + "\"");
       cl.seed = *n;
     } else if (a == "--level") {
       if (!value(v)) return failure("--level needs a level number");
-      auto n = parseNumber<int>(v, 1, 66);
+      auto n = ParseNumberIn<int>(v, 1, 66);
       if (!n) return failure("--level needs a level from 1 to 66, not \"" + v + "\"");
       cl.level = *n;
     } else if (a == "--challenge") {
       if (!value(v)) return failure("--challenge needs a challenge number");
-      auto n = parseNumber<int>(v, 1, 10);
+      auto n = ParseNumberIn<int>(v, 1, 10);
       if (!n) return failure("--challenge needs a challenge from 1 to 10, not \"" + v + "\"");
       cl.challenge = *n;
     } else if (a == "--lot") {
       if (!value(v)) return failure("--lot needs a lot level number");
-      auto n = parseNumber<int>(v, 1, 99);
+      auto n = ParseNumberIn<int>(v, 1, 99);
       if (!n) return failure("--lot needs a lot level number, not \"" + v + "\"");
       cl.lot = *n;
     } else if (a == "--autoplay") {
@@ -109,7 +100,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
       cl.autoplayHints = true;
     } else if (a == "--scramble") {
       if (!value(v)) return failure("--scramble needs a number of swipes");
-      auto n = parseNumber<int>(v, 0, 1000);
+      auto n = ParseNumberIn<int>(v, 0, 1000);
       if (!n) return failure("--scramble needs swipes from 0 to 1000, not \"" + v + "\"");
       cl.scramble = *n;
     } else if (a == "--screenshot") {
@@ -117,7 +108,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
       cl.screenshot = v;
     } else if (a == "--after") {
       if (!value(v)) return failure("--after needs a number of seconds");
-      auto n = parseNumber<double>(v, 0, 24 * 3600);
+      auto n = ParseNumberIn<double>(v, 0, 24 * 3600);
       if (!n) return failure("--after needs seconds from 0 to 86400, not \"" + v + "\"");
       cl.after = *n;
     } else if (a == "--input-script") {
@@ -126,8 +117,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--window") {
       if (!value(v)) return failure("--window needs a size such as 960x540");
       const size_t x = v.find('x');
-      auto w = x == std::string::npos ? std::nullopt : parseNumber<int>(v.substr(0, x), 200, 8192);
-      auto h = x == std::string::npos ? std::nullopt : parseNumber<int>(v.substr(x + 1), 200, 8192);
+      auto w =
+          x == std::string::npos ? std::nullopt : ParseNumberIn<int>(v.substr(0, x), 200, 8192);
+      auto h =
+          x == std::string::npos ? std::nullopt : ParseNumberIn<int>(v.substr(x + 1), 200, 8192);
       if (!w || !h)
         return failure("--window needs WIDTHxHEIGHT from 200 to 8192 pixels, not \"" + v + "\"");
       cl.windowWidth = *w;

@@ -1,11 +1,12 @@
 #include "platform/input_script.h"
 
 #include <algorithm>
-#include <charconv>
+#include <optional>
 #include <sstream>
 
 #include "platform/files.h"
 #include "platform/json_text.h"
+#include "platform/number_text.h"
 
 namespace platform {
 namespace {
@@ -26,11 +27,11 @@ constexpr double kMaxPixels = 1e6;
 // Highest finger number of a touch.
 constexpr double kMaxFinger = 99;
 
-// A finite number within min..max (the test is written so that NaN fails it).
+// A finite number within min..max.
 bool number(const std::string& word, double& out, double min, double max) {
-  const char* end = word.data() + word.size();
-  auto [p, ec] = std::from_chars(word.data(), end, out);
-  return ec == std::errc() && p == end && out >= min && out <= max;
+  const std::optional<double> value = ParseNumberIn(word, min, max);
+  if (value) out = *value;
+  return value.has_value();
 }
 
 struct LineReader {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "monkey/monkey_options.h"
 #include "monkey/progress_watch.h"
 #include "platform/world.h"
 #include "progress/gsf_save_load.h"
@@ -116,6 +117,64 @@ TEST(MonkeyRepeats, TheSameSeedPlaysTheSameGameWhateverTheHeapHolds) {
   const monkey::MonkeyReport second = play();
   EXPECT_EQ(first.steps, second.steps);
   EXPECT_EQ(first.digest, second.digest) << monkey::Describe(first) << monkey::Describe(second);
+}
+
+// Its command line, as the game's: every option read; a bad value (a
+// "nan" of minutes once ran no step and exited 0) is one line and code 2.
+TEST(MonkeyOptions, ReadsEveryOption) {
+  const monkey::MonkeyOptionsResult r = monkey::ParseMonkeyOptions(
+      {"--seed", "7", "--minutes", "2.5", "--data-dir", "/tmp/m", "--window", "960x540", "--level",
+       "40", "--coins", "20000", "--script", "/tmp/m.input", "--declare", "a", "--declare", "b"});
+  ASSERT_TRUE(r.options) << r.message;
+  const monkey::MonkeyOptions& o = *r.options;
+  EXPECT_EQ(o.seed, 7u);
+  EXPECT_EQ(o.minutes, 2.5);
+  EXPECT_EQ(o.dataDir, "/tmp/m");
+  EXPECT_EQ(o.width, 960);
+  EXPECT_EQ(o.height, 540);
+  EXPECT_EQ(o.startLevel, 40);
+  EXPECT_EQ(o.startCoins, 20000);
+  EXPECT_EQ(o.scriptFile, "/tmp/m.input");
+  EXPECT_EQ(o.declaredErrors, (std::vector<std::string>{"a", "b"}));
+  const monkey::MonkeyOptionsResult help = monkey::ParseMonkeyOptions({"--minutes", "nan", "-h"});
+  EXPECT_EQ(help.exitCode, 2) << "the bad value comes first";
+  EXPECT_TRUE(monkey::ParseMonkeyOptions({"--help"}).toStdout);
+}
+
+TEST(MonkeyOptions, ABadValueIsOneLineAndCodeTwo) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--minutes", "nan"},
+      {"--minutes", "-nan"},
+      {"--minutes", "inf"},
+      {"--minutes", "1e400"},
+      {"--minutes", "0"},
+      {"--minutes", "-3"},
+      {"--minutes", "3m"},
+      {"--minutes", ""},
+      {"--minutes"},
+      {"--seed", "abc"},
+      {"--seed", "-1"},
+      {"--window", "960"},
+      {"--window", "0x540"},
+      {"--window", "axb"},
+      {"--level", "0"},
+      {"--level", "67"},
+      {"--level", "nan"},
+      {"--coins", "-5"},
+      {"--level", "3", "--coins", "many"},
+      {"--coins", "100"},
+      {"--data-dir", ""},
+      {"--frobnicate"},
+  };
+  for (const auto& args : cases) {
+    SCOPED_TRACE(args.front() + " " + (args.size() > 1 ? args.back() : ""));
+    const monkey::MonkeyOptionsResult r = monkey::ParseMonkeyOptions(args);
+    EXPECT_FALSE(r.options);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_FALSE(r.toStdout);
+    EXPECT_EQ(r.message.find('\n'), std::string::npos);
+    EXPECT_EQ(r.message.rfind("monkey: ", 0), 0u) << r.message;
+  }
 }
 
 }  // namespace
