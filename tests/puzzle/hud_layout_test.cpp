@@ -4,6 +4,7 @@
 // reference screen and on wider ones.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -203,6 +204,31 @@ TEST_F(HudLayout, TheLongestLevelLabelStaysReadable) {
           text.render(label, n.text->fontSize, n.rect.size(), n.text->alignment);
       // Shrunk to fit, but by no more than a sixth.
       EXPECT_GE(b.pixelSize * 6, n.text->fontSize * 5);
+    }
+  }
+}
+
+// A player's coins read as large at six digits as at three (1100 coins were
+// once shrunk to fit a box made for 999), in a tall and a wide window, where
+// the interface's scale rounds the text size up.
+TEST_F(HudLayout, CoinsUpToSixDigitsReadAtTheCountersSize) {
+  if (!platform::FileExists(platform::kUiFontPath) &&
+      !platform::FileExists(platform::kUiFallbackFontPath))
+    GTEST_SKIP() << "fonts-dejavu-core is not installed";
+  platform::TextRasterizer text;
+  for (const Screen& s : {Screen{540, 960}, Screen{960, 540}, Screen{1280, 720}}) {
+    SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+    const Widgets w = widgetsAt(s.width, s.height);
+    const int at = w.layout.indexOf(hud->findChild("CoinsCounter/AvailableCoins"));
+    ASSERT_GE(at, 0);
+    const UiNode& n = w.layout.nodes()[at];
+    const float scale = w.layout.canvas().scale;
+    const int size = static_cast<int>(std::lround(n.text->fontSize * scale));
+    // As the label is drawn: in screen pixels, 4 px of its box kept clear.
+    const platform::Vec2 box = (n.rect.size() - platform::Vec2{8, 8}) * scale;
+    for (const char* coins : {"999", "1450", "999999"}) {
+      SCOPED_TRACE(coins);
+      EXPECT_EQ(text.render(coins, size, box, n.text->alignment).pixelSize, size);
     }
   }
 }

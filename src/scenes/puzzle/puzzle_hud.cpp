@@ -40,12 +40,29 @@ using ui_parts::Widget;
 constexpr float kEdge = 10;
 constexpr float kGap = 10;
 constexpr Vec2 kPauseSize{70, 70};
-constexpr Vec2 kCoinsSize{110, 48};
+// The coins: the coin, and room for six digits at the counter's text size
+// in every window (999999 is 102 px wide at 24 px and 60 px at the 14 px of
+// a 960 x 540 window; a label's text keeps 4 px clear of its sides), so
+// that a player's thousands read as large as the first hundreds.
+constexpr float kCoinIconSize = 34;
+constexpr float kCoinIconInset = 5;
+constexpr Vec2 kCoinsCountSize{115, 40};
+constexpr Vec2 kCoinsSize{kCoinIconInset + kCoinIconSize + kCoinsCountSize.x + 7, 48};
 constexpr Vec2 kRowButtonSize{200, 60};
 constexpr Vec2 kMovesSize{100, 60};
 constexpr float kTopRowY = kScreenH / 2 - kEdge - kPauseSize.y / 2;
 constexpr float kSecondRowY = kTopRowY - kPauseSize.y / 2 - kGap - kRowButtonSize.y / 2;
-constexpr float kLevelTextWidth = kScreenW - 2 * (kEdge + kCoinsSize.x + kGap);
+// The level's name fills the top row between the pause button and the
+// coins, on a backing of the HUD's tone: white letters alone could not be
+// read on the pale lots.
+// It keeps a narrower gap to them, so that the longest name, "BOSS LEVEL #
+// 6", shrinks by no more than a sixth.
+constexpr float kLevelTextGap = 6;
+constexpr float kLevelTextWidth =
+    kScreenW - 2 * kEdge - kPauseSize.x - kCoinsSize.x - 2 * kLevelTextGap;
+constexpr float kLevelTextHeight = kPauseSize.y;
+constexpr float kLevelTextX =
+    -kScreenW / 2 + kEdge + kPauseSize.x + kLevelTextGap + kLevelTextWidth / 2;
 // Power-ups: 90 px buttons, 120 px apart, their fill bars under them.
 constexpr float kPowerUpSize = 90;
 constexpr float kPowerUpSpacing = 120;
@@ -129,8 +146,10 @@ void pinToEdges(GameObject* hud) {
 
 void buildTopRow(World& world, GameObject* hud, GameplayHandler& gh) {
   const float sideX = kScreenW / 2 - kEdge;
-  gh.levelText = SizedLabel(world, hud, "LevelText", {0, kTopRowY}, {kLevelTextWidth, kPauseSize.y},
-                            "", ui_parts::kTitleText);
+  gh.levelText = SizedLabel(world, hud, "LevelText", {kLevelTextX, kTopRowY},
+                            {kLevelTextWidth, kLevelTextHeight}, "", ui_parts::kTitleText);
+  gh.levelText->gameObject().AddComponent<platform::Image>()->color =
+      ui_parts::ToneColor(Tone::Hud);
   GameObject* pause = ButtonWidget(world, hud, "PauseButton", {-sideX + kPauseSize.x / 2, kTopRowY},
                                    "", true, Tone::Hud, kPauseSize, &icons::kPause);
   button_binding::OnClick(pause, gh, &GameplayHandler::PauseLevel);
@@ -138,9 +157,11 @@ void buildTopRow(World& world, GameObject* hud, GameplayHandler& gh) {
   GameObject* coins =
       Widget(world, hud, "CoinsCounter", {sideX - kCoinsSize.x / 2, kTopRowY}, kCoinsSize);
   coins->AddComponent<platform::Image>()->color = ui_parts::ToneColor(Tone::Hud);
-  Icon(world, coins, "Coin", {-kCoinsSize.x / 2 + 24, 0}, icons::kCoin, 36, ui_parts::kCoinColor);
-  gh.availableCoins = SizedLabel(world, coins, "AvailableCoins", {18, 0},
-                                 {kCoinsSize.x - 48, kCoinsSize.y - 8}, "0", ui_parts::kBodyText);
+  Icon(world, coins, "Coin", {-kCoinsSize.x / 2 + kCoinIconInset + kCoinIconSize / 2, 0},
+       icons::kCoin, kCoinIconSize, ui_parts::kCoinColor);
+  gh.availableCoins =
+      SizedLabel(world, coins, "AvailableCoins", {kCoinsSize.x / 2 - 7 - kCoinsCountSize.x / 2, 0},
+                 kCoinsCountSize, "0", ui_parts::kBodyText);
 }
 
 void buildSecondRow(World& world, GameObject* hud, GameplayHandler& gh) {
@@ -228,7 +249,7 @@ void buildHud(World& world, GameObject* canvas, GameplayHandler& gh) {
 // edge, y from the screen's centre as the portrait layout gives them.
 // The level's name as wide as on a portrait screen (the longest, "BOSS
 // LEVEL # 6", fits it at its size); the columns as wide as it.
-constexpr Vec2 kWideLabelSize{kLevelTextWidth, kPauseSize.y};
+constexpr Vec2 kWideLabelSize{kLevelTextWidth, kLevelTextHeight};
 constexpr float kColumnWidth = kEdge + kWideLabelSize.x + kGap;
 constexpr float kThirdRowY = kSecondRowY - kRowButtonSize.y / 2 - kGap - kWideLabelSize.y / 2;
 constexpr Vec2 kWideHintSize{kWideLabelSize.x, 100};
