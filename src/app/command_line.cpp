@@ -116,15 +116,11 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
       cl.inputScript = v;
     } else if (a == "--window") {
       if (!value(v)) return failure("--window needs a size such as 960x540");
-      const size_t x = v.find('x');
-      auto w =
-          x == std::string::npos ? std::nullopt : ParseNumberIn<int>(v.substr(0, x), 200, 8192);
-      auto h =
-          x == std::string::npos ? std::nullopt : ParseNumberIn<int>(v.substr(x + 1), 200, 8192);
-      if (!w || !h)
+      const auto size = platform::ParseSizeIn(v, 200, 8192);
+      if (!size)
         return failure("--window needs WIDTHxHEIGHT from 200 to 8192 pixels, not \"" + v + "\"");
-      cl.windowWidth = *w;
-      cl.windowHeight = *h;
+      cl.windowWidth = size->first;
+      cl.windowHeight = size->second;
     } else if (a == "--frame-times") {
       if (!value(v) || v.empty()) return failure("--frame-times needs a file");
       cl.frameTimes = v;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace platform {
 
@@ -17,6 +18,16 @@ std::optional<T> ParseNumberIn(std::string_view text, T min, T max) {
   if (ec != std::errc() || end != text.data() + text.size() || !(value >= min && value <= max))
     return std::nullopt;
   return value;
+}
+
+// The two sides of a size such as "960x540", each within min..max.
+inline std::optional<std::pair<int, int>> ParseSizeIn(std::string_view text, int min, int max) {
+  const size_t x = text.find('x');
+  if (x == std::string_view::npos) return std::nullopt;
+  const std::optional<int> w = ParseNumberIn(text.substr(0, x), min, max);
+  const std::optional<int> h = ParseNumberIn(text.substr(x + 1), min, max);
+  if (!w || !h) return std::nullopt;
+  return std::pair{*w, *h};
 }
 
 }  // namespace platform

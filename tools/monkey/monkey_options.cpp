@@ -64,15 +64,11 @@ MonkeyOptionsResult ParseMonkeyOptions(const std::vector<std::string>& args) {
       o.dataDir = v;
     } else if (a == "--window") {
       if (!value(v)) return failure("--window needs a size such as 960x540");
-      const size_t x = v.find('x');
-      auto w = x == std::string::npos ? std::nullopt
-                                      : ParseNumberIn<int>(v.substr(0, x), kLeastSide, kMostSide);
-      auto h = x == std::string::npos ? std::nullopt
-                                      : ParseNumberIn<int>(v.substr(x + 1), kLeastSide, kMostSide);
-      if (!w || !h)
+      const auto size = platform::ParseSizeIn(v, kLeastSide, kMostSide);
+      if (!size)
         return failure("--window needs WIDTHxHEIGHT from 200 to 8192 pixels, not \"" + v + "\"");
-      o.width = *w;
-      o.height = *h;
+      o.width = size->first;
+      o.height = size->second;
     } else if (a == "--level") {
       if (!value(v)) return failure("--level needs a level number");
       auto n = ParseNumberIn<int>(v, 1, kLevels);
