@@ -28,6 +28,8 @@ const Color kEmptyScreen{0.12f, 0.13f, 0.16f, 1};
 // they would cover more than this share of the screen.
 constexpr size_t kMaxFrameParts = 6;
 constexpr double kWholeFrameShare = 0.6;
+// Frames a picture nothing shows or draws is kept before it is freed.
+constexpr long kPictureKeepFrames = 120;
 
 std::vector<Camera*> camerasByDepth(World& world) {
   std::vector<Camera*> cams;
@@ -47,6 +49,9 @@ struct Renderer::Parts {
   // What each picture was last drawn from: an unchanged view is not drawn again.
   std::map<std::string, uint64_t> pictureKeys;
   UiPass::PictureVersions pictureVersions;
+  // The frame each picture was last shown or drawn for.
+  std::map<std::string, long> pictureNeeded;
+  long frames = 0;
   ScaledScreen scaled;
   // What the screen showed when last drawn.
   uint64_t drawnKey = 0;
@@ -98,6 +103,24 @@ uint64_t Renderer::drawPictures(const std::vector<Camera*>& cams,
   return versions.value;
 }
 
+void Renderer::forgetUnusedPictures(World& world, const std::set<std::string>& shown) {
+  ++parts_->frames;
+  // A camera switched off after drawing its snapshot still keeps it.
+  for (Camera* c : world.FindObjectsOfType<Camera>(true))
+    if (!c->targetTexture.empty()) parts_->pictureNeeded[c->targetTexture] = parts_->frames;
+  for (const std::string& name : shown) parts_->pictureNeeded[name] = parts_->frames;
+  // A picture no image shows and no camera draws any more (its scene is
+  // gone) gives its memory back after a while.
+  for (const std::string& name : parts_->targets.names()) {
+    if (parts_->frames - parts_->pictureNeeded[name] < kPictureKeepFrames) continue;
+    parts_->pictureVersions.erase(parts_->targets.texture(name));
+    parts_->targets.release(name);
+    parts_->pictureKeys.erase(name);
+    parts_->pictureNeeded.erase(name);
+  }
+  stats_.pictures = static_cast<int>(parts_->targets.names().size());
+}
+
 bool Renderer::render(World& world, int width, int height, const UiPointerRouter* router,
                       bool onlyIfChanged) {
   stats_ = {};
@@ -106,7 +129,9 @@ bool Renderer::render(World& world, int width, int height, const UiPointerRouter
   const std::vector<Camera*> cams = camerasByDepth(world);
   const UiLayout layout = UiLayout::Build(world, CanvasScale::forScreen(width, height));
   // Pictures first, so that the interface shows this frame's.
-  const uint64_t pictures = drawPictures(cams, ShownPictures(layout));
+  const std::set<std::string> shown = ShownPictures(layout);
+  const uint64_t pictures = drawPictures(cams, shown);
+  forgetUnusedPictures(world, shown);
   // The lowest quality draws the 3D picture at a lower resolution.
   const bool scaled = quality == 0;
   int w = width, h = height;

@@ -33,6 +33,8 @@ struct RenderStats {
   int layerPixels = 0;
   // Pixels of the screen drawn (all of them unless the frame was kept).
   int framePixels = 0;
+  // Camera pictures held.
+  int pictures = 0;
   // The screen was drawn this frame (not left as it was).
   bool frameDrawn = false;
 };
@@ -69,6 +71,9 @@ class Renderer {
   struct Parts;
   // Draws the changed pictures; returns their views, as a number.
   uint64_t drawPictures(const std::vector<Camera*>& cams, const std::set<std::string>& shown);
+  // Frees the pictures that nothing has shown and no camera (on or off)
+  // has drawn into for a while.
+  void forgetUnusedPictures(World& world, const std::set<std::string>& shown);
   // The screen's cameras (the first over its static layer) and the
   // interface: whole, or where the kept frame changed; false when nothing did.
   bool drawScreen(const std::vector<Camera*>& screenCams, int width, int height, int quality);

@@ -429,4 +429,38 @@ TEST(WindowDisplay, AKeptFrameDrawsOnlyWhatChangedAndLooksAsAWholeOne) {
   EXPECT_LT(partPixels / std::max(parts, 1), 540 * 960 / 4) << "each a small part of the screen";
 }
 
+// A camera's picture stays while an image shows it or its camera (even
+// switched off, as a snapshot's) is there, and is freed a while after both
+// are gone.
+TEST(WindowDisplay, APictureNothingShowsOrDrawsAnyMoreIsFreed) {
+  StillAndMoving s;
+  if (!s.open()) GTEST_SKIP() << "no display: " << s.error;
+  s.world.screen().width = 540;
+  s.world.screen().height = 960;
+  platform::Camera* cam = nullptr;
+  platform::GameObject* shown = nullptr;
+  {
+    auto scope = s.world.construction();
+    cam = s.world.CreateObject("SnapCam")->AddComponent<platform::Camera>();
+    cam->transform().localPosition = {0, 6, -14};
+    cam->targetTexture = "snap";
+    auto* canvas = s.world.CreateObject("Canvas");
+    shown = s.world.CreateObject("Snapshot", canvas);
+    shown->AddComponent<platform::RectTransform>()->sizeDelta = {200, 200};
+    shown->AddComponent<platform::Image>()->sprite = "snap";
+  }
+  EXPECT_EQ(s.frame().pictures, 1);
+  cam->setEnabled(false);
+  shown->SetActive(false);
+  for (int i = 0; i < 200; ++i) s.frame();
+  EXPECT_EQ(s.renderer.stats().pictures, 1) << "its camera, switched off, is still there";
+  shown->SetActive(true);
+  s.world.Destroy(&cam->gameObject());
+  for (int i = 0; i < 200; ++i) s.frame();
+  EXPECT_EQ(s.renderer.stats().pictures, 1) << "an image still shows it";
+  shown->SetActive(false);
+  for (int i = 0; i < 200; ++i) s.frame();
+  EXPECT_EQ(s.renderer.stats().pictures, 0);
+}
+
 }  // namespace
