@@ -1,8 +1,9 @@
 // The level camera as the builder places it, at every shipped level (the
 // set in assets/levels, whatever it holds) on the 540 x 960 screen: the
 // roof of every vehicle is seen, not hidden by another vehicle, and lies
-// between the HUD's top rows and its power-up buttons; the exit road, up to
-// the exit barrier where a vehicle counts as gone, is on screen. The same
+// between the HUD's top rows and its power-up buttons; the road round the
+// lot and the exit road, up to the exit barrier where a vehicle counts as
+// gone, lie there too. The same
 // holds under a banner at the top of the screen, which the HUD's rows move
 // below.
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frontend/scene_names.h"
@@ -99,7 +101,10 @@ struct FreeArea {
     return true;
   }
 };
-FreeArea freeArea(platform::World& world, GameplayHandler& gh, ScreenSize size) {
+// With `buttonsOnly`, what no button covers (the hint's line under the top
+// rows is no button).
+FreeArea freeArea(platform::World& world, GameplayHandler& gh, ScreenSize size,
+                  bool buttonsOnly = false) {
   for (platform::GameObject* w : gh.HUD->children()) w->SetActive(true);
   const auto canvas = platform::CanvasScale::forScreen(size.width, size.height);
   const platform::UiLayout l = platform::UiLayout::Build(world, canvas);
@@ -110,6 +115,7 @@ FreeArea freeArea(platform::World& world, GameplayHandler& gh, ScreenSize size) 
   const int hud = l.indexOf(gh.HUD.get());
   for (const platform::UiNode& n : l.nodes()) {
     if (n.parent != hud) continue;
+    if (buttonsOnly && !n.object->GetComponent<platform::Button>()) continue;
     const platform::UiRect r{canvas.toScreen(n.rect.min), canvas.toScreen(n.rect.max)};
     if (wide)
       area.widgets.push_back(r);
@@ -174,6 +180,42 @@ std::vector<std::string> viewProblems(PuzzleScene& s, ScreenSize size = {}) {
   return problems;
 }
 
+// The way out, screen pixels: the corners of the ring road's pieces and the
+// exit road's sides at the exit barrier, where a vehicle counts as gone. A
+// vehicle on its way out drives only there, so none passes under the HUD
+// when all of them lie where the HUD leaves the lot (the power-ups stood
+// over the south road of the larger lots, the HINT button over a bus
+// leaving at the bottom right).
+std::vector<std::string> wayOutProblems(PuzzleScene& s, ScreenSize size = {}) {
+  std::vector<std::string> problems;
+  platform::Camera* cam = platform::Camera::main(s.world);
+  platform::GameObject* road = s.world.Find("Road");
+  platform::GameObject* arm = s.world.FindWithTag(puzzle_tags::kParkingArm);
+  if (!cam || !road || !arm) return {"no camera, road or exit barrier"};
+  const FreeArea free = freeArea(s.world, *s.controller(), size, true);
+  std::vector<std::pair<std::string, Vec3>> points;
+  for (const char* name : {"RoadPosZ", "RoadNegZ", "RoadPosX", "RoadNegX"}) {
+    platform::GameObject* piece = road->findChild(name);
+    if (!piece) {
+      problems.push_back(std::string("no road piece ") + name);
+      continue;
+    }
+    const Vec3 half = piece->GetComponent<platform::MeshRenderer>()->size * 0.5f;
+    for (float u : {-1.f, 1.f})
+      for (float w : {-1.f, 1.f})
+        points.emplace_back(name, piece->transform().TransformPoint({u * half.x, 0, w * half.z}));
+  }
+  const Vec3 at = arm->transform().position();
+  for (float u : {-2.5f, 2.5f}) points.emplace_back("the exit barrier", Vec3{at.x + u, 0, at.z});
+  for (const auto& [name, point] : points) {
+    const Vec3 p = cam->WorldToScreenPoint(point);
+    if (!free.contains({p.x, p.y}))
+      problems.push_back(name + " reaches (" + std::to_string(int(p.x)) + ", " +
+                         std::to_string(int(p.y)) + "), under a button of the HUD");
+  }
+  return problems;
+}
+
 std::vector<int> shippedIndices() {
   platform::World world;
   std::vector<int> list;
@@ -211,6 +253,7 @@ TEST_P(ShippedView, EveryRoofIsSeenBetweenTheHudsRowsAndTheExitRoadIsOnScreen) {
   ASSERT_TRUE(s.runUntilBuilt());
   ASSERT_FALSE(s.vehicles().empty());
   for (const std::string& p : viewProblems(s)) ADD_FAILURE() << p;
+  for (const std::string& p : wayOutProblems(s)) ADD_FAILURE() << p;
 }
 
 // In a wide window the picture grows between the HUD's columns: the lot is
@@ -230,6 +273,7 @@ TEST_P(ShippedView, InAWideWindowTooEveryRoofIsSeenBesideTheHudsColumns) {
     ASSERT_TRUE(s.runUntilBuilt());
     ASSERT_FALSE(s.vehicles().empty());
     for (const std::string& p : viewProblems(s, size)) ADD_FAILURE() << p;
+    for (const std::string& p : wayOutProblems(s, size)) ADD_FAILURE() << p;
     EXPECT_GT(platform::Camera::main(s.world)->lensZoom, zoom);
   }
 }

@@ -25,7 +25,7 @@ namespace {
 
 using puzzle_testing::PuzzleScene;
 
-constexpr uint64_t kRecordedHash = 0x2beb2be715475c42ull;
+constexpr uint64_t kRecordedHash = 0x7811802b816be218ull;
 // The picture is taken 26 s in; the script's last swipe is at 15 s.
 constexpr double kScriptSeconds = 26;
 

@@ -37,6 +37,11 @@ constexpr float kFrameMargin = 1.0f;
 // On a 540 x 960 screen.
 constexpr float kFieldOfView = kLevelCameraFieldOfView;
 constexpr float kAspect = 540.0f / 960.0f;
+constexpr float kScreenHeight = 960;
+// The ring keeps this far clear of the HUD's band edges, screen pixels.
+constexpr float kBandGap = 6;
+// The exit barrier's boom shows whole, metres north of its line.
+constexpr float kArmMargin = 0.5f;
 
 // Each variant has its own ground and scenery colours.
 const std::array<Color, kVariants> kGroundColors{{{0.36f, 0.6f, 0.3f, 1},
@@ -214,18 +219,57 @@ LotFrame FrameOf(lot_grid::LotSize lot) {
   return f;
 }
 
-CameraPose LotCameraPose(lot_grid::LotSize lot) {
+namespace {
+
+// Where ground at `z` metres (north) shows on the screen, -1 bottom to +1
+// top, for a camera at the pitch looking at (0, 0, lookZ) from `distance`.
+float screenY(float z, float lookZ, float distance) {
+  const float pitch = kCameraPitch * platform::kDegToRad;
+  const float tanV = std::tan(kFieldOfView / 2 * platform::kDegToRad);
+  const float along = z - lookZ;
+  return along * std::sin(pitch) / ((along * std::cos(pitch) + distance) * tanV);
+}
+
+// The point the camera looks at, north of the lot's centre, that puts
+// ground from `southZ` to `northZ` in the middle of the band [low, high].
+float lookZFor(float southZ, float northZ, float distance, float low, float high) {
+  float south = southZ - (northZ - southZ), north = northZ + (northZ - southZ);
+  for (int i = 0; i < 60; ++i) {
+    const float mid = (south + north) / 2;
+    const float centre = (screenY(southZ, mid, distance) + screenY(northZ, mid, distance)) / 2;
+    // Looking further north moves the picture down.
+    (centre > (low + high) / 2 ? south : north) = mid;
+  }
+  return (south + north) / 2;
+}
+
+}  // namespace
+
+CameraPose LotCameraPose(lot_grid::LotSize lot, float topPixels, float bottomPixels) {
   const LotFrame f = FrameOf(lot);
-  // Frame the road ring: wide enough for its width, tall enough for its depth.
+  // Frame the road ring: wide enough for its width at the lot's centre, and
+  // its depth, from the outer edge of the south road up to the exit barrier
+  // (where a vehicle counts as gone), within the band the HUD leaves, so
+  // that no vehicle on its way out passes under the HUD's buttons.
   const float halfW = f.roadX + kRoadWidth / 2 + kFrameMargin;
-  const float halfD = f.roadZ + kRoadWidth / 2 + kFrameMargin;
+  const float southZ = -f.roadZ - kRoadWidth / 2, northZ = f.armZ + kArmMargin;
+  const float low = -1 + 2 * (bottomPixels + kBandGap) / kScreenHeight;
+  const float high = 1 - 2 * (topPixels + kBandGap) / kScreenHeight;
   const float tanV = std::tan(kFieldOfView / 2 * platform::kDegToRad);
   const float tanH = tanV * kAspect;
   const float pitch = kCameraPitch * platform::kDegToRad;
-  // Seen at the pitch, the lot's depth shrinks by sin(pitch).
-  const float distance = std::fmax(halfW / tanH, halfD * std::sin(pitch) / tanV);
+  // Pulled back until the ring fits the band's height and the screen's width.
+  float distance = halfW / tanH, lookZ = 0;
+  for (int i = 0; i < 200; ++i) {
+    lookZ = lookZFor(southZ, northZ, distance, low, high);
+    const bool deep =
+        screenY(southZ, lookZ, distance) < low || screenY(northZ, lookZ, distance) > high;
+    const bool wide = halfW > (distance - lookZ * std::cos(pitch)) * tanH;
+    if (!deep && !wide) break;
+    distance *= 1.01f;
+  }
   const Vec3 forward{0, -std::sin(pitch), std::cos(pitch)};
-  return {Vec3{0, 0, 0} - forward * distance, {kCameraPitch, 0, 0}};
+  return {Vec3{0, 0, lookZ} - forward * distance, {kCameraPitch, 0, 0}};
 }
 
 std::vector<platform::ObjectTemplate> PuzzleEnvironmentTemplates() {

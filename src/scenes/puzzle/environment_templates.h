@@ -41,8 +41,9 @@ struct CameraPose {
   platform::Vec3 euler;
 };
 // Looks nearly straight down from the south and frames the lot and its road
-// on a portrait screen.
-CameraPose LotCameraPose(lot_grid::LotSize lot);
+// on a portrait screen (540 x 960), between `topPixels` below its top and
+// `bottomPixels` above its bottom: the band the HUD leaves to the lot.
+CameraPose LotCameraPose(lot_grid::LotSize lot, float topPixels, float bottomPixels);
 // The level camera's vertical field of view, degrees: the poses frame the
 // lot with it.
 inline constexpr float kLevelCameraFieldOfView = 45;

@@ -396,6 +396,10 @@ void BuildPuzzleHud(World& world, GameplayHandler& gh) {
   buildLoadingScreen(world, canvas, gh);
 }
 
+HudLotBand LotBandOfHud() {
+  return {kRowsDepth, kPowerUpsHeight};
+}
+
 void FrameLotBelowTopBanner(GameplayHandler& gh, platform::Camera& camera) {
   if (!gh.HUD) return;
   if (auto* clearance = gh.HUD->GetComponent<BannerClearance>())

@@ -14,6 +14,13 @@ inline constexpr const char* kHintLineName = "HintLine";
 inline constexpr const char* kHintToastName = "HintToast";
 
 void BuildPuzzleHud(platform::World& world, GameplayHandler& controller);
+// The band the HUD leaves to the lot on a portrait screen: reference pixels
+// below the top edge (its two top rows) and above the bottom edge (the
+// power-ups, over a bottom banner's strip).
+struct HudLotBand {
+  float topPixels, bottomPixels;
+};
+HudLotBand LotBandOfHud();
 // Keeps the level camera's picture of the lot between the HUD's top rows and
 // its power-ups when a banner at the top pushes the rows down.
 void FrameLotBelowTopBanner(GameplayHandler& controller, platform::Camera& camera);

@@ -57,7 +57,8 @@ std::vector<platform::Ref<GameObject>> buildCameraAnchors(World& world) {
   GameObject* holder = world.CreateObject("CameraAnchors");
   std::vector<platform::Ref<GameObject>> anchors;
   for (size_t i = 0; i < lot_grid::kLots.size(); ++i) {
-    CameraPose pose = LotCameraPose(lot_grid::kLots[i]);
+    const HudLotBand band = LotBandOfHud();
+    CameraPose pose = LotCameraPose(lot_grid::kLots[i], band.topPixels, band.bottomPixels);
     anchors.emplace_back(template_parts::Marker(world, holder, "CamAnchor" + std::to_string(i),
                                                 pose.position, pose.euler));
   }
