@@ -198,8 +198,15 @@ platform::Sequence GameplayHandler::LevelFailCoroutine() {
           failedOutOfMoves_ ? puzzle_texts::kOutOfMovesReason : puzzle_texts::kPedestrianHitReason);
   Show(failHitPicture, !failedOutOfMoves_);
   Show(failMovesPicture, failedOutOfMoves_);
-  const bool movesWords = failedOutOfMoves_ && !outOfMovesCommentsArr.empty();
-  SetText(failCommentText, pick(world(), movesWords ? outOfMovesCommentsArr : failCommentsArr));
+  if (failedOutOfMoves_ && outOfMovesCommentsArr.size() == 3) {
+    // Out of moves, the words say how close the player came.
+    const LevelFunctionality* level = _levelFunctionality.get();
+    const int comment =
+        level ? puzzle_texts::OutOfMovesComment(level->vehiclesParked, level->totalVehicles) : 0;
+    SetText(failCommentText, outOfMovesCommentsArr[comment]);
+  } else {
+    SetText(failCommentText, pick(world(), failCommentsArr));
+  }
   if (_saveData) SetText(failTotalCoins, std::to_string(_saveData->Coins));
   Invoke("HideBanner", kHideBannerDelay);
   if (inChallengeLevel()) {

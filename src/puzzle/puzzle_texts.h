@@ -18,6 +18,14 @@ inline constexpr const char* kChallengeIntro[3] = {
 // Preference holding the master volume 0..1.
 inline constexpr const char* kMasterVolumeKey = "MASTER_VOLUME";
 
+// Which of the three out-of-moves comments (far, on the way, close) fits a
+// player who ran out with `parked` of `total` vehicles out: "so close" only
+// with one vehicle left, never after moves that took none out.
+inline int OutOfMovesComment(int parked, int total) {
+  if (parked <= 0) return 0;
+  return total - parked <= 1 ? 2 : 1;
+}
+
 // Every eleventh regular level is a boss level.
 inline constexpr int kBossLevelEvery = 11;
 inline constexpr int kTotalLevels = 66;

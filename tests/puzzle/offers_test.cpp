@@ -463,6 +463,8 @@ TEST(FailureReasons, TheFailurePanelSaysWhatFailed) {
         << gh.failCommentText->text;
     if (c.outOfMoves) {
       EXPECT_EQ(gh.failCommentText->text.find("ROAD"), std::string::npos);
+      // Its one move took one of three vehicles out: on the way, not "so close".
+      EXPECT_EQ(gh.failCommentText->text, gh.outOfMovesCommentsArr[1]);
     }
   }
 }

@@ -131,6 +131,19 @@ TEST(LevelOutcome, TheWinFollowsTheLastVehicleOutOfTheLotWithoutALongDrive) {
 
 // Coins and score near the int's end once wrapped to large negative numbers
 // and were saved so, with a valid hash.
+// Out of moves, the comment follows how close the player came: "so close"
+// once followed thirteen moves that took no vehicle out.
+TEST(LevelOutcome, TheOutOfMovesCommentSaysHowCloseThePlayerCame) {
+  struct Case {
+    int parked, total, comment;
+  };
+  for (const Case c :
+       {Case{0, 6, 0}, Case{0, 1, 0}, Case{1, 6, 1}, Case{4, 6, 1}, Case{5, 6, 2}, Case{1, 2, 2}}) {
+    EXPECT_EQ(puzzle_texts::OutOfMovesComment(c.parked, c.total), c.comment)
+        << c.parked << " of " << c.total << " out";
+  }
+}
+
 TEST(LevelOutcome, CoinsAndScoreHoldAtTheirLargestValue) {
   RulesScene s;
   s.start(10, cars(3));

@@ -196,6 +196,24 @@ TEST_F(PanelTexts, EachRoleHasOneSizeAcrossThePanels) {
   EXPECT_EQ(sizes["CommentText"], sizes["FailCommentText"]);
 }
 
+// Each comment is drawn at the comments' one size: none shrinks to fit its
+// box (the completion panel's jumped from 28 to 26 px between comments).
+TEST_F(PanelTexts, EveryCommentShowsAtTheOneSize) {
+  if (!fontsInstalled()) GTEST_SKIP() << "fonts-dejavu-core is not installed";
+  platform::TextRasterizer rasterizer;
+  auto check = [&](platform::Text& t, const std::string& words) {
+    SCOPED_TRACE(words);
+    const UiRect r = platform::LayoutRect(*t.gameObject().GetComponent<platform::RectTransform>(),
+                                          {{0, 0}, {540, 960}});
+    EXPECT_EQ(rasterizer.render(words, t.fontSize, r.size() - platform::Vec2{8, 8}, t.alignment)
+                  .pixelSize,
+              t.fontSize);
+  };
+  for (const std::string& words : gh->commentsArr) check(*gh->commentText, words);
+  for (const auto* list : {&gh->failCommentsArr, &gh->outOfMovesCommentsArr})
+    for (const std::string& words : *list) check(*gh->failCommentText, words);
+}
+
 TEST_F(PanelTexts, TipsStayAtLeastSixteenPixelsTallAtTheReferenceSize) {
   if (!fontsInstalled()) GTEST_SKIP() << "fonts-dejavu-core is not installed";
   platform::TextRasterizer rasterizer;

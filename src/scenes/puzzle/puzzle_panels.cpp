@@ -43,6 +43,8 @@ constexpr float kCountingDelay = 0.02f;
 constexpr float kCountingDuration = 1;
 // The card's content width, reference pixels.
 constexpr float kContentW = kCardSize.x - 40;
+// The comments' size, on the completion and the failure panels alike.
+constexpr int kCommentText = 26;
 // The button rows of the outcome panels: where they stand on the card.
 constexpr Vec2 kRowAt{0, -220};
 constexpr Vec2 kRowSize{kContentW, 230};
@@ -151,8 +153,10 @@ void buildComplete(World& world, GameObject* canvas, GameplayHandler& gh) {
   // A smaller emoji than the failure's, leaving room for the stars above it.
   gh.emojiesArr = emojis(world, p, "HappyEmoji", {0, 128}, {90, 90});
   gh.completeStars = stars(world, p);
-  gh.commentText = SizedLabel(world, p, "CommentText", {0, 62}, {kContentW, 44}, "",
-                              ui_parts::kHeadingText, {0.96f, 0.45f, 0.12f, 1});
+  // At one size whichever comment it is: the longest, "SMOOTH PARKING,
+  // DRIVER!" (411 px at 26 px), fits the box, so none is shrunk to fit.
+  gh.commentText = SizedLabel(world, p, "CommentText", {0, 62}, {kContentW, 44}, "", kCommentText,
+                              {0.96f, 0.45f, 0.12f, 1});
   gh.commentsArr = {"SMOOTH PARKING, DRIVER!", "NOT A SCRATCH ON THEM!", "THE LOT IS CLEAR!"};
   // The reward of the level, then the player's coins with it.
   gh.scoreText = amountRow(world, p, "ScoreText", 8, "REWARD", true);
@@ -210,13 +214,15 @@ void buildFail(World& world, GameObject* canvas, GameplayHandler& gh) {
   gh.failHitPicture->AddComponent<platform::Image>()->sprite = "snapshot";
   gh.failMovesPicture = movesPicture(world, p, "FailMovesPicture", pictureAt, pictureSize);
   gh.failEmojiesArr = emojis(world, p, "SadEmoji", {160, 150}, {100, 100});
-  gh.failReasonText = SizedLabel(world, p, "FailReasonText", {0, 50}, {kContentW, 40}, "",
+  gh.failReasonText = SizedLabel(world, p, "FailReasonText", {0, 52}, {kContentW, 40}, "",
                                  ui_parts::kHeadingText, kInkColor);
-  // Room for two lines, so that a long comment wraps instead of shrinking.
-  gh.failCommentText = SizedLabel(world, p, "FailCommentText", {0, -2}, {kContentW, 62}, "",
-                                  ui_parts::kHeadingText, {0.85f, 0.2f, 0.2f, 1});
+  // Room for two lines at the comments' size, so that a long comment wraps
+  // instead of shrinking.
+  gh.failCommentText = SizedLabel(world, p, "FailCommentText", {0, -4}, {kContentW, 70}, "",
+                                  kCommentText, {0.85f, 0.2f, 0.2f, 1});
   gh.failCommentsArr = {"MIND THE PEDESTRIANS!", "EYES ON THE ROAD, DRIVER!",
                         "WAIT TILL THE WAY IS CLEAR!"};
+  // Out of moves: with no vehicle out, on the way, one vehicle left.
   gh.outOfMovesCommentsArr = {"PLAN YOUR MOVES AHEAD!", "EVERY SWIPE COUNTS!",
                               "SO CLOSE! GIVE IT ANOTHER GO!"};
   gh.failTotalCoins = amountRow(world, p, "FailTotalCoins", -62, "YOUR COINS", false);
