@@ -97,6 +97,7 @@ platform::Sequence CarHandler::StartTimer(float StartTimerTime, float DecreaseSp
 
 platform::Sequence CarHandler::moveBackToStart(ObjectRef backPos, float time) {
   if (InputTouchManager* input = InputRef.get()) input->CurrentPoint.reset();
+  if (GameController* gc = GCRef.get()) gc->tutorialSelectionLost();
   const Vec3 from = transform().position();
   float elapsed = 0;
   while (elapsed < time && backPos) {

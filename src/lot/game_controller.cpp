@@ -87,6 +87,7 @@ void GameController::Awake() {
   else if (s->ParkingLotLevelData->size() < levels)
     addNewLevelsToSavedData();
   fetchFormSavedData();
+  resumeTutorial();
   if (s->LotManagementLevel > static_cast<int>(levels)) {
     // After the last lot level the player goes on with level 1 as it was left.
     s->LotManagementLevel = 1;

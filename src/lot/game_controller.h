@@ -97,6 +97,12 @@ class GameController : public platform::Component {
   void updateCashText();
   void moveShowHandToPos();
   void disabelHandObj();
+  // Steps 2 to 4 point at a tag (the next bay, the next stand, the next lot).
+  static bool handPointsAtTag(int step);
+  // A press on the hand at such a step: buys what the tag sells, as the tag would.
+  void buyWhatTheHandPointsAt(int step);
+  // The chosen stand's car gave up while the hand pointed at the bay.
+  void tutorialSelectionLost();
 
   // --- ads ---
   void showAds();
@@ -129,6 +135,17 @@ class GameController : public platform::Component {
   void playCamAni();
   void showNextLevelOffer(LevelInfo& level);
   bool nextLevelOfferShown();
+  // The next bay, the next stand and the next lot for sale on the shown
+  // level; null where none is left.
+  struct OnSale {
+    DestinationHandler* spot = nullptr;
+    StartPoint* stand = nullptr;
+    NextLevelPurchase* offer = nullptr;
+  };
+  OnSale nextOnSale();
+  // -1 when nothing of it is for sale.
+  int priceOfWhatTheHandPointsAt(int step);
+  void resumeTutorial();
   void afterTwoX();
   void restoreAfterInterstitial();
   platform::Sequence interstitialWatchdog();

@@ -1,9 +1,11 @@
 // GameController: the cash counter, its label and the tutorial hand.
 #include <string>
 
+#include "lot/destination_handler.h"
 #include "lot/game_controller.h"
 #include "lot/lot_names.h"
 #include "lot/next_level_purchase.h"
+#include "lot/start_point.h"
 #include "platform/world.h"
 #include "progress/gsf_save_load.h"
 #include "progress/save_data.h"
@@ -11,23 +13,11 @@
 
 namespace {
 
-// Cash at which tutorial steps 2, 3 and 4 show the hand; steps 0 and 1
-// show it whenever they are tried.
-int cashToShowStep(int step) {
-  switch (step) {
-    case 2:
-      return 100;
-    case 3:
-      return 150;
-    case 4:
-      return 6000;
-    default:
-      return 0;
-  }
-}
-
 constexpr int kLastTutorialStep = 4;
-// The step whose hand points at the next-lot offer.
+// The steps whose hand points at the next bay for sale, the next stand for
+// sale and the next-lot offer.
+constexpr int kBayTagStep = 2;
+constexpr int kStandTagStep = 3;
 constexpr int kOfferStep = 4;
 
 }  // namespace
@@ -62,13 +52,23 @@ void GameController::updateCashText() {
   if (SaveData* s = save(); s && CashText) CashText->text = std::to_string(s->Cash);
 }
 
+bool GameController::handPointsAtTag(int step) {
+  return step >= kBayTagStep && step <= kOfferStep;
+}
+
 void GameController::moveShowHandToPos() {
   SaveData* s = save();
   const int step = s->LotManagementTutorial;
-  if (step < 0 || step > kLastTutorialStep || s->Cash < cashToShowStep(step)) return;
-  // The offer shows only once every bay is owned: until then the step waits
-  // for a later payment, so that the hand never points at nothing.
-  if (step == kOfferStep && !nextLevelOfferShown()) return;
+  if (step < 0 || step > kLastTutorialStep) return;
+  // A tag step waits for the payment that makes what the tag sells
+  // affordable, so that a press where the hand points buys it. The offer
+  // shows only once every bay is owned: until then the step waits too, so
+  // that the hand never points at nothing.
+  if (handPointsAtTag(step)) {
+    const int price = priceOfWhatTheHandPointsAt(step);
+    if (price < 0 || s->Cash < price) return;
+    if (step == kOfferStep && !nextLevelOfferShown()) return;
+  }
   if (platform::GameObject* panel = TutorialPanel.get()) panel->SetActive(true);
   if (platform::GameObject* hand = handObj.get()) {
     hand->SetActive(true);
@@ -85,6 +85,64 @@ bool GameController::nextLevelOfferShown() {
   const platform::GameObject* holder = level ? level->nextlevelPurchaseObj.get() : nullptr;
   const auto* offer = holder ? holder->GetComponent<NextLevelPurchase>() : nullptr;
   return offer && offer->priceObj && offer->priceObj->activeInHierarchy();
+}
+
+GameController::OnSale GameController::nextOnSale() {
+  OnSale sale;
+  LevelInfo* L = shownLevel();
+  const SaveData* s = save();
+  if (!L || !s->ParkingLotLevelData ||
+      static_cast<size_t>(currentLevel) >= s->ParkingLotLevelData->size())
+    return sale;
+  const ParkingLotLevelsSaveableData& owned =
+      (*s->ParkingLotLevelData)[static_cast<size_t>(currentLevel)];
+  if (owned.ParkingSlotsToActive >= 0 &&
+      static_cast<size_t>(owned.ParkingSlotsToActive) < L->parkObjs.size())
+    sale.spot = L->parkObjs[static_cast<size_t>(owned.ParkingSlotsToActive)].get();
+  if (owned.StartStandsToAvtive >= 0 &&
+      static_cast<size_t>(owned.StartStandsToAvtive) < L->standObjs.size())
+    sale.stand = L->standObjs[static_cast<size_t>(owned.StartStandsToAvtive)].get();
+  if (platform::GameObject* holder = L->nextlevelPurchaseObj.get())
+    sale.offer = holder->GetComponent<NextLevelPurchase>();
+  return sale;
+}
+
+int GameController::priceOfWhatTheHandPointsAt(int step) {
+  const OnSale sale = nextOnSale();
+  if (step == kBayTagStep) return sale.spot ? sale.spot->ParkPointPrice : -1;
+  if (step == kStandTagStep) return sale.stand ? sale.stand->StandPrice : -1;
+  return step == kOfferStep && sale.offer ? sale.offer->nextLevelPrice : -1;
+}
+
+void GameController::buyWhatTheHandPointsAt(int step) {
+  const OnSale sale = nextOnSale();
+  if (step == kBayTagStep && sale.spot)
+    OnDestinationPointsPurchaseClick(sale.spot);
+  else if (step == kStandTagStep && sale.stand)
+    OnstartPointsPurchase(sale.stand);
+  else if (step == kOfferStep && sale.offer && nextLevelOfferShown())
+    onNextLevelPurchase(sale.offer);
+}
+
+// The hand's first two steps live only as long as the scene: the chosen
+// stand is forgotten with it. A step shown but not done when the player
+// left is shown again at the next car: the stand's (step 1, hand on the
+// stand), and the bay's while no car has paid yet (step 2 is also the wait
+// for the first bay's price once the first car was sent).
+void GameController::resumeTutorial() {
+  SaveData* s = save();
+  if (s->LotManagementTutorial == 1 || (s->LotManagementTutorial == 2 && s->Cash == 0))
+    s->LotManagementTutorial = 0;
+}
+
+void GameController::tutorialSelectionLost() {
+  SaveData* s = save();
+  const platform::GameObject* hand = handObj.get();
+  if (s->LotManagementTutorial != 2 || !hand || !hand->activeSelf()) return;
+  // Back to the stand's step: the hand shows there at the next car.
+  disabelHandObj();
+  s->LotManagementTutorial = 0;
+  GSF_SaveLoad::SaveProgress(world());
 }
 
 void GameController::disabelHandObj() {

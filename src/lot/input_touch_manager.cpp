@@ -80,6 +80,9 @@ void InputTouchManager::onSpot(GameObject& hit) {
       stand->CurrentStandSituation != CurrentParkState::IsFilled)
     return;
   if (ParkedLotHandler* lot = ParkedLotRef.get()) lot->PlaceingADesiredCar(stand, spot);
+  // A bay that refused the car leaves the hand where it is: the car still
+  // waits for the bay the hand points at.
+  if (stand->CurrentStandSituation == CurrentParkState::IsFilled) return;
   if (tutorialStep(world()) == 2)
     if (GameController* gc = gameControllerRf.get()) {
       gc->moveShowHandToPos();
@@ -112,6 +115,23 @@ void InputTouchManager::onPurchaseButton(GameObject& button) {
     gc->OnDestinationPointsPurchaseClick(spot);
   else if (auto* offer = carriedBy<NextLevelPurchase>(parent))
     gc->onNextLevelPurchase(offer);
+}
+
+void InputTouchManager::onTutorialHand() {
+  GameController* gc = gameControllerRf.get();
+  platform::Camera* camera = platform::Camera::main(world());
+  if (!gc || !camera) return;
+  // The step that placed the hand: the saved step is the next one.
+  const int shown = tutorialStep(world()) - 1;
+  if (!GameController::handPointsAtTag(shown)) {
+    const size_t i = static_cast<size_t>(shown);
+    if (shown < 0 || i >= gc->moveHandPos.size() || !gc->moveHandPos[i]) return;
+    const platform::Vec3 tip =
+        camera->WorldToScreenPoint(gc->moveHandPos[i]->transform().position());
+    tapAt({tip.x, tip.y});
+  } else {
+    gc->buyWhatTheHandPointsAt(shown);
+  }
 }
 
 void InputTouchManager::resets() {

@@ -30,6 +30,9 @@ class InputTouchManager : public platform::Component {
   // is bought when the cash is there. A tap volume tagged "PurchaseButton"
   // comes here, and so does a tag whose face is a button of the interface.
   void onPurchaseButton(platform::GameObject& button);
+  // The tutorial's hand was pressed: a press on what it points at (the
+  // stand or bay under its fingertip, or the tag it points at).
+  void onTutorialHand();
 
  private:
   void onSpot(platform::GameObject& hit);

@@ -164,7 +164,7 @@ TEST(LotCash, WithoutNetworkTheOfferIsNeverLookedAt) {
 
 TEST(LotTutorial, WalkedFromNoCash) {
   LotLevelAsset a = TestLot(3, 6);
-  for (auto& spot : a.spots) spot.ParkPointPrice = 100;
+  for (auto& spot : a.spots) spot.ParkPointPrice = 130;
   LotScene s({a});
   s.open();
   GameController& gc = s.gc();
@@ -181,21 +181,30 @@ TEST(LotTutorial, WalkedFromNoCash) {
   s.tapStand(0);
   EXPECT_TRUE(handAt(1));
   EXPECT_EQ(step(), 2);
-  // A tap on a free spot hides it; with less than 100 cash the step stays.
+  // A tap on a free spot sends the car and hides the hand; with less cash
+  // than the next bay's price the step stays.
   s.tapSpot(0);
   EXPECT_FALSE(gc.handObj->activeSelf());
   EXPECT_EQ(step(), 2);
-  // The payment that brings cash to 100 (two cars of 50) shows position 2.
+  // Position 2 is the tag of the next bay: it shows at the payment that
+  // makes the bay affordable (130: the third car of 50), not before, so
+  // that a press where it points buys.
   ASSERT_TRUE(s.waitForCar(0));
   s.send(0, 1);
   ASSERT_TRUE(s.runFor(12, [&] { return s.save().Cash >= 100; }));
+  EXPECT_FALSE(gc.handObj->activeSelf());
+  EXPECT_EQ(step(), 2);
+  ASSERT_TRUE(s.waitForCar(0));
+  ASSERT_TRUE(s.runFor(12, [&] { return s.spot(0).Parkingsituation == CurrentParkState::IsFree; }));
+  s.send(0, 0);
+  ASSERT_TRUE(s.runFor(12, [&] { return s.save().Cash >= 130; }));
   EXPECT_TRUE(handAt(2));
   EXPECT_EQ(step(), 3);
   // A purchase hides it.
   s.tapSpotTag(2);
   EXPECT_FALSE(gc.handObj->activeSelf());
-  EXPECT_EQ(s.save().Cash, 0);
-  // A later payment with at least 150 shows position 3.
+  EXPECT_EQ(s.save().Cash, 20);
+  // A later payment that covers the next stand (10) shows position 3.
   s.save().Cash = 140;
   s.gc().increaseCash(10);
   EXPECT_TRUE(handAt(3));
@@ -237,6 +246,51 @@ TEST(LotTutorial, AStepTwoTapWithEnoughCashMovesTheHandAndHidesItInTheSameTap) {
   s.tapSpot(0);
   EXPECT_EQ(s.save().LotManagementTutorial, 3);
   EXPECT_FALSE(s.gc().handObj->activeSelf());
+}
+
+// The stand's and the bay's steps live only as long as the scene: one shown
+// but not done when the player left shows again at the next car.
+TEST(LotTutorial, AHandStepLeftUndoneShowsAgainAtTheNextVisit) {
+  struct Case {
+    int saved, cash;
+    bool handOnStand;
+    int stepAfter;
+  };
+  for (const Case c : {Case{1, 0, true, 1}, Case{2, 0, true, 1}, Case{2, 50, false, 2}}) {
+    SCOPED_TRACE("saved step " + std::to_string(c.saved) + ", cash " + std::to_string(c.cash));
+    LotScene s;
+    s.open([&](SaveData& save) {
+      save.LotManagementTutorial = c.saved;
+      save.Cash = c.cash;
+    });
+    ASSERT_TRUE(s.waitForCar(0));
+    GameController& gc = s.gc();
+    EXPECT_EQ(gc.handObj->activeSelf() && gc.handObj->transform().localPosition ==
+                                              gc.moveHandPos[0]->transform().localPosition,
+              c.handOnStand);
+    EXPECT_EQ(gc.TutorialPanel->activeSelf(), c.handOnStand);
+    EXPECT_EQ(s.save().LotManagementTutorial, c.stepAfter);
+  }
+}
+
+TEST(LotTutorial, TheChosenCarGivingUpSendsTheHandBackToTheStand) {
+  LotScene s;
+  s.open();
+  GameController& gc = s.gc();
+  ASSERT_TRUE(s.waitForCar(0));
+  s.tapStand(0);
+  ASSERT_EQ(s.save().LotManagementTutorial, 2);
+  ASSERT_TRUE(gc.handObj->activeSelf());
+  // Nobody taps a bay: the car's patience runs out and it drives off.
+  ASSERT_TRUE(
+      s.runFor(20, [&] { return s.stand(0).CurrentStandSituation != CurrentParkState::IsFilled; }));
+  EXPECT_FALSE(gc.handObj->activeSelf()) << "the hand still points at the bay with no car chosen";
+  EXPECT_EQ(s.save().LotManagementTutorial, 0);
+  // The next car brings it back to the stand.
+  ASSERT_TRUE(s.waitForCar(0));
+  EXPECT_TRUE(gc.handObj->activeSelf());
+  EXPECT_EQ(gc.handObj->transform().localPosition, gc.moveHandPos[0]->transform().localPosition);
+  EXPECT_EQ(s.save().LotManagementTutorial, 1);
 }
 
 TEST(LotNotification, RaisingItWithNoSubscribersDoesNothing) {

@@ -121,19 +121,26 @@ TEST(LotMatching, AnotherWaitingCarsStandTakesOverTheSelection) {
   EXPECT_EQ(s.stand(0).CurrentStandSituation, CurrentParkState::IsFilled);
 }
 
-TEST(LotMatching, InTutorialStepTwoAWrongSpotStillMovesTheTutorialOn) {
+// A bay that refuses the car leaves the hand on the bay it points at; the
+// right bay then moves the tutorial on.
+TEST(LotMatching, InTutorialStepTwoAWrongSpotKeepsTheHandUntilTheCarIsSent) {
   LotLevelAsset a = TestLot();
-  a.spots[0].number = Destinationtype::NumTwo;
+  a.spots[1].number = Destinationtype::NumTwo;
   LotScene s({a});
-  s.open([](SaveData& save) {
-    save.LotManagementTutorial = 2;
-    save.Cash = 200;
-  });
+  s.open([](SaveData& save) { save.Cash = 200; });
   CarHandler* car = s.waitForCar(0);
   ASSERT_TRUE(car);
   car->CarType = Cartype::NumOne;
   s.tapStand(0);
+  ASSERT_EQ(s.save().LotManagementTutorial, 2);
+  s.tapSpot(1);
+  EXPECT_EQ(s.stand(0).CurrentStandSituation, CurrentParkState::IsFilled);
+  EXPECT_EQ(s.save().LotManagementTutorial, 2);
+  EXPECT_TRUE(s.gc().handObj->activeSelf());
+  EXPECT_TRUE(s.gc().TutorialPanel->activeSelf());
+  car->CarType = Cartype::simple;
   s.tapSpot(0);
+  EXPECT_EQ(s.stand(0).CurrentStandSituation, CurrentParkState::IsFree);
   EXPECT_EQ(s.save().LotManagementTutorial, 3);
   EXPECT_FALSE(s.gc().handObj->activeSelf());
 }

@@ -300,9 +300,10 @@ TEST(LotPriceTags, TheTutorialsHandPointsAtTheCarAndTheTagsWithoutCoveringThem) 
   const UiRect hand = rectOf(s, gc.handObj.get());
   const UiRect body = carBox(s.world, *car);
   EXPECT_FALSE(overlap(hand, body)) << "the hand covers the car it points at";
-  // Its fingertip (the top of the hand) is at the stand's near edge.
+  // Its fingertip (the top of the hand) is just inside the stand's near edge.
   const UiRect pad = groundBox(s.world, s.stand(0).gameObject(), kStandPad);
-  EXPECT_NEAR(hand.max.y, pad.min.y, 4);
+  EXPECT_GT(hand.max.y, pad.min.y);
+  EXPECT_LT(hand.max.y, pad.min.y + 8);
   EXPECT_GT(hand.center().x, pad.min.x);
   EXPECT_LT(hand.center().x, pad.max.x);
 
@@ -340,6 +341,62 @@ TEST(LotPriceTags, TheTutorialsHandPointsAtTheCarAndTheTagsWithoutCoveringThem) 
   EXPECT_LE(handAtOffer.max.y, offer.min.y + 1) << "the hand covers the offer";
   EXPECT_NEAR(handAtOffer.max.y, offer.min.y, 6) << "the fingertip is off the offer's lower edge";
   EXPECT_NEAR(handAtOffer.center().x, offer.center().x, 2);
+}
+
+// A new player taps the hand itself. On the shipped first lot, from a fresh
+// tutorial: a press on the hand's middle does what its line asks at each
+// step, and a press that does nothing keeps the hand and its line.
+TEST(LotPriceTags, APressOnTheHandDoesWhatItPointsAtAndAMistakeKeepsIt) {
+  LotScene s;
+  s.useShippedLevels();
+  s.open();
+  GameController& gc = s.gc();
+  CarHandler* car = s.waitForCar(0);
+  ASSERT_TRUE(car);
+  const CanvasScale canvas = canvasOf(s.world);
+  auto pressHand = [&] { s.tapScreen(canvas.toScreen(rectOf(s, gc.handObj.get()).center())); };
+  auto guided = [&] { return gc.handObj->activeSelf() && gc.TutorialPanel->activeSelf(); };
+  ASSERT_TRUE(guided());
+  // A press on a bay with no car chosen does nothing, and the hand stays.
+  s.tapSpot(0);
+  EXPECT_TRUE(guided());
+  EXPECT_EQ(s.save().LotManagementTutorial, 1);
+  // The hand on the stand: a press on it chooses the stand's car.
+  pressHand();
+  EXPECT_EQ(s.input().CurrentPoint.get(), &s.stand(0));
+  EXPECT_EQ(s.save().LotManagementTutorial, 2);
+  ASSERT_TRUE(guided());
+  // A bay that refuses the car (a numbered car, a plain bay) keeps the hand on the bay.
+  car->CarType = Cartype::NumOne;
+  s.tapSpot(1);
+  EXPECT_EQ(s.stand(0).CurrentStandSituation, CurrentParkState::IsFilled);
+  EXPECT_TRUE(guided());
+  car->CarType = Cartype::simple;
+  // The hand on the bay: a press on it sends the car.
+  pressHand();
+  EXPECT_EQ(s.stand(0).CurrentStandSituation, CurrentParkState::IsFree);
+  EXPECT_EQ(car->CarSituationState, CarSituationStates::Movning);
+  EXPECT_FALSE(gc.handObj->activeSelf());
+  // The tag steps: the hand shows once the cash covers the price, and a
+  // press on it buys.
+  const int bayPrice = s.spot(2).ParkPointPrice;
+  s.save().Cash = bayPrice - 2;
+  gc.increaseCash(1);
+  EXPECT_FALSE(gc.handObj->activeSelf()) << "the hand points at a tag the player cannot buy";
+  gc.increaseCash(1);
+  s.run.step();
+  ASSERT_TRUE(guided());
+  pressHand();
+  EXPECT_EQ(s.spot(2).Parkingsituation, CurrentParkState::IsFree);
+  EXPECT_EQ(s.save().Cash, 0);
+  EXPECT_FALSE(gc.handObj->activeSelf());
+  s.save().Cash = s.stand(1).StandPrice - 1;
+  gc.increaseCash(1);
+  s.run.step();
+  ASSERT_TRUE(guided());
+  pressHand();
+  EXPECT_TRUE(s.stand(1).isUnlocked);
+  EXPECT_EQ(s.save().Cash, 0);
 }
 
 }  // namespace

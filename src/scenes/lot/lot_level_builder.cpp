@@ -274,10 +274,16 @@ Vec3 onGround(Vec2 p, float heading, Vec3 local) {
           p.y - local.x * std::sin(yaw) + local.z * std::cos(yaw)};
 }
 
+// How far inside the near end of a stand or bay the hand's fingertip lies,
+// metres: on the pad's frame, behind the rear of the longest car (a van
+// leaves 0.2 m of the pad), so that the finger touches what a press on the
+// hand taps without covering the car.
+constexpr float kHandInside = 0.15f;
+
 // Where the tutorial's hand points on this level, steps 0 to 4. The hand
-// hangs below its point, so it points at the near end of the first stand
-// (not over its car) and of the first bay, and at the lower edge of the
-// first tags for sale and of the next-lot offer.
+// hangs below its point, so it points from below into the near end of the
+// first stand (not over its car) and of the first bay, and at the lower
+// edge of the first tags for sale and of the next-lot offer.
 std::vector<LotLevelBinding::HandTarget> handTargets(const LotLevelAsset& a) {
   const size_t stand =
       std::min<size_t>(a.stands.size() - 1, static_cast<size_t>(a.nbrOfActiveStands));
@@ -287,12 +293,13 @@ std::vector<LotLevelBinding::HandTarget> handTargets(const LotLevelAsset& a) {
   const LotSpotAsset& firstSpot = a.spots[0];
   const lot_tags::Place spotTag = lot_tags::SpotPlace(a, spot);
   const float belowSpotTag = spotTag.above ? 0 : lot_tags::kTagSize.y + lot_tags::kTagGap;
-  return {{onGround(firstStand.position, firstStand.heading, {0, 0, -kStandPad.y / 2})},
-          {onGround(firstSpot.position, firstSpot.heading, {0, 0, -kBay.y / 2})},
-          {onGround(a.spots[spot].position, a.spots[spot].heading, spotTag.at), belowSpotTag},
-          {onGround(a.stands[stand].position, a.stands[stand].heading, lot_tags::StandPlace().at)},
-          {{a.nextLevelOffer.x, lot_tags::kOfferTagHeight, a.nextLevelOffer.y},
-           lot_tags::kOfferSize.y / 2}};
+  return {
+      {onGround(firstStand.position, firstStand.heading, {0, 0, kHandInside - kStandPad.y / 2})},
+      {onGround(firstSpot.position, firstSpot.heading, {0, 0, kHandInside - kBay.y / 2})},
+      {onGround(a.spots[spot].position, a.spots[spot].heading, spotTag.at), belowSpotTag},
+      {onGround(a.stands[stand].position, a.stands[stand].heading, lot_tags::StandPlace().at)},
+      {{a.nextLevelOffer.x, lot_tags::kOfferTagHeight, a.nextLevelOffer.y},
+       lot_tags::kOfferSize.y / 2}};
 }
 
 void buildBinding(const LotLevelAsset& a, const LotSceneRefs& refs, LotLevelBinding& b) {

@@ -97,7 +97,12 @@ void buildTutorialHand(World& world, GameController& gc, LotSceneRefs& refs) {
   hand->GetComponent<platform::RectTransform>()->pivot = {0.5f, 1};
   auto* badge = hand->AddComponent<platform::Image>();
   badge->color = {0.1f, 0.1f, 0.14f, 0.75f};
-  badge->raycastTarget = false;
+  // A new player taps the hand itself, not the few pixels above its
+  // fingertip: a press on it is a press on what it points at.
+  platform::Ref<InputTouchManager> taps(refs.input);
+  hand->AddComponent<platform::Button>()->onClick.AddListener([taps] {
+    if (InputTouchManager* input = taps.get()) input->onTutorialHand();
+  });
   lot_parts::Label(world, hand, "Glyph", lot_texts::kHand, 64, {1, 0.85f, 0.2f, 1}, {80, 80});
   hand->SetActive(false);
   gc.handObj = hand;
