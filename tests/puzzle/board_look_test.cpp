@@ -133,6 +133,33 @@ TEST(BoardLook, APedestrianAndItsRouteReadFromAboveTheLot) {
   }
 }
 
+// The picture of a hit shows the whole walker, head to feet, within what the
+// second chance's picture shows of the square snapshot (cropped to its
+// shape): its top edge once cut through the head.
+TEST(BoardLook, TheHitsPictureShowsTheWholeWalker) {
+  PuzzleScene s;
+  TestLevel t;
+  t.vehicle(lot_grid::kCar, 0, 0, "+z").pedestrian(0, {{1, 5}, {4, 5}});
+  s.loadLevel(2, t.data);
+  ASSERT_TRUE(s.runUntilBuilt());
+  GameObject* walker = s.world.Find("Characters")->child(0)->findChild("Walker");
+  ASSERT_NE(walker, nullptr);
+  const auto* camera = walker->findChild("SnapshotCamera")->GetComponent<platform::Camera>();
+  GameObject* model = walker->findChild("Model");
+  const platform::Vec2 picture =
+      s.controller()->snapshotOnHit->GetComponent<platform::RectTransform>()->sizeDelta;
+  const float shown = picture.y / picture.x;
+  const float half = model->GetComponent<platform::MeshRenderer>()->size.y / 2;
+  for (float y : {half, -half}) {
+    SCOPED_TRACE(y > 0 ? "the head" : "the feet");
+    const platform::Vec4 clip = camera->projectionMatrix(1) * camera->viewMatrix() *
+                                platform::Vec4(model->transform().TransformPoint({0, y, 0}), 1);
+    ASSERT_GT(clip.w, 0);
+    EXPECT_LE(std::abs(clip.y / clip.w), shown * 0.95f);
+    EXPECT_LE(std::abs(clip.x / clip.w), 0.95f);
+  }
+}
+
 TEST(BoardLook, TheHeldVehicleShowsTheArrowOfItsAxisUntilTheSwipe) {
   PuzzleScene s;
   s.loadLevel(5, TestLevel().vehicle(lot_grid::kCar, 2, 0, "+x").data);

@@ -33,6 +33,12 @@ const platform::Color kRingColor{1.0f, 0.5f, 0.08f, 1};
 const Vec3 kSignSize{2.0f, 0.02f, 2.0f};
 const Vec3 kSignAt{0, 3.0f, 0};
 const platform::Color kRouteColor{1.0f, 0.86f, 0.3f, 1};
+// The camera that pictures a hit: in front of the walker, looking back at
+// it and down, far enough and level enough that the whole drawn walker
+// (2.2 m tall) shows, head and feet, with the vehicle beside it; from 2 m
+// away at 30 degrees down the picture's top edge cut through the head.
+const Vec3 kSnapshotAt{0, 2.6f, 3.4f};
+constexpr float kSnapshotPitch = 24;
 // The forward ray starts just in front of the body, at chest height (metres).
 const Vec3 kRayPoint{0, 1.0f, kBodySize.z / 2 + 0.05f};
 
@@ -70,8 +76,8 @@ GameObject* pedestrian(World& world, const char* name, int index, platform::Colo
   GameObject* feet = template_parts::Marker(world, body, "Feet", {0, 0, 0});
   GameObject* rayPoint = template_parts::Marker(world, body, "RayPoint", kRayPoint);
   GameObject* snapshot = world.CreateObject("SnapshotCamera", body);
-  snapshot->transform().localPosition = {0, 2.2f, 2.0f};
-  snapshot->transform().setLocalEulerAngles({30, 180, 0});
+  snapshot->transform().localPosition = kSnapshotAt;
+  snapshot->transform().setLocalEulerAngles({kSnapshotPitch, 180, 0});
   auto* cam = snapshot->AddComponent<platform::Camera>();
   cam->targetTexture = "snapshot";
   cam->setEnabled(false);
