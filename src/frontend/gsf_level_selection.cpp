@@ -22,16 +22,16 @@ constexpr float kFadeOutSeconds = 1;
 
 }  // namespace
 
-std::string StarsText(int best) {
+std::string StarsText(int best, const std::string& won, const std::string& notWon) {
   std::string text;
-  for (int i = 0; i < kMaxStars; ++i) text += i < best ? "\xE2\x98\x85" : "\xE2\x98\x86";
+  for (int i = 0; i < kMaxStars; ++i) text += i < best ? won : notWon;
   return text;
 }
 
 void LevelTile::Show(bool open, int best, bool current) {
   if (lock) lock->SetActive(!open);
   if (stars) {
-    stars->text = StarsText(best);
+    stars->text = StarsText(best, starWon, starNotWon);
     stars->gameObject().SetActive(open);
   }
   if (auto* b = GetComponent<platform::Button>()) b->interactable = open;

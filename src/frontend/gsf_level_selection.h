@@ -24,6 +24,9 @@ class LevelTile : public platform::Component {
   platform::Ref<platform::Text> stars;
   platform::Ref<platform::GameObject> lock;
   platform::Ref<platform::Image> face;
+  // The marks of a star won and not won (the scene may draw them with an
+  // icon font, set on `stars`).
+  std::string starWon = "\xE2\x98\x85", starNotWon = "\xE2\x98\x86";
 
   // Open or locked, with `best` stars of 0 to 3; `current` is the level to play next.
   void Show(bool open, int best, bool current);
@@ -57,7 +60,8 @@ class GSF_LevelSelection : public platform::Component {
 };
 
 // The text of a tile's stars: earned ones filled, the rest hollow.
-std::string StarsText(int best);
+std::string StarsText(int best, const std::string& won = "\xE2\x98\x85",
+                      const std::string& notWon = "\xE2\x98\x86");
 // Every eleventh regular level is a boss level, as the shipped levels are
 // made: the map marks them by number, without reading each level's file.
 inline bool IsBossLevelNumber(int level) {

@@ -57,9 +57,9 @@ TEST_F(LevelMap, ShowsEveryLevelOpenUpToTheLevelReachedWithItsStarsAndBosses) {
     EXPECT_EQ(t.GetComponent<platform::Button>()->interactable, n <= 15) << n;
     EXPECT_EQ(t.gameObject().findChild("Boss") != nullptr, n % 11 == 0) << n;
   }
-  EXPECT_EQ(tile(*l, 3).stars->text, StarsText(3));
-  EXPECT_EQ(tile(*l, 11).stars->text, StarsText(2));
-  EXPECT_EQ(tile(*l, 4).stars->text, StarsText(0));
+  EXPECT_EQ(tile(*l, 3).stars->text, StarsText(3, tile(*l, 3).starWon, tile(*l, 3).starNotWon));
+  EXPECT_EQ(tile(*l, 11).stars->text, StarsText(2, tile(*l, 11).starWon, tile(*l, 11).starNotWon));
+  EXPECT_EQ(tile(*l, 4).stars->text, StarsText(0, tile(*l, 4).starWon, tile(*l, 4).starNotWon));
   EXPECT_EQ(map.totalStars->text, "\xE2\x98\x85 6 / 198");
   // A locked tile takes no press.
   tap(*l, &tile(*l, 20).gameObject());

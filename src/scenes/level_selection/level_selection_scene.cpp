@@ -27,8 +27,8 @@ constexpr Vec2 kTileStep{86, 68};
 constexpr float kFirstRowY = menu_scene::kHalfHeight - 100 - kTileSize.y / 2;
 
 platform::Text* iconCaption(World& world, GameObject* parent, const std::string& name, Vec2 at,
-                            Vec2 size, const icon_glyphs::Glyph& glyph, int fontSize, Color color) {
-  platform::Text* t = Caption(world, parent, name, at, size, glyph.text, fontSize, color);
+                            Vec2 size, const std::string& glyphs, int fontSize, Color color) {
+  platform::Text* t = Caption(world, parent, name, at, size, glyphs, fontSize, color);
   t->font = icon_glyphs::kFont;
   return t;
 }
@@ -41,7 +41,7 @@ void bar(World& world, GameObject* safe, GSF_LevelSelection& map) {
                             kBlue, kWhite, [self] {
                               if (self) self->Back();
                             });
-  iconCaption(world, back, "Glyph", {0, 0}, {60, 56}, icon_glyphs::kBack, 40, kWhite);
+  iconCaption(world, back, "Glyph", {0, 0}, {60, 56}, icon_glyphs::kBack.text, 40, kWhite);
   Caption(world, top, "Title", {0, 0}, {240, 60}, "LEVELS", 40, kSun);
   map.totalStars = Caption(world, top, "TotalStars", {kBarSize.x / 2 - 80, 0}, {160, 56}, "", 24);
 }
@@ -58,15 +58,20 @@ LevelTile* tile(World& world, GameObject* grid, int n) {
   auto* view = t->AddComponent<LevelTile>();
   view->levelNum = n;
   view->face = t->GetComponent<platform::Image>();
-  Caption(world, t, "Number", {0, 10}, {70, 34}, std::to_string(n), 26, kWhite);
-  view->stars = Caption(world, t, "Stars", {0, -18}, {74, 22}, StarsText(0), 16, kSun);
+  Caption(world, t, "Number", {0, 11}, {70, 34}, std::to_string(n), 26, kWhite);
+  // The stars drawn with the icon font, whose star fills its size: the
+  // interface font's stars were 8 px across at 16 px and hard to count.
+  view->starWon = icon_glyphs::kStar.text;
+  view->starNotWon = icon_glyphs::kStarOutline.text;
+  view->stars = iconCaption(world, t, "Stars", {0, -18}, {74, 26},
+                            StarsText(0, view->starWon, view->starNotWon), 18, kSun);
   if (IsBossLevelNumber(n))
     Caption(world, t, "Boss", {-kTileSize.x / 2 + 12, kTileSize.y / 2 - 11}, {22, 22},
             "\xE2\x99\x9B", 18, kWhite);
   // A locked tile keeps its number readable; the lock stands where stars would.
   GameObject* lock = Card(world, t, "Lock", {0, 0}, kTileSize, {0.06f, 0.08f, 0.16f, 0.55f});
   lock->GetComponent<platform::Image>()->raycastTarget = false;
-  iconCaption(world, lock, "Glyph", {0, -17}, {30, 24}, icon_glyphs::kLock, 20, kGrey);
+  iconCaption(world, lock, "Glyph", {0, -17}, {30, 24}, icon_glyphs::kLock.text, 20, kGrey);
   view->lock = lock;
   return view;
 }
