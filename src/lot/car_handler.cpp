@@ -91,13 +91,21 @@ platform::Sequence CarHandler::StartTimer(float StartTimerTime, float DecreaseSp
   if (StartPoint* stand = currentPoint.get()) {
     stand->CurrentStandSituation = CurrentParkState::IsFree;
     stand->CurrentCar.reset();
+    forgetChoiceOf(*stand);
     StartCoroutine(moveBackToStart(stand->StartMovingPos, kGiveUpSeconds));
   }
 }
 
-platform::Sequence CarHandler::moveBackToStart(ObjectRef backPos, float time) {
-  if (InputTouchManager* input = InputRef.get()) input->CurrentPoint.reset();
+// The choice of the stand this car gives up on goes with it. Another stand's
+// choice stays: the player chose that car, and the bay they tap next is for it.
+void CarHandler::forgetChoiceOf(const StartPoint& stand) {
+  InputTouchManager* input = InputRef.get();
+  if (!input || input->CurrentPoint.get() != &stand) return;
+  input->CurrentPoint.reset();
   if (GameController* gc = GCRef.get()) gc->tutorialSelectionLost();
+}
+
+platform::Sequence CarHandler::moveBackToStart(ObjectRef backPos, float time) {
   const Vec3 from = transform().position();
   float elapsed = 0;
   while (elapsed < time && backPos) {

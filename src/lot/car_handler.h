@@ -73,4 +73,5 @@ class CarHandler : public platform::Component {
  private:
   platform::NavAgent* agent() const;
   void setBar(float fill, platform::Color color);
+  void forgetChoiceOf(const StartPoint& stand);
 };

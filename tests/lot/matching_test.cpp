@@ -106,6 +106,30 @@ TEST(LotMatching, TapsThatMeanNothingAreIgnored) {
   EXPECT_EQ(s.input().CurrentPoint.get(), &s.stand(0));
 }
 
+// A car giving up on one stand leaves the choice of another stand's car:
+// the bay tapped next still takes the chosen car.
+TEST(LotMatching, AnotherStandsCarGivingUpKeepsTheSelection) {
+  LotLevelAsset a = TestLot();
+  a.nbrOfActiveStands = 2;
+  LotScene s({a});
+  s.open();
+  CarHandler* first = s.waitForCar(0);
+  ASSERT_TRUE(first);
+  CarHandler* chosen = s.waitForCar(1);
+  ASSERT_TRUE(chosen);
+  // The chosen car is the more patient one.
+  chosen->stopTimerCorotine();
+  chosen->onStartStandReached(0, 0.01f, 1, &s.stand(1));
+  s.tapStand(1);
+  ASSERT_EQ(s.input().CurrentPoint.get(), &s.stand(1));
+  ASSERT_TRUE(
+      s.runFor(20, [&] { return first->CarSituationState == CarSituationStates::IsFreenNow; }));
+  ASSERT_EQ(s.stand(1).CurrentStandSituation, CurrentParkState::IsFilled);
+  EXPECT_EQ(s.input().CurrentPoint.get(), &s.stand(1));
+  s.tapSpot(0);
+  EXPECT_EQ(s.stand(1).CurrentStandSituation, CurrentParkState::IsFree) << "the bay took no car";
+}
+
 TEST(LotMatching, AnotherWaitingCarsStandTakesOverTheSelection) {
   LotLevelAsset a = TestLot();
   a.nbrOfActiveStands = 2;
