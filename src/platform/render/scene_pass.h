@@ -58,7 +58,8 @@ class ScenePass {
   ~ScenePass();
   bool init(bool gles, std::string* error);
   // Gathers the frame's meshes, light, particles and outlines; draws the
-  // shadow map. `quality` 0 has no shadows, 1 hard-edged ones, 2 soft ones.
+  // shadow map. `quality` 0 has no shadows, 1 hard-edged ones, 2 soft ones
+  // (the ground under a high sun takes its mask's soft shadow at 1 and 2).
   void prepare(World& world, int quality);
   // Draws into the bound framebuffer (`width` x `height` pixels); clears the
   // colour to the camera's background when asked, depth and stencil always.

@@ -139,21 +139,38 @@ double meanBrightness(const Picture& p) {
   return sum / (p.rgba.size() / 4.0) / 3;
 }
 
-TEST(WindowDisplay, EachQualityLevelLooksItsOwn) {
-  Picture shots[3];
+// The demo scene at quality 0, 1 and 2; `lowSun` sets the sun 8 degrees up.
+std::array<Picture, 3> demoAtEachQuality(bool lowSun, platform::WindowedRun* run) {
+  std::array<Picture, 3> shots;
   for (int level = 0; level < 3; ++level) {
     testing_support::TempDir dir;
-    platform::WindowedRun run;
     shots[level] = screenshotOfDemo(
-        dir, [level](platform::World& w) { w.app().qualityLevel = level; }, &run);
-    if (!run.opened) GTEST_SKIP() << "no display: " << run.error;
-    ASSERT_EQ(run.exitCode, 0) << run.error;
+        dir,
+        [level, lowSun](platform::World& w) {
+          w.app().qualityLevel = level;
+          if (lowSun) w.Find("Sun")->transform().setLocalEulerAngles({8, -30, 0});
+        },
+        run);
+    if (!run->opened || run->exitCode != 0) break;
   }
-  // 0: no shadows and a coarser picture; 1: hard shadows; 2: soft shadow
-  // edges (about a hundred pixels along the shadows' rims).
+  return shots;
+}
+
+TEST(WindowDisplay, EachQualityLevelLooksItsOwn) {
+  platform::WindowedRun run;
+  std::array<Picture, 3> shots = demoAtEachQuality(false, &run);
+  if (!run.opened) GTEST_SKIP() << "no display: " << run.error;
+  ASSERT_EQ(run.exitCode, 0) << run.error;
+  // 0: no shadows and a coarser picture; 1 and 2 shadows. Under a high sun
+  // the ground's shadows come from its mask, which both draw alike.
   EXPECT_GT(meanBrightness(shots[0]), meanBrightness(shots[1]) + 0.5);
   EXPECT_GT(differingShare(shots[0], shots[2]), 0.01);
-  EXPECT_GT(differingShare(shots[1], shots[2], 2), 0.00005);
+  // Under a low sun every shadow comes from the map: 1 takes one tap of it,
+  // 2 four, whose soft rims run along every long shadow. (A high sun's
+  // pictures differ only where the demo's particles move, which is timing.)
+  shots = demoAtEachQuality(true, &run);
+  ASSERT_EQ(run.exitCode, 0) << run.error;
+  EXPECT_GT(differingShare(shots[1], shots[2], 2), 0.002);
 }
 
 }  // namespace
