@@ -117,8 +117,9 @@ TEST_F(MenuLayout, AWideWindowShowsTheHomeScreenInTwoColumnsAcrossItsWidth) {
     }
     // Room for two portrait screens side by side: they are used, not one
     // column in the middle with empty sides.
-    if (width >= 2 * 540)
+    if (width >= 2 * 540) {
       EXPECT_GT(used.size().x, 0.6f * width) << "widgets span " << used.size().x;
+    }
     const UiNode& play = layout.nodes()[layout.indexOf(l->world.Find("PlayButton"))];
     const UiNode& hero = layout.nodes()[layout.indexOf(l->world.Find("CurrentVehicle"))];
     if (width >= 2 * 540)

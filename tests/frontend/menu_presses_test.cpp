@@ -179,16 +179,18 @@ TEST_F(MenuPresses, ToastsReadWellFadeWithTheirBoxAndLetPressesThrough) {
       l->run.stepSeconds(0.1);
       if (!c.label->gameObject().activeSelf()) break;
       EXPECT_NEAR(box->color.a, c.label->color.a, 0.02) << "at " << t << " s";
-      if (c.label->color.a > 0.99f)
+      if (c.label->color.a > 0.99f) {
         for (platform::Color u : under) EXPECT_GE(contrast(c.label->color, box->color, u), 4.5f);
+      }
       // A press at its centre goes to what lies under it.
       const auto rect = pointer->screenRect(c.label->gameObject());
       ASSERT_TRUE(rect);
       const platform::CanvasScale canvas = pointer->canvas();
       const platform::UiLayout layout = platform::UiLayout::Build(l->world, canvas);
       const int hit = layout.hitTest(canvas.toCanvas(rect->center()));
-      if (hit >= 0)
+      if (hit >= 0) {
         EXPECT_NE(layout.nodes()[static_cast<size_t>(hit)].object, &c.label->gameObject());
+      }
     }
     EXPECT_FALSE(c.label->gameObject().activeSelf()) << "gone after 3.6 s";
     tap(*l, find(*l, "SafeArea/Panels/ChallengesPanel/Card/CloseButton"));

@@ -301,8 +301,12 @@ TEST_F(UiTreeTest, AWorldAnchoredLabelKeptOnScreenMovesInFromTheEdgeWithWhatItHo
     const UiLayout l = UiLayout::Build(world, canvas);
     const UiRect r = node(l, tag).rect;
     for (int axis = 0; axis < 2; ++axis) {
-      if (e.min[axis] >= 0) EXPECT_NEAR(r.min[axis], e.min[axis], 0.01f) << axis;
-      if (e.max[axis] >= 0) EXPECT_NEAR(r.max[axis], e.max[axis], 0.01f) << axis;
+      if (e.min[axis] >= 0) {
+        EXPECT_NEAR(r.min[axis], e.min[axis], 0.01f) << axis;
+      }
+      if (e.max[axis] >= 0) {
+        EXPECT_NEAR(r.max[axis], e.max[axis], 0.01f) << axis;
+      }
     }
     EXPECT_EQ(node(l, label).rect.center(), r.center()) << "what it holds moves with it";
   }
