@@ -10,6 +10,9 @@ namespace {
 // Stripes of the painted road across the lower screen, reference pixels.
 constexpr int kStripes = 7;
 constexpr float kStripeSpacing = 110;
+// Below the road's middle, where the menu's link buttons (without a banner
+// under them) cover the stripes whole instead of cutting their edges.
+constexpr float kStripeY = -20;
 }  // namespace
 
 GameObject* BuildBackdrop(World& world, const char* rootName) {
@@ -31,7 +34,8 @@ GameObject* BuildBackdrop(World& world, const char* rootName) {
   road->GetComponent<platform::Image>()->raycastTarget = false;
   for (int i = 0; i < kStripes; ++i) {
     const float x = (i - kStripes / 2) * kStripeSpacing;
-    Card(world, road, "Stripe" + std::to_string(i), {x, 0}, {60, 10}, {0.95f, 0.9f, 0.6f, 0.8f})
+    Card(world, road, "Stripe" + std::to_string(i), {x, kStripeY}, {60, 10},
+         {0.95f, 0.9f, 0.6f, 0.8f})
         ->GetComponent<platform::Image>()
         ->raycastTarget = false;
   }

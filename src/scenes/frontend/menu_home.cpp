@@ -84,7 +84,10 @@ GameObject* squareButton(World& world, GameObject* parent, const std::string& na
 void links(World& world, GameObject* safe, GSF_MainMenu& menu) {
   GameObject* row = Widget(world, safe, "Links", {0, 40}, {520, 56});
   AnchorBottom(row);
-  const Color fill{1, 1, 1, 0.16f};
+  // The night's blue lit a little, opaque: without a bottom banner the row
+  // lies on the backdrop's road, whose stripes showed through a see-through
+  // fill.
+  const Color fill{0.24f, 0.27f, 0.39f, 1};
   Button(world, row, "RateUsButton", {-174, 0}, {164, 50}, "RATE US", fill, kWhite,
          Call(menu, [](GSF_MainMenu& m) { m.ShowRateUs(); }), 18);
   Button(world, row, "MoreFunButton", {0, 0}, {164, 50}, "MORE GAMES", fill, kWhite,
