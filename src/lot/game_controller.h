@@ -19,6 +19,7 @@
 
 class DestinationHandler;
 class NextLevelPurchase;
+struct ParkingLotLevelsSaveableData;
 class SaveData;
 class StartPoint;
 class StartStandHandler;
@@ -135,14 +136,18 @@ class GameController : public platform::Component {
   void playCamAni();
   void showNextLevelOffer(LevelInfo& level);
   bool nextLevelOfferShown();
-  // The next bay, the next stand and the next lot for sale on the shown
-  // level; null where none is left.
+  // The bay and the stand the hand points at, while they are the next for
+  // sale on the shown level, and its next-lot offer; null where not.
   struct OnSale {
     DestinationHandler* spot = nullptr;
     StartPoint* stand = nullptr;
     NextLevelPurchase* offer = nullptr;
   };
   OnSale nextOnSale();
+  // What the player owns on the shown level; null without a save for it.
+  const ParkingLotLevelsSaveableData* ownedOnShownLevel();
+  // The bay or stand whose tag the hand points at at this step is owned.
+  bool handsTagSold(int step);
   // -1 when nothing of it is for sale.
   int priceOfWhatTheHandPointsAt(int step);
   void resumeTutorial();

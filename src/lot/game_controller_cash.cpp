@@ -60,6 +60,14 @@ void GameController::moveShowHandToPos() {
   SaveData* s = save();
   const int step = s->LotManagementTutorial;
   if (step < 0 || step > kLastTutorialStep) return;
+  // A tag bought before the hand came to it (with cash from the shop) needs
+  // no showing: the hand would point at a bay or stand the player owns.
+  if (handsTagSold(step)) {
+    s->LotManagementTutorial = step + 1;
+    GSF_SaveLoad::SaveProgress(world());
+    moveShowHandToPos();
+    return;
+  }
   // A tag step waits for the payment that makes what the tag sells
   // affordable, so that a press where the hand points buys it. The offer
   // shows only once every bay is owned: until then the step waits too, so
@@ -87,24 +95,37 @@ bool GameController::nextLevelOfferShown() {
   return offer && offer->priceObj && offer->priceObj->activeInHierarchy();
 }
 
+const ParkingLotLevelsSaveableData* GameController::ownedOnShownLevel() {
+  const SaveData* s = save();
+  if (!shownLevel() || !s->ParkingLotLevelData ||
+      static_cast<size_t>(currentLevel) >= s->ParkingLotLevelData->size())
+    return nullptr;
+  return &(*s->ParkingLotLevelData)[static_cast<size_t>(currentLevel)];
+}
+
 GameController::OnSale GameController::nextOnSale() {
   OnSale sale;
   LevelInfo* L = shownLevel();
-  const SaveData* s = save();
-  if (!L || !s->ParkingLotLevelData ||
-      static_cast<size_t>(currentLevel) >= s->ParkingLotLevelData->size())
-    return sale;
-  const ParkingLotLevelsSaveableData& owned =
-      (*s->ParkingLotLevelData)[static_cast<size_t>(currentLevel)];
-  if (owned.ParkingSlotsToActive >= 0 &&
-      static_cast<size_t>(owned.ParkingSlotsToActive) < L->parkObjs.size())
-    sale.spot = L->parkObjs[static_cast<size_t>(owned.ParkingSlotsToActive)].get();
-  if (owned.StartStandsToAvtive >= 0 &&
-      static_cast<size_t>(owned.StartStandsToAvtive) < L->standObjs.size())
-    sale.stand = L->standObjs[static_cast<size_t>(owned.StartStandsToAvtive)].get();
+  const ParkingLotLevelsSaveableData* owned = ownedOnShownLevel();
+  if (!owned) return sale;
+  // Only the bay and the stand whose tags the hand points at: a press on
+  // the hand never buys one elsewhere.
+  if (owned->ParkingSlotsToActive == L->handSpot &&
+      static_cast<size_t>(L->handSpot) < L->parkObjs.size())
+    sale.spot = L->parkObjs[static_cast<size_t>(L->handSpot)].get();
+  if (owned->StartStandsToAvtive == L->handStand &&
+      static_cast<size_t>(L->handStand) < L->standObjs.size())
+    sale.stand = L->standObjs[static_cast<size_t>(L->handStand)].get();
   if (platform::GameObject* holder = L->nextlevelPurchaseObj.get())
     sale.offer = holder->GetComponent<NextLevelPurchase>();
   return sale;
+}
+
+bool GameController::handsTagSold(int step) {
+  const ParkingLotLevelsSaveableData* owned = ownedOnShownLevel();
+  if (!owned) return false;
+  if (step == kBayTagStep) return owned->ParkingSlotsToActive > shownLevel()->handSpot;
+  return step == kStandTagStep && owned->StartStandsToAvtive > shownLevel()->handStand;
 }
 
 int GameController::priceOfWhatTheHandPointsAt(int step) {

@@ -31,4 +31,8 @@ struct LevelInfo {
   int MoveCamToNextPos = 0;
   // Carries the NextLevelPurchase.
   platform::Ref<platform::GameObject> nextlevelPurchaseObj;
+  // The bay and the stand whose tags the tutorial's hand points at: the
+  // first of each for sale on a new level.
+  int handSpot = 0;
+  int handStand = 0;
 };

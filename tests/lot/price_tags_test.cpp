@@ -399,4 +399,35 @@ TEST(LotPriceTags, APressOnTheHandDoesWhatItPointsAtAndAMistakeKeepsIt) {
   EXPECT_EQ(s.save().Cash, 0);
 }
 
+// A player with cash from the shop buys the first bay and stand for sale
+// before the hand comes to their tags: the hand never points at what they
+// own, and a press on it never buys the bay or stand after them, elsewhere.
+TEST(LotPriceTags, TheHandSkipsATagBoughtBeforeItCameAndNeverBuysElsewhere) {
+  LotScene s;
+  s.useShippedLevels();
+  s.open();
+  GameController& gc = s.gc();
+  ASSERT_TRUE(s.waitForCar(0));
+  const CanvasScale canvas = canvasOf(s.world);
+  auto pressHand = [&] { s.tapScreen(canvas.toScreen(rectOf(s, gc.handObj.get()).center())); };
+  s.save().Cash = 1000;
+  gc.OnDestinationPointsPurchaseClick(&s.spot(2));
+  gc.OnstartPointsPurchase(&s.stand(1));
+  ASSERT_EQ(s.spot(2).Parkingsituation, CurrentParkState::IsFree);
+  ASSERT_TRUE(s.stand(1).isUnlocked);
+  pressHand();
+  pressHand();
+  ASSERT_FALSE(gc.handObj->activeSelf());
+  const int cash = s.save().Cash;
+  // The first car's payment: both tag steps are done, the offer waits.
+  gc.increaseCash(1);
+  s.run.step();
+  EXPECT_FALSE(gc.handObj->activeSelf()) << "the hand points at a stand the player owns";
+  EXPECT_EQ(s.save().LotManagementTutorial, 4);
+  s.input().onTutorialHand();
+  EXPECT_FALSE(s.stand(2).isUnlocked);
+  EXPECT_NE(s.spot(3).Parkingsituation, CurrentParkState::IsFree);
+  EXPECT_EQ(s.save().Cash, cash + 1);
+}
+
 }  // namespace

@@ -280,15 +280,22 @@ Vec3 onGround(Vec2 p, float heading, Vec3 local) {
 // hand taps without covering the car.
 constexpr float kHandInside = 0.15f;
 
+// The stand and the bay whose tags the tutorial's hand points at.
+size_t firstStandForSale(const LotLevelAsset& a) {
+  return std::min<size_t>(a.stands.size() - 1, static_cast<size_t>(a.nbrOfActiveStands));
+}
+
+size_t firstSpotForSale(const LotLevelAsset& a) {
+  return std::min<size_t>(a.spots.size() - 1, static_cast<size_t>(a.nbrOfActiveParkObjs));
+}
+
 // Where the tutorial's hand points on this level, steps 0 to 4. The hand
 // hangs below its point, so it points from below into the near end of the
 // first stand (not over its car) and of the first bay, and at the lower
 // edge of the first tags for sale and of the next-lot offer.
 std::vector<LotLevelBinding::HandTarget> handTargets(const LotLevelAsset& a) {
-  const size_t stand =
-      std::min<size_t>(a.stands.size() - 1, static_cast<size_t>(a.nbrOfActiveStands));
-  const size_t spot =
-      std::min<size_t>(a.spots.size() - 1, static_cast<size_t>(a.nbrOfActiveParkObjs));
+  const size_t stand = firstStandForSale(a);
+  const size_t spot = firstSpotForSale(a);
   const LotStandAsset& firstStand = a.stands[0];
   const LotSpotAsset& firstSpot = a.spots[0];
   const lot_tags::Place spotTag = lot_tags::SpotPlace(a, spot);
@@ -344,6 +351,8 @@ LevelInfo BuildLotLevel(World& world, const LotLevelAsset& a, int number,
   info.startPlacingNumCars = a.startPlacingNumCars;
   info.startPlacingOtherCars = a.startPlacingOtherCars;
   info.MoveCamToNextPos = a.MoveCamToNextPos;
+  info.handSpot = static_cast<int>(firstSpotForSale(a));
+  info.handStand = static_cast<int>(firstStandForSale(a));
   info.nextlevelPurchaseObj =
       lot_tags::BuildOffer(world, root, a.nextLevelOffer, a.nextLevelPrice, refs.input);
   buildPools(world, cars, a, refs, *binding);
