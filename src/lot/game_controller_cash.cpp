@@ -61,11 +61,11 @@ void GameController::moveShowHandToPos() {
   const int step = s->LotManagementTutorial;
   if (step < 0 || step > kLastTutorialStep) return;
   // A tag bought before the hand came to it (with cash from the shop) needs
-  // no showing: the hand would point at a bay or stand the player owns.
+  // no showing: the hand would point at a bay or stand the player owns. The
+  // next step shows at the next payment, as a shown one would.
   if (handsTagSold(step)) {
     s->LotManagementTutorial = step + 1;
     GSF_SaveLoad::SaveProgress(world());
-    moveShowHandToPos();
     return;
   }
   // A tag step waits for the payment that makes what the tag sells

@@ -419,15 +419,38 @@ TEST(LotPriceTags, TheHandSkipsATagBoughtBeforeItCameAndNeverBuysElsewhere) {
   pressHand();
   ASSERT_FALSE(gc.handObj->activeSelf());
   const int cash = s.save().Cash;
-  // The first car's payment: both tag steps are done, the offer waits.
-  gc.increaseCash(1);
-  s.run.step();
-  EXPECT_FALSE(gc.handObj->activeSelf()) << "the hand points at a stand the player owns";
+  // The payments after it: both tag steps are done, the offer waits.
+  for (int pay = 0; pay < 2; ++pay) {
+    gc.increaseCash(1);
+    s.run.step();
+    EXPECT_FALSE(gc.handObj->activeSelf()) << "the hand points at what the player owns";
+    s.input().onTutorialHand();
+  }
   EXPECT_EQ(s.save().LotManagementTutorial, 4);
-  s.input().onTutorialHand();
   EXPECT_FALSE(s.stand(2).isUnlocked);
   EXPECT_NE(s.spot(3).Parkingsituation, CurrentParkState::IsFree);
-  EXPECT_EQ(s.save().Cash, cash + 1);
+  EXPECT_EQ(s.save().Cash, cash + 2);
+}
+
+// Bought ahead, the bay's step is left out; the stand's still shows.
+TEST(LotPriceTags, TheHandStillShowsTheStandAfterTheBayWasBoughtAhead) {
+  LotScene s;
+  s.useShippedLevels();
+  s.open();
+  GameController& gc = s.gc();
+  ASSERT_TRUE(s.waitForCar(0));
+  const CanvasScale canvas = canvasOf(s.world);
+  auto pressHand = [&] { s.tapScreen(canvas.toScreen(rectOf(s, gc.handObj.get()).center())); };
+  s.save().Cash = 1000;
+  gc.OnDestinationPointsPurchaseClick(&s.spot(2));
+  pressHand();
+  pressHand();
+  gc.increaseCash(1);
+  s.run.step();
+  ASSERT_TRUE(gc.handObj->activeSelf());
+  pressHand();
+  EXPECT_TRUE(s.stand(1).isUnlocked);
+  EXPECT_NE(s.spot(3).Parkingsituation, CurrentParkState::IsFree);
 }
 
 }  // namespace
