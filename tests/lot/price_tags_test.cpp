@@ -399,58 +399,48 @@ TEST(LotPriceTags, APressOnTheHandDoesWhatItPointsAtAndAMistakeKeepsIt) {
   EXPECT_EQ(s.save().Cash, 0);
 }
 
-// A player with cash from the shop buys the first bay and stand for sale
-// before the hand comes to their tags: the hand never points at what they
-// own, and a press on it never buys the bay or stand after them, elsewhere.
+// A player with cash from the shop buys the first bay for sale (and the
+// first stand) before the hand comes to their tags: the hand never points
+// at what they own, a press on it never buys the bay or stand after them,
+// elsewhere, and a step not bought ahead still shows.
 TEST(LotPriceTags, TheHandSkipsATagBoughtBeforeItCameAndNeverBuysElsewhere) {
-  LotScene s;
-  s.useShippedLevels();
-  s.open();
-  GameController& gc = s.gc();
-  ASSERT_TRUE(s.waitForCar(0));
-  const CanvasScale canvas = canvasOf(s.world);
-  auto pressHand = [&] { s.tapScreen(canvas.toScreen(rectOf(s, gc.handObj.get()).center())); };
-  s.save().Cash = 1000;
-  gc.OnDestinationPointsPurchaseClick(&s.spot(2));
-  gc.OnstartPointsPurchase(&s.stand(1));
-  ASSERT_EQ(s.spot(2).Parkingsituation, CurrentParkState::IsFree);
-  ASSERT_TRUE(s.stand(1).isUnlocked);
-  pressHand();
-  pressHand();
-  ASSERT_FALSE(gc.handObj->activeSelf());
-  const int cash = s.save().Cash;
-  // The payments after it: both tag steps are done, the offer waits.
-  for (int pay = 0; pay < 2; ++pay) {
+  for (const bool standToo : {true, false}) {
+    SCOPED_TRACE(standToo ? "bay and stand bought ahead" : "bay bought ahead");
+    LotScene s;
+    s.useShippedLevels();
+    s.open();
+    GameController& gc = s.gc();
+    ASSERT_TRUE(s.waitForCar(0));
+    const CanvasScale canvas = canvasOf(s.world);
+    auto pressHand = [&] { s.tapScreen(canvas.toScreen(rectOf(s, gc.handObj.get()).center())); };
+    s.save().Cash = 1000;
+    gc.OnDestinationPointsPurchaseClick(&s.spot(2));
+    if (standToo) gc.OnstartPointsPurchase(&s.stand(1));
+    ASSERT_EQ(s.spot(2).Parkingsituation, CurrentParkState::IsFree);
+    // The hand chooses the car and sends it.
+    pressHand();
+    pressHand();
+    ASSERT_FALSE(gc.handObj->activeSelf());
+    const int cash = s.save().Cash;
     gc.increaseCash(1);
     s.run.step();
-    EXPECT_FALSE(gc.handObj->activeSelf()) << "the hand points at what the player owns";
-    s.input().onTutorialHand();
+    if (standToo) {
+      // Both tag steps are done; the offer waits.
+      EXPECT_FALSE(gc.handObj->activeSelf()) << "the hand points at a stand the player owns";
+      s.input().onTutorialHand();
+      gc.increaseCash(1);
+      s.run.step();
+      EXPECT_FALSE(gc.handObj->activeSelf());
+      EXPECT_EQ(s.save().LotManagementTutorial, 4);
+      EXPECT_FALSE(s.stand(2).isUnlocked);
+      EXPECT_EQ(s.save().Cash, cash + 2);
+    } else {
+      ASSERT_TRUE(gc.handObj->activeSelf()) << "the stand's step shows";
+      pressHand();
+      EXPECT_TRUE(s.stand(1).isUnlocked);
+    }
+    EXPECT_NE(s.spot(3).Parkingsituation, CurrentParkState::IsFree);
   }
-  EXPECT_EQ(s.save().LotManagementTutorial, 4);
-  EXPECT_FALSE(s.stand(2).isUnlocked);
-  EXPECT_NE(s.spot(3).Parkingsituation, CurrentParkState::IsFree);
-  EXPECT_EQ(s.save().Cash, cash + 2);
-}
-
-// Bought ahead, the bay's step is left out; the stand's still shows.
-TEST(LotPriceTags, TheHandStillShowsTheStandAfterTheBayWasBoughtAhead) {
-  LotScene s;
-  s.useShippedLevels();
-  s.open();
-  GameController& gc = s.gc();
-  ASSERT_TRUE(s.waitForCar(0));
-  const CanvasScale canvas = canvasOf(s.world);
-  auto pressHand = [&] { s.tapScreen(canvas.toScreen(rectOf(s, gc.handObj.get()).center())); };
-  s.save().Cash = 1000;
-  gc.OnDestinationPointsPurchaseClick(&s.spot(2));
-  pressHand();
-  pressHand();
-  gc.increaseCash(1);
-  s.run.step();
-  ASSERT_TRUE(gc.handObj->activeSelf());
-  pressHand();
-  EXPECT_TRUE(s.stand(1).isUnlocked);
-  EXPECT_NE(s.spot(3).Parkingsituation, CurrentParkState::IsFree);
 }
 
 }  // namespace
