@@ -1,5 +1,7 @@
 #include "platform/render/layer_damage.h"
 
+#include <optional>
+
 namespace platform {
 
 LayerDamage::Pieces LayerDamage::byKey(const std::vector<LayerPiece>& pieces) {
@@ -28,13 +30,10 @@ LayerPlan LayerDamage::plan(uint64_t base, const std::vector<LayerPiece>& pieces
   };
   differ(pieces_, now);
   differ(now, pieces_);
-  if (changed.empty()) return plan;
-  changed = MergeToAtMost(MergeOverlapping(std::move(changed)), kMaxParts);
-  if (static_cast<double>(TotalArea(changed)) > kWholeShare * width * height) {
-    plan.whole = true;
-    return plan;
-  }
-  plan.rects = std::move(changed);
+  std::optional<std::vector<PixelRect>> parts =
+      PartsOrWhole(std::move(changed), kMaxParts, kWholeShare, width, height);
+  plan.whole = !parts;
+  if (parts) plan.rects = std::move(*parts);
   return plan;
 }
 

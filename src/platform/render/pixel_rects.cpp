@@ -89,4 +89,11 @@ long TotalArea(const std::vector<PixelRect>& rects) {
   return area;
 }
 
+std::optional<std::vector<PixelRect>> PartsOrWhole(std::vector<PixelRect> rects, size_t most,
+                                                   double wholeShare, int width, int height) {
+  rects = MergeToAtMost(MergeOverlapping(std::move(rects)), most);
+  if (static_cast<double>(TotalArea(rects)) > wholeShare * width * height) return std::nullopt;
+  return rects;
+}
+
 }  // namespace platform

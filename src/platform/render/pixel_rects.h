@@ -2,6 +2,7 @@
 // Rectangles of screen pixels, for copying only the parts of a frame that
 // are drawn over, and for drawing again only the parts that changed.
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "platform/math.h"
@@ -47,5 +48,10 @@ std::vector<PixelRect> MergeOverlapping(std::vector<PixelRect> rects);
 // until at most `most` are left.
 std::vector<PixelRect> MergeToAtMost(std::vector<PixelRect> rects, size_t most);
 long TotalArea(const std::vector<PixelRect>& rects);
+// The parts to draw again of a `width` x `height` screen where `rects`
+// changed: merged (MergeOverlapping, then MergeToAtMost `most`), or none
+// when they would cover more than `wholeShare` of it, drawn whole then.
+std::optional<std::vector<PixelRect>> PartsOrWhole(std::vector<PixelRect> rects, size_t most,
+                                                   double wholeShare, int width, int height);
 
 }  // namespace platform

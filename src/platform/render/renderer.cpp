@@ -241,12 +241,8 @@ std::optional<std::vector<PixelRect>> Renderer::changedParts(const std::vector<P
   rects.insert(rects.end(), parts_->keptOverlay.begin(), parts_->keptOverlay.end());
   const std::vector<PixelRect> ui = parts_->ui.changedSinceDrawn();
   rects.insert(rects.end(), ui.begin(), ui.end());
-  if (rects.empty()) return rects;
-  rects = MergeToAtMost(MergeOverlapping(std::move(rects)), kMaxFrameParts);
   // Most of the screen: drawn whole, in one go.
-  if (static_cast<double>(TotalArea(rects)) > kWholeFrameShare * width * height)
-    return std::nullopt;
-  return rects;
+  return PartsOrWhole(std::move(rects), kMaxFrameParts, kWholeFrameShare, width, height);
 }
 
 void Renderer::clearEmpty() {
