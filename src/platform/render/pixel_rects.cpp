@@ -31,15 +31,19 @@ void ScreenCover::addBox(const Bounds& b) {
     add({i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y, i & 4 ? b.max.z : b.min.z});
 }
 
+PixelRect PixelsAround(Vec2 lo, Vec2 hi, int margin, int width, int height) {
+  PixelRect r;
+  r.x0 = std::clamp(static_cast<int>(std::floor(lo.x)) - margin, 0, width);
+  r.y0 = std::clamp(static_cast<int>(std::floor(lo.y)) - margin, 0, height);
+  r.x1 = std::clamp(static_cast<int>(std::ceil(hi.x)) + margin, 0, width);
+  r.y1 = std::clamp(static_cast<int>(std::ceil(hi.y)) + margin, 0, height);
+  if (r.x1 <= r.x0 || r.y1 <= r.y0) r = {};
+  return r;
+}
+
 PixelRect ScreenCover::take(int margin) {
   PixelRect r;
-  if (lo_.x <= hi_.x && lo_.y <= hi_.y) {
-    r.x0 = std::clamp(static_cast<int>(std::floor(lo_.x)) - margin, 0, width_);
-    r.y0 = std::clamp(static_cast<int>(std::floor(lo_.y)) - margin, 0, height_);
-    r.x1 = std::clamp(static_cast<int>(std::ceil(hi_.x)) + margin, 0, width_);
-    r.y1 = std::clamp(static_cast<int>(std::ceil(hi_.y)) + margin, 0, height_);
-    if (r.x1 <= r.x0 || r.y1 <= r.y0) r = {};
-  }
+  if (lo_.x <= hi_.x && lo_.y <= hi_.y) r = PixelsAround(lo_, hi_, margin, width_, height_);
   lo_ = Vec2{1e30f};
   hi_ = Vec2{-1e30f};
   return r;

@@ -20,6 +20,9 @@ struct PixelRect {
 // The smallest rectangle holding both.
 PixelRect Union(const PixelRect& a, const PixelRect& b);
 bool Overlap(const PixelRect& a, const PixelRect& b);
+// The whole pixels round `lo`..`hi`, `margin` pixels wider each way and cut
+// to a `width` x `height` screen; empty (zero area) when off it.
+PixelRect PixelsAround(Vec2 lo, Vec2 hi, int margin, int width, int height);
 
 // The screen rectangle round points of the world seen through `viewProj`
 // on a `width` x `height` screen; a point behind the eye takes the whole

@@ -176,14 +176,9 @@ void UiPainter::draw(const UiRect& px, Color color, const RectStyle& style, int 
   // A label's texels may come back elsewhere, or another's in its place,
   // once the atlas started afresh.
   if (mode == kMask) h.add(atlasGeneration_);
-  const int w = static_cast<int>(viewport_.x), hgt = static_cast<int>(viewport_.y);
   // Whole pixels round the quad, a pixel wider for its smoothed edge.
-  PixelRect r{static_cast<int>(std::floor(px.min.x)) - 1,
-              static_cast<int>(std::floor(px.min.y)) - 1, static_cast<int>(std::ceil(px.max.x)) + 1,
-              static_cast<int>(std::ceil(px.max.y)) + 1};
-  r = {std::clamp(r.x0, 0, w), std::clamp(r.y0, 0, hgt), std::clamp(r.x1, 0, w),
-       std::clamp(r.y1, 0, hgt)};
-  if (r.x1 <= r.x0 || r.y1 <= r.y0) r = {};
+  const PixelRect r =
+      PixelsAround(px.min, px.max, 1, static_cast<int>(viewport_.x), static_cast<int>(viewport_.y));
   marks_.push_back({h.value, r});
 }
 
