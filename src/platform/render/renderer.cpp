@@ -31,10 +31,11 @@ constexpr double kWholeFrameShare = 0.6;
 // Frames a picture nothing shows or draws is kept before it is freed.
 constexpr long kPictureKeepFrames = 120;
 
-std::vector<Camera*> camerasByDepth(World& world) {
+// Those of `all` (on or off) that draw, shallowest first.
+std::vector<Camera*> camerasByDepth(const std::vector<Camera*>& all) {
   std::vector<Camera*> cams;
-  for (Camera* c : world.FindObjectsOfType<Camera>())
-    if (c->enabled()) cams.push_back(c);
+  for (Camera* c : all)
+    if (c->gameObject().activeInHierarchy() && c->enabled()) cams.push_back(c);
   std::stable_sort(cams.begin(), cams.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   return cams;
@@ -103,10 +104,11 @@ uint64_t Renderer::drawPictures(const std::vector<Camera*>& cams,
   return versions.value;
 }
 
-void Renderer::forgetUnusedPictures(World& world, const std::set<std::string>& shown) {
+void Renderer::forgetUnusedPictures(const std::vector<Camera*>& allCameras,
+                                    const std::set<std::string>& shown) {
   ++parts_->frames;
   // A camera switched off after drawing its snapshot still keeps it.
-  for (Camera* c : world.FindObjectsOfType<Camera>(true))
+  for (Camera* c : allCameras)
     if (!c->targetTexture.empty()) parts_->pictureNeeded[c->targetTexture] = parts_->frames;
   for (const std::string& name : shown) parts_->pictureNeeded[name] = parts_->frames;
   // A picture no image shows and no camera draws any more (its scene is
@@ -126,12 +128,14 @@ bool Renderer::render(World& world, int width, int height, const UiPointerRouter
   stats_ = {};
   const int quality = std::clamp(world.app().qualityLevel, 0, 2);
   parts_->scene.prepare(world, quality);
-  const std::vector<Camera*> cams = camerasByDepth(world);
+  // Every camera, once a frame: those that draw, and the pictures of all.
+  const std::vector<Camera*> allCameras = world.FindObjectsOfType<Camera>(true);
+  const std::vector<Camera*> cams = camerasByDepth(allCameras);
   const UiLayout layout = UiLayout::Build(world, CanvasScale::forScreen(width, height));
   // Pictures first, so that the interface shows this frame's.
   const std::set<std::string> shown = ShownPictures(layout);
   const uint64_t pictures = drawPictures(cams, shown);
-  forgetUnusedPictures(world, shown);
+  forgetUnusedPictures(allCameras, shown);
   // The lowest quality draws the 3D picture at a lower resolution.
   const bool scaled = quality == 0;
   int w = width, h = height;

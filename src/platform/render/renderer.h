@@ -73,7 +73,8 @@ class Renderer {
   uint64_t drawPictures(const std::vector<Camera*>& cams, const std::set<std::string>& shown);
   // Frees the pictures that nothing has shown and no camera (on or off)
   // has drawn into for a while.
-  void forgetUnusedPictures(World& world, const std::set<std::string>& shown);
+  void forgetUnusedPictures(const std::vector<Camera*>& allCameras,
+                            const std::set<std::string>& shown);
   // The screen's cameras (the first over its static layer) and the
   // interface: whole, or where the kept frame changed; false when nothing did.
   bool drawScreen(const std::vector<Camera*>& screenCams, int width, int height, int quality);
