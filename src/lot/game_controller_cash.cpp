@@ -28,8 +28,7 @@ void GameController::increaseCash(int cash) {
   s->Cash = SaturatingAdd(s->Cash, SaturatingMultiply(cash, isTwoX));
   GSF_SaveLoad::SaveProgress(world());
   playCashChange(CashCollect);
-  const int step = s->LotManagementTutorial;
-  if (step >= 2 && step <= 4) moveShowHandToPos();
+  if (handPointsAtTag(s->LotManagementTutorial)) moveShowHandToPos();
 }
 
 void GameController::decreaseCash(int cash) {
