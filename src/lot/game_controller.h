@@ -135,9 +135,9 @@ class GameController : public platform::Component {
   void playCashChange(const platform::AudioClip& clip);
   void playCamAni();
   void showNextLevelOffer(LevelInfo& level);
-  bool nextLevelOfferShown();
   // The bay and the stand the hand points at, while they are the next for
-  // sale on the shown level, and its next-lot offer; null where not.
+  // sale on the shown level, and its next-lot offer while it shows; null
+  // where not.
   struct OnSale {
     DestinationHandler* spot = nullptr;
     StartPoint* stand = nullptr;

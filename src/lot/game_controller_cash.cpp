@@ -68,13 +68,10 @@ void GameController::moveShowHandToPos() {
     return;
   }
   // A tag step waits for the payment that makes what the tag sells
-  // affordable, so that a press where the hand points buys it. The offer
-  // shows only once every bay is owned: until then the step waits too, so
-  // that the hand never points at nothing.
+  // affordable, so that a press where the hand points buys it.
   if (handPointsAtTag(step)) {
     const int price = priceOfWhatTheHandPointsAt(step);
     if (price < 0 || s->Cash < price) return;
-    if (step == kOfferStep && !nextLevelOfferShown()) return;
   }
   if (platform::GameObject* panel = TutorialPanel.get()) panel->SetActive(true);
   if (platform::GameObject* hand = handObj.get()) {
@@ -85,13 +82,6 @@ void GameController::moveShowHandToPos() {
   }
   s->LotManagementTutorial = step + 1;
   GSF_SaveLoad::SaveProgress(world());
-}
-
-bool GameController::nextLevelOfferShown() {
-  const LevelInfo* level = shownLevel();
-  const platform::GameObject* holder = level ? level->nextlevelPurchaseObj.get() : nullptr;
-  const auto* offer = holder ? holder->GetComponent<NextLevelPurchase>() : nullptr;
-  return offer && offer->priceObj && offer->priceObj->activeInHierarchy();
 }
 
 const ParkingLotLevelsSaveableData* GameController::ownedOnShownLevel() {
@@ -115,8 +105,11 @@ GameController::OnSale GameController::nextOnSale() {
   if (owned->StartStandsToAvtive == L->handStand &&
       static_cast<size_t>(L->handStand) < L->standObjs.size())
     sale.stand = L->standObjs[static_cast<size_t>(L->handStand)].get();
-  if (platform::GameObject* holder = L->nextlevelPurchaseObj.get())
-    sale.offer = holder->GetComponent<NextLevelPurchase>();
+  // The offer shows only once every bay is owned: until then it is not for
+  // sale here, so that the hand never points at nothing.
+  const platform::GameObject* holder = L->nextlevelPurchaseObj.get();
+  auto* offer = holder ? holder->GetComponent<NextLevelPurchase>() : nullptr;
+  if (offer && offer->priceObj && offer->priceObj->activeInHierarchy()) sale.offer = offer;
   return sale;
 }
 
@@ -140,7 +133,7 @@ void GameController::buyWhatTheHandPointsAt(int step) {
     OnDestinationPointsPurchaseClick(sale.spot);
   else if (step == kStandTagStep && sale.stand)
     OnstartPointsPurchase(sale.stand);
-  else if (step == kOfferStep && sale.offer && nextLevelOfferShown())
+  else if (step == kOfferStep && sale.offer)
     onNextLevelPurchase(sale.offer);
 }
 
