@@ -7,6 +7,7 @@
 #include "ads/my_ads_manager.h"
 #include "frontend/exit_question.h"
 #include "frontend/helper.h"
+#include "frontend/pref_keys.h"
 #include "frontend/scene_names.h"
 #include "platform/log.h"
 #include "platform/world.h"
@@ -127,7 +128,7 @@ void GameplayHandler::ChallangeModeUnlockingMethod() {
     if (auto* b = button->GetComponent<platform::Button>()) b->interactable = true;
     showPrice(*button, kPriceChild, puzzle_texts::ChallengePrice(n));
     showPrice(*button, kClearedChild, puzzle_texts::ChallengePrice(n));
-    const std::string key = puzzle_texts::kChallengeClearedKey + std::to_string(n);
+    const std::string key = pref_keys::kChallangeCleared + std::to_string(n);
     if (world().prefs().GetInt(key, 0) == 1 &&
         static_cast<int>(button->childCount()) > kClearedChild)
       button->child(kClearedChild)->SetActive(true);

@@ -3,6 +3,7 @@
 #include "ads/analytics/analytics_events.h"
 #include "ads/analytics/firebase_analytics.h"
 #include "ads/my_ads_manager.h"
+#include "frontend/pref_keys.h"
 #include "platform/tween.h"
 #include "platform/world.h"
 #include "progress/game_manager.h"
@@ -112,7 +113,7 @@ platform::Sequence GameplayHandler::LevelCompleteCoroutine() {
     const int n = _gameManager->CurrentChallangeLevel;
     Show(challangeCompleteBtns, true);
     awardCoins(puzzle_texts::ChallengeReward(n), vehicles);
-    world().prefs().SetInt(puzzle_texts::kChallengeClearedKey + std::to_string(n), 1);
+    world().prefs().SetInt(pref_keys::kChallangeCleared + std::to_string(n), 1);
     sendEvent(world(), analytics_events::ChallangeLevelCompletedEvent(n),
               analytics_events::kCompleted);
   } else {

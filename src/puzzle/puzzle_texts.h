@@ -41,8 +41,6 @@ inline constexpr const char* kVideoNotAvailable = "Video not available at the mo
 inline constexpr const char* kCoinsSuffix = " COINS";
 inline constexpr const char* kAdaptiveBannerLog =
     "Adaptive Banner is called after interstitial is closed";
-// Preference set to 1 once challenge n was won: this key followed by n.
-inline constexpr const char* kChallengeClearedKey = "ChallangeCleared";
 // Toasts stay this long, seconds.
 inline constexpr float kToastSeconds = 2;
 
