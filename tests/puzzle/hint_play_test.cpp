@@ -28,6 +28,13 @@ HintGuide& guide(RulesScene& s) {
   return *s.world.FindObjectOfType<HintGuide>();
 }
 
+// Presses the HINT button and lets the guide come up.
+HintGuide& pressHint(RulesScene& s) {
+  RulesScene::click(s.gh().hintPowerUpBtn);
+  s.run.step(2);
+  return guide(s);
+}
+
 void giveHints(RulesScene& s, int stock) {
   s.world.prefs().SetInt(pref_keys::kHintPowerUps, stock);
   s.world.prefs().SetInt(pref_keys::kHintPowerUpTutorial, 1);
@@ -49,9 +56,7 @@ TEST(HintButton, ShowsTheNextMoveOfTheBoardAsItStandsAndSpendsOne) {
   ASSERT_TRUE(gh.hintPowerUpBtn->activeInHierarchy());
   EXPECT_EQ(gh.hintCount->text, "2");
   EXPECT_EQ(gh.levelMinimum, 3);
-  RulesScene::click(gh.hintPowerUpBtn);
-  s.run.step(2);
-  HintGuide& g = guide(s);
+  HintGuide& g = pressHint(s);
   ASSERT_TRUE(g.showing());
   EXPECT_EQ(g.remaining(), 3);
   EXPECT_EQ(gh.hintCount->text, "1");
@@ -88,9 +93,7 @@ TEST(HintButton, AfterAHammerTheBoardIsReadWithoutTheSmashedVehicle) {
   RulesScene::click(gh.hammerPowerUpBtn);
   s.swipe(*s.vehicle(1), {0, 0}, 1);
   s.run.stepSeconds(2);
-  RulesScene::click(gh.hintPowerUpBtn);
-  s.run.step(2);
-  HintGuide& g = guide(s);
+  HintGuide& g = pressHint(s);
   ASSERT_TRUE(g.showing());
   // Car 1 no longer blocks car 0: two cars leave in two moves.
   EXPECT_EQ(g.remaining(), 2);
@@ -109,9 +112,7 @@ TEST(HintButton, AfterAReviveTheBoardIsReadWithTheVehicleTheReviveTookOff) {
   RulesScene::click(s.gh().reviveToResetBtn);
   ASSERT_TRUE(s.watchVideo());
   s.run.stepSeconds(1);
-  RulesScene::click(s.gh().hintPowerUpBtn);
-  s.run.step(2);
-  HintGuide& g = guide(s);
+  HintGuide& g = pressHint(s);
   ASSERT_TRUE(g.showing());
   EXPECT_EQ(g.remaining(), 1);
   // Car 0 counts as gone: the one left is car 1.
@@ -135,9 +136,7 @@ TEST(HintButton, AfterThePlayerDroveThroughABarrierThePositionIsTheOneOnTheBoard
   RulesScene::click(s.gh().disableBarriersPowerUpBtn);
   ASSERT_TRUE(s.driveOut(0, {0, 60}));
   s.run.stepSeconds(1);
-  RulesScene::click(s.gh().hintPowerUpBtn);
-  s.run.step(2);
-  HintGuide& g = guide(s);
+  HintGuide& g = pressHint(s);
   ASSERT_TRUE(g.showing());
   EXPECT_EQ(g.remaining(), 1);
 }
