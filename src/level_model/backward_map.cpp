@@ -1,6 +1,9 @@
 #include "level_model/backward_map.h"
 
 #include <deque>
+#include <utility>
+
+#include "level_model/repositioning_search.h"
 
 namespace level_model {
 
@@ -90,32 +93,19 @@ std::vector<std::int16_t> CarOutRepositioning(const Board& board, const StateCod
     cost[i] = 0;
     queue.push_back(static_cast<std::uint32_t>(i));
   }
-  std::vector<char> done(n, 0);
   std::vector<Predecessor> scratch;
-  while (!queue.empty()) {
-    const std::uint32_t at = queue.front();
-    queue.pop_front();
-    if (done[at]) continue;
-    done[at] = 1;
+  SpreadRepositioning(cost, std::move(queue), [&](std::uint32_t at, auto visit) {
     const std::uint64_t key = map.keys[at];
     codec.decode(key, s);
     scratch.clear();
     board.predecessors(s, scratch);
     for (const Predecessor& p : scratch) {
       const std::int64_t before = map.table.find(codec.withPosition(key, p.vehicle, p.position));
-      if (before < 0) continue;
       // The move from there took a vehicle out, or only moved one.
-      const bool leaving = s.positions[p.vehicle] == LotState::kGone;
-      const int c = cost[at] + (leaving ? 0 : 1);
-      if (cost[before] >= 0 && cost[before] <= c) continue;
-      cost[before] = static_cast<std::int16_t>(c);
-      if (leaving) {
-        queue.push_front(static_cast<std::uint32_t>(before));
-      } else {
-        queue.push_back(static_cast<std::uint32_t>(before));
-      }
+      if (before >= 0)
+        visit(static_cast<std::uint32_t>(before), s.positions[p.vehicle] == LotState::kGone);
     }
-  }
+  });
   return cost;
 }
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <deque>
+#include <utility>
+
+#include "level_model/repositioning_search.h"
 
 namespace level_model {
 
@@ -79,8 +82,8 @@ void StateSpace::measureMoves() {
   }
 }
 
-// The same backwards, with moves that take a vehicle out free: a deque
-// keeps the positions in order of the cost found.
+// The same backwards, with moves that take a vehicle out free
+// (repositioning_search.h).
 void StateSpace::measureRepositioning() {
   repositioning_.assign(keys_.size(), kNoWin);
   std::deque<std::uint32_t> queue;
@@ -89,24 +92,10 @@ void StateSpace::measureRepositioning() {
     repositioning_[i] = 0;
     queue.push_back(i);
   }
-  std::vector<std::uint8_t> done(keys_.size(), 0);
   std::vector<Predecessor> scratch;
-  while (!queue.empty()) {
-    const std::uint32_t at = queue.front();
-    queue.pop_front();
-    if (done[at]) continue;
-    done[at] = 1;
-    forEachPredecessor(at, scratch, [&](std::uint32_t before, bool leaving) {
-      const int cost = repositioning_[at] + (leaving ? 0 : 1);
-      if (repositioning_[before] != kNoWin && repositioning_[before] <= cost) return;
-      repositioning_[before] = static_cast<std::int16_t>(cost);
-      if (leaving) {
-        queue.push_front(before);
-      } else {
-        queue.push_back(before);
-      }
-    });
-  }
+  SpreadRepositioning(repositioning_, std::move(queue), [&](std::uint32_t at, auto visit) {
+    forEachPredecessor(at, scratch, visit);
+  });
 }
 
 SpaceFigures StateSpace::figures() const {
